@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lupora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Runs a command on a private virtual desktop: Xvfb, openbox as window manager and trayer as
+# notification area (so that Qt reports a system tray). Everything started here is stopped after.
+set -euo pipefail
+
+geometry="${LUPORA_XVFB_GEOMETRY:-1280x1024x24}"
+fdfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$fdfile" 2>/dev/null &
+xvfb_pid=$!
+pids=("$xvfb_pid")
+cleanup() {
+  kill "${pids[@]}" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -f "$fdfile"
+}
+trap cleanup EXIT
+
+for _ in $(seq 100); do
+  [[ -s "$fdfile" ]] && break
+  sleep 0.1
+done
+[[ -s "$fdfile" ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$fdfile")"
+unset WAYLAND_DISPLAY
+
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+trayer --edge bottom --align right --widthtype pixel --width 64 --height 24 >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+
+"$@"
