@@ -1,0 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ScreenSource.h"
+
+namespace lupora {
+
+ScreenSource::~ScreenSource() = default;
+
+} // namespace lupora
