@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <vector>
+
+namespace lupora {
+
+// The one nearest-pixel mapping of every stretch in the program: destination pixel `dst` of a
+// run of `dstLen` pixels shows source pixel floor(dst * srcLen / dstLen) of a run of `srcLen`.
+// Rows and columns are repeated or dropped, never blended. The cell of source pixel c therefore
+// starts at destination pixel ceil(c * dstLen / srcLen). 0 when dstLen is not positive.
+int NearestSourceIndex(int dst, int srcLen, int dstLen);
+
+// Nearest-pixel stretch between 32-bit images. The column table is kept while the geometry
+// stays the same, and a destination row that repeats the previous source row is one memcpy, so
+// a steady stream of same-sized frames allocates nothing and runs close to memcpy speed.
+class NearestStretcher
+{
+public:
+    // The whole of `src` into the whole of `dst`.
+    void stretch(const QImage &src, QImage &dst);
+
+    // The part `from` of `src` scaled to fill the rectangle `to` of `dst`. `to` may reach past
+    // dst's edges (for example a scrolled view of a large zoomed picture): only the pixels of
+    // `to` that lie inside `dst` (and inside `clip`, when given) are written, and each shows the
+    // source pixel the full mapping from `from` to `to` gives it, so partial and whole stretches
+    // agree pixel for pixel. `from` must lie inside `src`; otherwise nothing is drawn. Both
+    // images must have 32 bits per pixel.
+    void stretch(const QImage &src, const QRect &from, QImage &dst, const QRect &to);
+    void stretch(const QImage &src, const QRect &from, QImage &dst, const QRect &to,
+                 const QRect &clip);
+
+private:
+    struct ColumnGeometry
+    {
+        int srcLeft = 0;
+        int srcWidth = 0;
+        int dstWidth = 0;
+        int firstColumn = 0; // first written column, counted from the left of `to`
+        int columnCount = 0;
+        friend bool operator==(const ColumnGeometry &, const ColumnGeometry &) = default;
+    };
+
+    void prepareColumns(const ColumnGeometry &geometry);
+
+    ColumnGeometry m_geometry;
+    bool m_identityColumns = false; // every written column shows its own source column in turn
+    std::vector<int> m_columns;     // source column of each written destination column
+};
+
+} // namespace lupora

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/FakeScreenSource.h"
+
+#include "platform/PixelCopy.h"
+
+namespace lupora {
+
+FakeScreenSource::FakeScreenSource(const QImage &desktop, QPoint origin)
+    : m_desktop(desktop.convertToFormat(QImage::Format_RGB32)), m_origin(origin)
+{
+    m_layout.setMonitors({QRect(origin, m_desktop.size())});
+}
+
+const QImage &FakeScreenSource::grab(const QRect &area)
+{
+    ++m_grabCount;
+    resetToBlack(m_buffer, area.size());
+    const QRect picture(m_origin, m_desktop.size());
+    m_layout.forEachVisiblePart(area, [&](const QRect &monitorPart) {
+        const QRect part = monitorPart & picture;
+        if (part.isEmpty())
+            return;
+        const QPoint inPicture = part.topLeft() - m_origin;
+        const uchar *src =
+            m_desktop.constScanLine(inPicture.y()) + inPicture.x() * qsizetype(sizeof(quint32));
+        pasteOpaque(src, m_desktop.bytesPerLine(), part.size(), m_buffer,
+                    part.topLeft() - area.topLeft());
+    });
+    return m_buffer;
+}
+
+bool FakeScreenSource::contentsChanged(const QRect &)
+{
+    const bool changed = m_changed;
+    m_changed = false;
+    return changed;
+}
+
+QImage FakeScreenSource::testPattern(QSize size)
+{
+    QImage pattern(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(pattern.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int blue = ((x / 256 + y / 256) % 2) * 255;
+            row[x] = qRgb(x % 256, y % 256, blue);
+        }
+    }
+    return pattern;
+}
+
+} // namespace lupora

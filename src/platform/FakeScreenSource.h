@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/MonitorLayout.h"
+#include "platform/ScreenSource.h"
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+
+namespace lupora {
+
+// A desktop held in memory, for tests and benchmarks. The desktop picture lies with its top-left
+// at `origin` in screen coordinates; the monitors default to that picture's rectangle and can be
+// set apart from it (a gap between monitors, or a monitor reaching past the picture: both grab
+// black). The pointer position is set by hand, and contentsChanged() answers a flag that
+// markChanged() raises, true at first.
+class FakeScreenSource : public ScreenSource
+{
+public:
+    explicit FakeScreenSource(const QImage &desktop, QPoint origin = QPoint(0, 0));
+
+    const QImage &grab(const QRect &area) override;
+    QPoint cursorPos() override { return m_cursor; }
+    // Returns the flag and clears it.
+    bool contentsChanged(const QRect &area) override;
+
+    void setMonitors(const QList<QRect> &monitors) { m_layout.setMonitors(monitors); }
+    void setCursorPos(QPoint position) { m_cursor = position; }
+    void markChanged() { m_changed = true; }
+    // The desktop picture itself, to paint on between grabs (call markChanged() after).
+    QImage &desktop() { return m_desktop; }
+    // How many grabs were made: lets a test tell a skipped capture from a repeated one.
+    int grabCount() const { return m_grabCount; }
+
+    // The desktop that LUPORA_SCREEN=fake shows: pixel x, y is red x % 256, green y % 256 and
+    // blue 255 on the 256-pixel tiles whose column and row numbers have an odd sum, else 0.
+    static QImage testPattern(QSize size);
+
+private:
+    QImage m_desktop;
+    QPoint m_origin;
+    MonitorLayout m_layout;
+    QImage m_buffer;
+    QPoint m_cursor;
+    bool m_changed = true;
+    int m_grabCount = 0;
+};
+
+} // namespace lupora

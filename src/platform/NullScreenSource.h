@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/ScreenSource.h"
+
+namespace lupora {
+
+// The screen where no display can be read: all black, the pointer at 0, 0. It never changes, so
+// contentsChanged() is true on the first call only (the live view then draws its black frame
+// once and skips every later tick).
+class NullScreenSource : public ScreenSource
+{
+public:
+    const QImage &grab(const QRect &area) override;
+    QPoint cursorPos() override { return QPoint(0, 0); }
+    bool contentsChanged(const QRect &area) override;
+
+private:
+    QImage m_black;
+    bool m_firstQuery = true;
+};
+
+} // namespace lupora

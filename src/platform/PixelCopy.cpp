@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/PixelCopy.h"
+
+namespace lupora {
+
+namespace {
+
+constexpr quint32 OpaqueBits = 0xff000000u;
+
+void copyRowOpaque(const quint32 *in, quint32 *out, int width)
+{
+    for (int x = 0; x < width; ++x)
+        out[x] = in[x] | OpaqueBits;
+}
+
+} // namespace
+
+void makeOpaque(uchar *pixels, qsizetype stride, QSize size)
+{
+    for (int y = 0; y < size.height(); ++y) {
+        auto *row = reinterpret_cast<quint32 *>(pixels + y * stride);
+        copyRowOpaque(row, row, size.width());
+    }
+}
+
+void pasteOpaque(const uchar *src, qsizetype srcStride, QSize size, QImage &canvas, QPoint at)
+{
+    uchar *dst =
+        canvas.bits() + at.y() * canvas.bytesPerLine() + at.x() * qsizetype(sizeof(quint32));
+    for (int y = 0; y < size.height(); ++y)
+        copyRowOpaque(reinterpret_cast<const quint32 *>(src + y * srcStride),
+                      reinterpret_cast<quint32 *>(dst + y * canvas.bytesPerLine()), size.width());
+}
+
+void resetToBlack(QImage &buffer, QSize size)
+{
+    if (buffer.size() != size || buffer.format() != QImage::Format_RGB32)
+        buffer = QImage(size, QImage::Format_RGB32);
+    buffer.fill(Qt::black);
+}
+
+} // namespace lupora

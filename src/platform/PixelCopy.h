@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+namespace lupora {
+
+// Row copies between 32-bit pixel buffers of any stride. The X server leaves the top byte of its
+// 24-bit pixels 0; Format_RGB32 wants 0xff there, so every copy sets it.
+
+// Sets the top byte of `size` pixels starting at `pixels` to 0xff, in place.
+void makeOpaque(uchar *pixels, qsizetype stride, QSize size);
+
+// Copies `size` pixels from `src` into `canvas` with their top-left at `at`, made opaque. The
+// block must lie inside the canvas.
+void pasteOpaque(const uchar *src, qsizetype srcStride, QSize size, QImage &canvas, QPoint at);
+
+// Makes `buffer` a black Format_RGB32 image of `size`, allocating only when the size changes.
+void resetToBlack(QImage &buffer, QSize size);
+
+} // namespace lupora

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/X11Monitors.h"
+
+#include "platform/XcbReply.h"
+
+#include <xcb/randr.h>
+
+namespace lupora {
+
+X11Monitors::X11Monitors(xcb_connection_t *connection, xcb_window_t root)
+    : m_connection(connection), m_root(root)
+{
+    const xcb_query_extension_reply_t *extension =
+        xcb_get_extension_data(connection, &xcb_randr_id);
+    if (extension && extension->present) {
+        if (auto version = xcbReply(connection, xcb_randr_query_version_reply,
+                                    xcb_randr_query_version(connection, 1, 5))) {
+            const auto &v = **version;
+            m_hasGetMonitors =
+                v.major_version > 1 || (v.major_version == 1 && v.minor_version >= 5);
+            xcb_randr_select_input(connection, root, XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE);
+            m_screenChangeEvent = extension->first_event + XCB_RANDR_SCREEN_CHANGE_NOTIFY;
+            m_watching = true;
+        }
+    }
+    refresh();
+}
+
+bool X11Monitors::handleEvent(const xcb_generic_event_t *event)
+{
+    if (!m_watching || (event->response_type & 0x7f) != m_screenChangeEvent)
+        return false;
+    refresh();
+    return true;
+}
+
+void X11Monitors::refresh()
+{
+    const QRect root = queryRootGeometry();
+    QList<QRect> monitors;
+    if (m_hasGetMonitors) {
+        if (auto reply = xcbReply(m_connection, xcb_randr_get_monitors_reply,
+                                  xcb_randr_get_monitors(m_connection, m_root, 1))) {
+            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply->get()); it.rem;
+                 xcb_randr_monitor_info_next(&it))
+                monitors.append(QRect(it.data->x, it.data->y, it.data->width, it.data->height) &
+                                root);
+        }
+    }
+    if (monitors.isEmpty())
+        monitors.append(root);
+    m_layout.setMonitors(monitors);
+}
+
+QRect X11Monitors::queryRootGeometry() const
+{
+    auto geometry =
+        xcbReply(m_connection, xcb_get_geometry_reply, xcb_get_geometry(m_connection, m_root));
+    if (!geometry)
+        return QRect();
+    return QRect(0, 0, (*geometry)->width, (*geometry)->height);
+}
+
+} // namespace lupora

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/MonitorLayout.h"
+
+#include <QRect>
+#include <cstdint>
+#include <xcb/xcb.h>
+
+namespace lupora {
+
+// The monitors of an X screen, from RandR 1.5 GetMonitors where the server has it, else the
+// whole root window as one monitor. The list is read again when RandR reports a screen change.
+class X11Monitors
+{
+public:
+    X11Monitors(xcb_connection_t *connection, xcb_window_t root);
+
+    const MonitorLayout &layout() const { return m_layout; }
+
+    // Takes in a RandR screen-change event (and re-reads the monitors); false for other events.
+    bool handleEvent(const xcb_generic_event_t *event);
+
+private:
+    void refresh();
+    QRect queryRootGeometry() const;
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_root;
+    bool m_hasGetMonitors = false;
+    std::uint8_t m_screenChangeEvent = 0;
+    bool m_watching = false;
+    MonitorLayout m_layout;
+};
+
+} // namespace lupora

@@ -1,0 +1,172 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/X11ScreenSource.h"
+
+#include "platform/PixelCopy.h"
+#include "platform/XcbReply.h"
+
+#include <QtGlobal>
+#include <xcb/shm.h>
+
+namespace lupora {
+
+namespace {
+
+constexpr qsizetype BytesPerPixel = 4;
+
+const xcb_visualtype_t *findVisual(const xcb_screen_t &screen, xcb_visualid_t id)
+{
+    for (auto depths = xcb_screen_allowed_depths_iterator(&screen); depths.rem;
+         xcb_depth_next(&depths)) {
+        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem;
+             xcb_visualtype_next(&visuals)) {
+            if (visuals.data->visual_id == id)
+                return visuals.data;
+        }
+    }
+    return nullptr;
+}
+
+// True for the layout the capture code reads: 0x00RRGGBB in 32-bit little-endian pixels.
+bool rootFormatSupported(const xcb_setup_t &setup, const xcb_screen_t &screen)
+{
+    if (setup.image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST ||
+        (screen.root_depth != 24 && screen.root_depth != 32))
+        return false;
+    bool pixelsAre32Bit = false;
+    const xcb_format_t *formats = xcb_setup_pixmap_formats(&setup);
+    for (int i = 0; i < xcb_setup_pixmap_formats_length(&setup); ++i) {
+        if (formats[i].depth == screen.root_depth)
+            pixelsAre32Bit = formats[i].bits_per_pixel == 32 && formats[i].scanline_pad == 32;
+    }
+    const xcb_visualtype_t *visual = findVisual(screen, screen.root_visual);
+    return pixelsAre32Bit && visual && visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR &&
+           visual->red_mask == 0xff0000 && visual->green_mask == 0xff00 &&
+           visual->blue_mask == 0xff;
+}
+
+bool sharedMemoryOffered(xcb_connection_t *connection)
+{
+    if (!qEnvironmentVariableIsEmpty("LUPORA_NO_SHM"))
+        return false;
+    const xcb_query_extension_reply_t *extension = xcb_get_extension_data(connection, &xcb_shm_id);
+    return extension && extension->present &&
+           xcbReply(connection, xcb_shm_query_version_reply, xcb_shm_query_version(connection));
+}
+
+} // namespace
+
+std::unique_ptr<X11ScreenSource> X11ScreenSource::open()
+{
+    int screenNumber = 0;
+    Connection connection(xcb_connect(nullptr, &screenNumber));
+    if (xcb_connection_has_error(connection.get()))
+        return nullptr;
+    auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
+    for (int i = 0; i < screenNumber && screens.rem; ++i)
+        xcb_screen_next(&screens);
+    if (!screens.rem)
+        return nullptr;
+    const xcb_screen_t &screen = *screens.data;
+    return std::unique_ptr<X11ScreenSource>(new X11ScreenSource(std::move(connection), screen));
+}
+
+X11ScreenSource::X11ScreenSource(Connection connection, const xcb_screen_t &screen)
+    : m_connection(std::move(connection)), m_root(screen.root),
+      m_formatSupported(rootFormatSupported(*xcb_get_setup(m_connection.get()), screen)),
+      m_monitors(m_connection.get(), m_root), m_damage(m_connection.get(), m_root)
+{
+    if (!m_formatSupported)
+        qWarning(
+            "Lupora: the X screen's pixel format (depth %d) cannot be read; captures show black",
+            int(screen.root_depth));
+    if (sharedMemoryOffered(m_connection.get()))
+        m_shm = std::make_unique<ShmSegment>(m_connection.get());
+}
+
+const QImage &X11ScreenSource::grab(const QRect &area)
+{
+    drainEvents(); // a monitor change must be known before the monitors are used
+    if (m_formatSupported && m_shm && !area.isEmpty() && m_monitors.layout().fitsOneMonitor(area) &&
+        readIntoSharedMemory(area)) {
+        makeOpaque(m_shm->data(), area.width() * BytesPerPixel, area.size());
+        return sharedView(area.size());
+    }
+    resetToBlack(m_buffer, area.size());
+    if (m_formatSupported) {
+        m_monitors.layout().forEachVisiblePart(area, [&](const QRect &part) {
+            pasteIntoBuffer(part, part.topLeft() - area.topLeft());
+        });
+    }
+    return m_buffer;
+}
+
+QPoint X11ScreenSource::cursorPos()
+{
+    if (auto pointer = xcbReply(m_connection.get(), xcb_query_pointer_reply,
+                                xcb_query_pointer(m_connection.get(), m_root)))
+        m_lastCursor = QPoint((*pointer)->root_x, (*pointer)->root_y);
+    return m_lastCursor;
+}
+
+bool X11ScreenSource::contentsChanged(const QRect &area)
+{
+    if (!m_damage.available())
+        return true;
+    m_damage.subtractAndSync();
+    drainEvents();
+    return m_damage.takeChangedIn(area);
+}
+
+void X11ScreenSource::drainEvents()
+{
+    while (XcbOwned<xcb_generic_event_t> event{xcb_poll_for_event(m_connection.get())}) {
+        if (!m_damage.handleEvent(event.get()))
+            m_monitors.handleEvent(event.get());
+    }
+}
+
+bool X11ScreenSource::readIntoSharedMemory(const QRect &part)
+{
+    const auto bytes = std::size_t(part.width()) * std::size_t(part.height()) * BytesPerPixel;
+    if (!m_shm->reserve(bytes)) {
+        // A server that cannot attach our memory (a remote display) never will: read plainly.
+        m_sharedView = QImage();
+        m_shm.reset();
+        return false;
+    }
+    xcb_connection_t *connection = m_connection.get();
+    return bool(xcbReply(connection, xcb_shm_get_image_reply,
+                         xcb_shm_get_image(connection, m_root, std::int16_t(part.x()),
+                                           std::int16_t(part.y()), std::uint16_t(part.width()),
+                                           std::uint16_t(part.height()), ~0u,
+                                           XCB_IMAGE_FORMAT_Z_PIXMAP, m_shm->serverId(), 0)));
+}
+
+void X11ScreenSource::pasteIntoBuffer(const QRect &part, QPoint at)
+{
+    const qsizetype stride = part.width() * BytesPerPixel;
+    if (m_shm && readIntoSharedMemory(part)) {
+        pasteOpaque(m_shm->data(), stride, part.size(), m_buffer, at);
+        return;
+    }
+    xcb_connection_t *connection = m_connection.get();
+    auto image =
+        xcbReply(connection, xcb_get_image_reply,
+                 xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root,
+                               std::int16_t(part.x()), std::int16_t(part.y()),
+                               std::uint16_t(part.width()), std::uint16_t(part.height()), ~0u));
+    if (image && xcb_get_image_data_length(image->get()) >= stride * part.height())
+        pasteOpaque(xcb_get_image_data(image->get()), stride, part.size(), m_buffer, at);
+}
+
+const QImage &X11ScreenSource::sharedView(QSize size)
+{
+    // Rebuilt only when the size or the segment changes, so a steady capture allocates nothing.
+    if (m_sharedView.size() != size || m_sharedView.constBits() != m_shm->data())
+        m_sharedView = QImage(m_shm->data(), size.width(), size.height(),
+                              size.width() * BytesPerPixel, QImage::Format_RGB32);
+    return m_sharedView;
+}
+
+} // namespace lupora

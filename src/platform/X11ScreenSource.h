@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/ScreenSource.h"
+#include "platform/ShmSegment.h"
+#include "platform/X11DamageTracker.h"
+#include "platform/X11Monitors.h"
+
+#include <QImage>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace lupora {
+
+// The X11 screen, read over a connection of its own (so that its events never reach Qt's).
+// Pixels come from GetImage of the root window: through MIT-SHM into one reused shared segment
+// when the server offers it, by plain GetImage otherwise. An area inside one monitor is handed
+// out without a copy, straight from the segment; other areas are assembled monitor by monitor in
+// a reused black buffer. The root must be 24- or 32-bit TrueColor with 32-bit little-endian
+// pixels; on any other the capture is black (with one warning).
+class X11ScreenSource : public ScreenSource
+{
+public:
+    // Connects to $DISPLAY; nullptr when no display can be opened. Setting the environment
+    // variable LUPORA_NO_SHM to a non-empty value turns MIT-SHM off (tests of the plain path).
+    static std::unique_ptr<X11ScreenSource> open();
+
+    const QImage &grab(const QRect &area) override;
+    QPoint cursorPos() override;
+    // Asks the DAMAGE extension; true on the first call and always when DAMAGE is missing.
+    bool contentsChanged(const QRect &area) override;
+
+    // Whether captures go through MIT-SHM (it is dropped for good when the server refuses it).
+    bool usesSharedMemory() const { return m_shm != nullptr; }
+
+private:
+    struct Disconnect
+    {
+        void operator()(xcb_connection_t *connection) const { xcb_disconnect(connection); }
+    };
+    using Connection = std::unique_ptr<xcb_connection_t, Disconnect>;
+
+    X11ScreenSource(Connection connection, const xcb_screen_t &screen);
+
+    void drainEvents();
+    bool readIntoSharedMemory(const QRect &part);
+    void pasteIntoBuffer(const QRect &part, QPoint at);
+    const QImage &sharedView(QSize size);
+
+    // Declared first so that it closes last, after the segment has been detached.
+    Connection m_connection;
+    xcb_window_t m_root;
+    bool m_formatSupported;
+    X11Monitors m_monitors;
+    X11DamageTracker m_damage;
+    std::unique_ptr<ShmSegment> m_shm;
+    QImage m_sharedView;
+    QImage m_buffer;
+    QPoint m_lastCursor;
+};
+
+} // namespace lupora
