@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/FormStorage.h"
+
+#include "settings/IniFile.h"
+#include "settings/PlacementKeys.h"
+#include "settings/PlacementTarget.h"
+#include "settings/ValueEncoding.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <utility>
+
+namespace lupora {
+
+namespace {
+
+const QString kFormVersion = QStringLiteral("FormVersion");
+const QString kCount = QStringLiteral("Count");
+
+QString itemKey(qsizetype index)
+{
+    return QStringLiteral("Item%1").arg(index);
+}
+
+// "Element.Property" -> "Element_Property"; nothing when either part is missing.
+std::optional<QString> keyOfStoredProp(const QString &storedProp)
+{
+    const qsizetype point = storedProp.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return std::nullopt;
+    const QString element = storedProp.left(point).trimmed();
+    const QString property = storedProp.mid(point + 1).trimmed();
+    if (element.isEmpty() || property.isEmpty())
+        return std::nullopt;
+    return element + QLatin1Char('_') + property;
+}
+
+} // namespace
+
+FormStorage::FormStorage(QString iniFilePath, QString section)
+    : m_iniFilePath(std::move(iniFilePath)), m_section(std::move(section))
+{
+}
+
+void FormStorage::add(const QString &storedProp, std::variant<ScalarBinding, ListBinding> binding)
+{
+    if (const std::optional<QString> key = keyOfStoredProp(storedProp))
+        m_properties.push_back({*key, std::move(binding)});
+}
+
+void FormStorage::addBoolean(const QString &storedProp, std::function<bool()> get,
+                             std::function<void(bool)> set)
+{
+    add(storedProp, ScalarBinding{[get] { return encodeBoolean(get()); },
+                                  [set](const QString &text) {
+                                      if (const std::optional<bool> value = decodeBoolean(text))
+                                          set(*value);
+                                  }});
+}
+
+void FormStorage::addInteger(const QString &storedProp, std::function<qint64()> get,
+                             std::function<bool(qint64)> set)
+{
+    // A value the element refuses is skipped without a message, like any value that cannot
+    // be applied.
+    add(storedProp,
+        ScalarBinding{[get] { return QString::number(get()); },
+                      [set](const QString &text) { set(decodeInteger(text).value_or(0)); }});
+}
+
+void FormStorage::addText(const QString &storedProp, std::function<QString()> get,
+                          std::function<void(const QString &)> set)
+{
+    add(storedProp, ScalarBinding{[get] { return get().trimmed(); },
+                                  [set](const QString &text) { set(text.trimmed()); }});
+}
+
+void FormStorage::addList(const QString &storedProp, std::function<QStringList()> get,
+                          std::function<void(const QStringList &)> set)
+{
+    add(storedProp, ListBinding{std::move(get), std::move(set)});
+}
+
+QString FormStorage::listSection(const StoredProperty &property) const
+{
+    return m_section + QLatin1Char('.') + property.key;
+}
+
+void FormStorage::restoreSection()
+{
+    m_saved = false;
+    IniFile ini(m_iniFilePath);
+    ini.load(); // an unreadable file applies nothing, like a missing one
+    const std::optional<qint64> version =
+        decodeIntegerOrHex(ini.readString(m_section, kFormVersion, QString()));
+    if (version.value_or(0) >= m_version) {
+        if (m_placementTarget)
+            restorePlacement(ini, m_section, *m_placementTarget);
+        m_restored = true; // already, so that a save set off by applying a value is not refused
+        applyProperties(ini);
+        if (onRestorePlacement)
+            onRestorePlacement();
+    }
+    m_restored = true;
+    if (m_placementTarget) {
+        const QSize frame = m_placementTarget->frameSize();
+        m_maximizedPosition = QPoint(-frame.width(), -frame.height());
+    }
+}
+
+void FormStorage::applyProperties(const IniFile &ini)
+{
+    for (const StoredProperty &property : m_properties) {
+        if (const auto *scalar = std::get_if<ScalarBinding>(&property.binding)) {
+            // A missing key reads as the element's own value, so it changes nothing.
+            scalar->decode(ini.readString(m_section, property.key, scalar->encode()).trimmed());
+        } else {
+            readList(ini, property, std::get<ListBinding>(property.binding));
+        }
+    }
+}
+
+void FormStorage::readList(const IniFile &ini, const StoredProperty &property,
+                           const ListBinding &binding)
+{
+    const QString subsection = listSection(property);
+    const qint64 count =
+        decodeInteger(ini.readString(subsection, kCount, QStringLiteral("0")).trimmed())
+            .value_or(0);
+    if (count < 1)
+        return;
+    const qsizetype lines =
+        qsizetype(std::min<qint64>(count, ini.keyCount(subsection) + kListCountSlack));
+    QStringList list;
+    list.reserve(lines);
+    for (qsizetype i = 0; i < lines; ++i)
+        list.append(ini.readString(subsection, itemKey(i), QString()));
+    binding.set(list);
+}
+
+std::optional<QString> FormStorage::saveSection()
+{
+    if (!m_restored && m_active)
+        return std::nullopt;
+    if (onSavePlacement)
+        onSavePlacement();
+    IniFile ini(m_iniFilePath);
+    // Saving over a file that exists but could not be read would throw its contents away.
+    if (!ini.load())
+        return writeError();
+    ini.writeString(m_section, kFormVersion, QString::number(m_version));
+    if (m_placementTarget)
+        storePlacement(ini, m_section, *m_placementTarget, m_maximizedPosition, m_destroying);
+    writeProperties(ini);
+    if (!ini.save())
+        return writeError();
+    m_saved = true;
+    return std::nullopt;
+}
+
+void FormStorage::writeProperties(IniFile &ini)
+{
+    for (const StoredProperty &property : m_properties) {
+        if (const auto *scalar = std::get_if<ScalarBinding>(&property.binding))
+            ini.writeString(m_section, property.key, scalar->encode().trimmed());
+        else
+            writeList(ini, property, std::get<ListBinding>(property.binding));
+    }
+}
+
+void FormStorage::writeList(IniFile &ini, const StoredProperty &property,
+                            const ListBinding &binding)
+{
+    const QString subsection = listSection(property);
+    ini.eraseSection(subsection);
+    const QStringList list = binding.get();
+    if (list.isEmpty())
+        return;
+    ini.writeString(subsection, kCount, QString::number(list.size()));
+    for (qsizetype i = 0; i < list.size(); ++i)
+        ini.writeString(subsection, itemKey(i), list[i]);
+}
+
+QString FormStorage::writeError() const
+{
+    return QStringLiteral("Unable to write to %1").arg(QFileInfo(m_iniFilePath).fileName());
+}
+
+void FormStorage::windowShown()
+{
+    if (m_active)
+        restoreSection();
+}
+
+std::optional<QString> FormStorage::closeAccepted()
+{
+    return m_active ? saveSection() : std::nullopt;
+}
+
+std::optional<QString> FormStorage::windowDestroyed()
+{
+    if (!m_active || m_saved)
+        return std::nullopt;
+    m_destroying = true;
+    std::optional<QString> error = saveSection();
+    m_destroying = false;
+    return error;
+}
+
+} // namespace lupora

@@ -1,0 +1,254 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace lupora {
+
+namespace {
+
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+
+QString fold(const QString &name)
+{
+    return name.toCaseFolded();
+}
+
+QString fold(QByteArrayView name)
+{
+    return QString::fromUtf8(name).toCaseFolded();
+}
+
+// The name of a "[Name]" line (blanks around it removed), or nothing for any other line.
+std::optional<QByteArrayView> sectionNameOf(QByteArrayView line)
+{
+    const QByteArrayView trimmed = line.trimmed();
+    if (!trimmed.startsWith('['))
+        return std::nullopt;
+    const qsizetype close = trimmed.indexOf(']');
+    if (close < 0)
+        return std::nullopt;
+    return trimmed.sliced(1, close - 1).trimmed();
+}
+
+// The key of a "Key=Value" line (blanks around it removed), or nothing when the line has no
+// "=" or nothing before it.
+std::optional<QByteArrayView> keyOf(QByteArrayView line)
+{
+    const qsizetype equals = line.indexOf('=');
+    if (equals < 0)
+        return std::nullopt;
+    const QByteArrayView key = line.first(equals).trimmed();
+    if (key.isEmpty())
+        return std::nullopt;
+    return key;
+}
+
+QString valueOf(QByteArrayView keyLine)
+{
+    QByteArrayView value = keyLine.sliced(keyLine.indexOf('=') + 1).trimmed();
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+        value = value.sliced(1, value.size() - 2);
+    // A UTF-8 sequence of at most four bytes yields at least one UTF-16 code unit, so decoding
+    // this prefix is enough for the longest value returned, however long the line is.
+    value = value.first(std::min(value.size(), (IniFile::kMaxValueLength + 1) * 4));
+    QString text = QString::fromUtf8(value);
+    if (text.size() > IniFile::kMaxValueLength) {
+        text.truncate(IniFile::kMaxValueLength);
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    return text;
+}
+
+QString encodedValue(QString value)
+{
+    value.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (!value.isEmpty()) {
+        const QChar first = value.front();
+        if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first)
+            return QLatin1Char('"') + value + QLatin1Char('"');
+    }
+    return value;
+}
+
+} // namespace
+
+IniFile::IniFile(QString path) : m_path(std::move(path))
+{
+    parse({});
+}
+
+bool IniFile::load()
+{
+    parse({});
+    const QFileInfo info(m_path);
+    if (!info.exists())
+        return true;
+    // Anything but a regular file (a directory, a FIFO that would block) counts as unreadable.
+    QFile file(m_path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray data = file.read(kMaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    if (data.size() > kMaxFileSize)
+        data.truncate(data.lastIndexOf('\n', kMaxFileSize - 1) + 1);
+    parse(data);
+    return true;
+}
+
+void IniFile::parse(QByteArrayView data)
+{
+    m_sections.clear();
+    m_sections.emplace_back();
+    m_hasByteOrderMark = data.startsWith(kByteOrderMark);
+    if (m_hasByteOrderMark)
+        data = data.sliced(kByteOrderMark.size());
+    qsizetype start = 0;
+    while (start < data.size()) {
+        qsizetype end = data.indexOf('\n', start);
+        if (end < 0)
+            end = data.size();
+        addLine(data.sliced(start, end - start));
+        start = end + 1;
+    }
+    rebuildSectionIndex();
+}
+
+void IniFile::addLine(QByteArrayView line)
+{
+    if (const auto name = sectionNameOf(line)) {
+        Section section;
+        section.header = line.toByteArray();
+        section.foldedName = fold(*name);
+        m_sections.push_back(std::move(section));
+        return;
+    }
+    Section &section = m_sections.back();
+    const bool beforeFirstHeader = m_sections.size() == 1;
+    if (const auto key = keyOf(line); key && !beforeFirstHeader) {
+        // Only the first line of a key is ever read or replaced; later ones are kept as text.
+        const QString foldedKey = fold(*key);
+        if (!section.keyIndex.contains(foldedKey)) {
+            section.keyIndex.insert(foldedKey, qsizetype(section.entries.size()));
+            section.entries.push_back({line.toByteArray(), true});
+            return;
+        }
+    }
+    if (!section.entries.empty() && !section.entries.back().isKey) {
+        QByteArray &run = section.entries.back().text;
+        run.append('\n');
+        run.append(line);
+    } else {
+        section.entries.push_back({line.toByteArray(), false});
+    }
+}
+
+void IniFile::rebuildSectionIndex()
+{
+    m_sectionIndex.clear();
+    for (qsizetype i = 1; i < qsizetype(m_sections.size()); ++i) {
+        if (!m_sectionIndex.contains(m_sections[i].foldedName))
+            m_sectionIndex.insert(m_sections[i].foldedName, i);
+    }
+}
+
+const IniFile::Section *IniFile::findSection(const QString &name) const
+{
+    const auto it = m_sectionIndex.constFind(fold(name));
+    return it == m_sectionIndex.cend() ? nullptr : &m_sections[*it];
+}
+
+QString IniFile::readString(const QString &section, const QString &key,
+                            const QString &defaultValue) const
+{
+    const Section *found = findSection(section);
+    if (!found)
+        return defaultValue;
+    const auto it = found->keyIndex.constFind(fold(key));
+    if (it == found->keyIndex.cend())
+        return defaultValue;
+    return valueOf(found->entries[*it].text);
+}
+
+bool IniFile::hasKey(const QString &section, const QString &key) const
+{
+    const Section *found = findSection(section);
+    return found && found->keyIndex.contains(fold(key));
+}
+
+qsizetype IniFile::keyCount(const QString &section) const
+{
+    const Section *found = findSection(section);
+    return found ? found->keyIndex.size() : 0;
+}
+
+IniFile::Section &IniFile::sectionForWriting(const QString &name)
+{
+    const QString foldedName = fold(name);
+    if (const auto it = m_sectionIndex.constFind(foldedName); it != m_sectionIndex.cend())
+        return m_sections[*it];
+    Section section;
+    section.header = '[' + name.toUtf8() + ']';
+    section.foldedName = foldedName;
+    m_sectionIndex.insert(foldedName, qsizetype(m_sections.size()));
+    return m_sections.emplace_back(std::move(section));
+}
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    Section &target = sectionForWriting(section);
+    QByteArray line = key.toUtf8() + '=' + encodedValue(value).toUtf8();
+    const QString foldedKey = fold(key);
+    if (const auto it = target.keyIndex.constFind(foldedKey); it != target.keyIndex.cend()) {
+        target.entries[*it].text = std::move(line);
+        return;
+    }
+    // A new key goes after the section's last key, before any blank lines that end it.
+    std::vector<Entry> &entries = target.entries;
+    const bool endsWithText = !entries.empty() && !entries.back().isKey;
+    const qsizetype position = qsizetype(entries.size()) - (endsWithText ? 1 : 0);
+    entries.insert(entries.begin() + position, Entry{std::move(line), true});
+    target.keyIndex.insert(foldedKey, position);
+}
+
+void IniFile::eraseSection(const QString &section)
+{
+    const QString foldedName = fold(section);
+    const auto named = [&](const Section &s) {
+        return !s.header.isEmpty() && s.foldedName == foldedName;
+    };
+    m_sections.erase(std::remove_if(m_sections.begin() + 1, m_sections.end(), named),
+                     m_sections.end());
+    rebuildSectionIndex();
+}
+
+bool IniFile::save() const
+{
+    QByteArray contents;
+    if (m_hasByteOrderMark)
+        contents.append(kByteOrderMark);
+    for (const Section &section : m_sections) {
+        if (!section.header.isEmpty())
+            contents.append(section.header).append('\n');
+        for (const Entry &entry : section.entries)
+            contents.append(entry.text).append('\n');
+    }
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        return false;
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        return false; // the destructor discards the unfinished temporary file
+    return file.commit();
+}
+
+} // namespace lupora
