@@ -1,0 +1,252 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/MainForm.h"
+
+#include "app/AppIcon.h"
+#include "app/WidgetPlacement.h"
+#include "controls/ColorPanel.h"
+#include "controls/FlickerlessPaintBox.h"
+#include "controls/NewScrollBox.h"
+#include "controls/StatusBar.h"
+#include "controls/ToggleSpeedButton.h"
+#include "controls/WindowTimer.h"
+#include "graphics/Bitmap.h"
+#include "platform/ScreenSource.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace lupora {
+
+namespace {
+
+constexpr QSize kDesignedSize{437, 461};
+constexpr QSize kMinimumSize{220, 180};
+constexpr int kToolBarHeight = 38;
+constexpr int kHistoryLabelHeight = 13;
+constexpr int kSplitterHandleWidth = 5;
+constexpr int kHistoryColumnMinimum = 62;
+constexpr int kDefaultTimerInterval = 80;
+
+template<typename T> T *named(T *object, const char *name)
+{
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
+} // namespace
+
+TForm1::TForm1(std::unique_ptr<ScreenSource> screen, const QString &settingsPath, QWidget *parent)
+    : QMainWindow(parent), m_screen(std::move(screen)), m_grabber(*m_screen),
+      JvFormStorage1(settingsPath, QStringLiteral("TForm1"))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Lupora"));
+    setWindowIcon(appIcon());
+    setWindowFlag(Qt::WindowStaysOnTopHint, true); // as designed, until the first tick
+    resize(kDesignedSize);
+    setMinimumSize(kMinimumSize);
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        move(primary->availableGeometry().center() - rect().center());
+
+    createControls();
+    createActions();
+    createMenus();
+    createTrayIcon();
+    FormCreate();
+
+    m_placement = std::make_unique<WidgetPlacement>(this);
+    JvFormStorage1.setPlacementTarget(m_placement.get());
+    registerStoredProperties();
+    qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+    if (auto error = JvFormStorage1.windowDestroyed())
+        qWarning("%s", qPrintable(*error));
+}
+
+void TForm1::createControls()
+{
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    setCentralWidget(central);
+
+    Panel1 = named(new QWidget(central), "Panel1");
+    Panel1->setFixedHeight(kToolBarHeight);
+    column->addWidget(Panel1);
+
+    auto makeToggle = [this](const char *name, int left, QStyle::StandardPixmap icon,
+                             const char *hint) {
+        auto *button = named(new ToggleSpeedButton(Panel1), name);
+        button->setGeometry(left, 5, 32, 27);
+        button->setIcon(style()->standardIcon(icon));
+        if (hint)
+            button->setToolTip(QString::fromLatin1(hint));
+        return button;
+    };
+    btnOpenFile = makeToggle("btnOpenFile", 4, QStyle::SP_DirOpenIcon, "Zoom in on a file");
+    btnPasteImage = makeToggle("btnPasteImage", 40, QStyle::SP_FileDialogDetailedView, nullptr);
+    btnDesktop = makeToggle("btnDesktop", 76, QStyle::SP_ComputerIcon,
+                            "Zoom anywhere on the desktop");
+
+    pCurrentColor = named(new ColorPanel(Panel1), "pCurrentColor");
+    pCurrentColor->setGeometry(116, 7, 25, 25);
+
+    btnPin = named(new QToolButton(Panel1), "btnPin");
+    btnPin->setToolTip(QStringLiteral("Click to allow other programs to overlap"));
+    btnPin->setIcon(pinIcon(true));
+    btnUnPin = named(new QToolButton(Panel1), "btnUnPin");
+    btnUnPin->setToolTip(QStringLiteral("Click to keep on top"));
+    btnUnPin->setIcon(pinIcon(false));
+    btnUnPin->hide();
+    for (QToolButton *pin : {btnPin, btnUnPin}) {
+        pin->setFixedSize(27, 27);
+        pin->setAutoRaise(true);
+    }
+
+    lblZoomPercent = named(new QLabel(QStringLiteral("lblZoomPercent"), Panel1), "lblZoomPercent");
+    lblHistoryItemIndex = named(new QLabel(QStringLiteral("0"), Panel1), "lblHistoryItemIndex");
+    btnInc = named(new QPushButton(QStringLiteral("+"), Panel1), "btnInc");
+    btnDec = named(new QPushButton(QStringLiteral("-"), Panel1), "btnDec");
+    for (QWidget *hidden : std::initializer_list<QWidget *>{lblZoomPercent, lblHistoryItemIndex,
+                                                            btnInc, btnDec})
+        hidden->hide();
+    connect(btnInc, &QPushButton::clicked, this, &TForm1::btnIncClick);
+    connect(btnDec, &QPushButton::clicked, this, &TForm1::btnDecClick);
+
+    Splitter1 = named(new QSplitter(Qt::Horizontal, central), "Splitter1");
+    Splitter1->setHandleWidth(kSplitterHandleWidth);
+    Splitter1->setChildrenCollapsible(false);
+    Splitter1->setOpaqueResize(true);
+    column->addWidget(Splitter1, 1);
+
+    Panel2 = named(new QWidget(Splitter1), "Panel2");
+    Panel2->setMinimumWidth(kHistoryColumnMinimum);
+    auto *history = new QVBoxLayout(Panel2);
+    history->setContentsMargins(0, 0, 0, 0);
+    history->setSpacing(0);
+    Label1 = named(new QLabel(QStringLiteral("History"), Panel2), "Label1");
+    Label1->setFixedHeight(kHistoryLabelHeight + 4);
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    history->addWidget(Label1);
+    lbHistory = named(new QListWidget(Panel2), "lbHistory");
+    lbHistory->setContextMenuPolicy(Qt::CustomContextMenu);
+    history->addWidget(lbHistory, 1);
+
+    ScrollBox1 = named(new TNewScrollBox(Splitter1), "ScrollBox1");
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    PaintBox1 = named(new TFlickerlessPaintBox, "PaintBox1");
+    PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ScrollBox1->setWidget(PaintBox1);
+    ScrollBox1->viewport()->installEventFilter(this);
+    PaintBox1->installEventFilter(this);
+    connect(PaintBox1, &TFlickerlessPaintBox::paintRequested, this, &TForm1::PaintBox1Paint);
+
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({m_historyColumnWidth, kDesignedSize.width()});
+    connect(Splitter1, &QSplitter::splitterMoved, this, [this] {
+        m_historyColumnWidth = Panel2->width();
+        FormResize();
+    });
+
+    StatusBar1 = named(new TStatusBar(central), "StatusBar1");
+    column->addWidget(StatusBar1);
+    connect(StatusBar1, &TStatusBar::drawPanel, this,
+            [this](QPainter &painter, int, const QRect &rect) { StatusBar1DrawPanel(painter, rect); });
+
+    Timer1 = named(new WindowTimer(this), "Timer1");
+    Timer1->setInterval(kDefaultTimerInterval);
+    connect(Timer1, &WindowTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+void TForm1::FormCreate()
+{
+    FTempFiles.clear();
+    FViewBitmap = NewBitmap24();
+    FSourceBitmap = NewBitmap24();
+    FExitRequested = false;
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    // The stored settings are read at the first showing only: a return from the tray must not
+    // replace the history lines with those of the last save.
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        JvFormStorage1.windowShown();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    btnPin->move(Panel1->width() - btnPin->width() - 16, 4);
+    btnUnPin->move(btnPin->pos());
+    FormResize();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // The window sees typed characters before the focused control.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const QString text = static_cast<QKeyEvent *>(event)->text();
+        if (widget && widget->window() == this && text.size() == 1 && FormKeyPress(text[0]))
+            return true;
+        break;
+    }
+    case QEvent::Resize:
+        if (watched == ScrollBox1->viewport())
+            fitViewToScrollBox();
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (watched == PaintBox1)
+            PaintBox1DblClick();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::FormKeyPress(QChar key)
+{
+    if (key == QLatin1Char('+')) {
+        btnIncClick();
+        return true;
+    }
+    if (key == QLatin1Char('-')) {
+        btnDecClick();
+        return true;
+    }
+    const QChar lower = key.toLower();
+    if (lower == QLatin1Char('f') && btnDesktop->isDown()) {
+        toggleFreeze();
+        return true;
+    }
+    if (lower == QLatin1Char('l') && btnDesktop->isDown()) {
+        toggleLock();
+        return true;
+    }
+    return false;
+}
+
+} // namespace lupora

@@ -1,0 +1,207 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "color/ColorRef.h"
+#include "graphics/LiveFrameGrabber.h"
+#include "magnifier/DockGeometry.h"
+#include "magnifier/LiveGeometry.h"
+#include "settings/FormStorage.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QPoint>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QSystemTrayIcon;
+class QToolButton;
+
+namespace lupora {
+
+class ColorPanel;
+class ScreenSource;
+class TFlickerlessPaintBox;
+class TNewScrollBox;
+class TStatusBar;
+class ToggleSpeedButton;
+class WidgetPlacement;
+class WindowTimer;
+
+// The main window: tool bar, history column, magnified view and status bar, its menus and
+// actions, and its life cycle from the first showing to the last close. It is wiring: the
+// arithmetic lives in the magnifier, graphics and settings units it calls. The class is split
+// over several files by concern (MainForm*.cpp); each handler keeps the name of its event.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    TForm1(std::unique_ptr<ScreenSource> screen, const QString &settingsPath,
+           QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    int zoomPercent() const { return FZoomPercent; }
+    const QImage &viewBitmap() const { return FViewBitmap; }
+
+    // Operations shared by several handlers.
+    void SetZoom(int percent, int historyIndex);
+    void CheckZoomMenuItems();
+    void UncheckGroup(int group);
+    void FormResize();
+    void ShowColor(ColorRef color, ColorPanel *panel);
+
+signals:
+    // The window has closed for good; the program ends.
+    void closedForGood();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Construction (MainForm.cpp, MainFormActions.cpp).
+    void createControls();
+    void createActions();
+    void createMenus();
+    void createTrayIcon();
+    void FormCreate();
+    bool FormKeyPress(QChar key);
+
+    // Zoom (MainFormZoom.cpp).
+    void custom1Click(QAction *item, bool wasTicked);
+    void btnIncClick();
+    void btnDecClick();
+    QAction *tickedZoomItem() const;
+
+    // Live magnifier (MainFormLive.cpp).
+    void Timer1Timer();
+    void PaintBox1Paint(QPainter &painter, const QRect &dirty);
+    void toggleFreeze();
+    void toggleLock();
+    void Settings1Click();
+    void RefreshRate1Click();
+
+    // Layout and modes (MainFormLayout.cpp).
+    void fitViewToScrollBox();
+    void Windowmode1Click();
+    void Viewportmode1Click();
+    void PaintBox1DblClick();
+    void ViewStatusBar1Click();
+    void dockTo(DockEdge edge);
+    void redock();
+    void None1Click();
+    void StatusBar1DrawPanel(QPainter &painter, const QRect &rect);
+    void actDesktopExecute();
+    void pressSourceToggle(ToggleSpeedButton *button);
+    QRect outerGeometry() const;
+    void setOuterGeometry(const QRect &outer);
+
+    // Life cycle (MainFormLifecycle.cpp).
+    void registerStoredProperties();
+    void JvFormStorage1RestorePlacement();
+    void JvFormStorage1SavePlacement();
+    void RebuildHistory();
+    void lbHistoryClick();
+    void ApplyFormStyle();
+    void setStaysOnTop(bool onTop);
+    void btnPinClick();
+    void btnUnPinClick();
+    void Stayontop1Click();
+    bool FormCloseQuery();
+    void hideToTray();
+    void Exit1Click();
+    void RestoreFromTray();
+    void FormClose();
+
+    // Controls, named as in the design.
+    QWidget *Panel1 = nullptr;
+    ToggleSpeedButton *btnOpenFile = nullptr;
+    ToggleSpeedButton *btnPasteImage = nullptr;
+    ToggleSpeedButton *btnDesktop = nullptr;
+    ColorPanel *pCurrentColor = nullptr;
+    QToolButton *btnPin = nullptr;
+    QToolButton *btnUnPin = nullptr;
+    QLabel *lblZoomPercent = nullptr;
+    QLabel *lblHistoryItemIndex = nullptr;
+    QPushButton *btnInc = nullptr;
+    QPushButton *btnDec = nullptr;
+    QSplitter *Splitter1 = nullptr;
+    QWidget *Panel2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QListWidget *lbHistory = nullptr;
+    TNewScrollBox *ScrollBox1 = nullptr;
+    TFlickerlessPaintBox *PaintBox1 = nullptr;
+    TStatusBar *StatusBar1 = nullptr;
+    WindowTimer *Timer1 = nullptr;
+    QSystemTrayIcon *JvTrayIcon1 = nullptr;
+
+    // Actions and menu items.
+    QAction *actOpenFile = nullptr;
+    QAction *actPasteImage = nullptr;
+    QAction *actDesktop = nullptr;
+    QAction *SaveViewport1 = nullptr;
+    QAction *Exit1 = nullptr;
+    QMenu *PasteFrom1 = nullptr;
+    QMenu *Settings1 = nullptr;
+    QAction *RefreshRate1 = nullptr;
+    QAction *FavoriteColors1 = nullptr;
+    QAction *Windowmode1 = nullptr;
+    QAction *Viewportmode1 = nullptr;
+    QAction *SaveHistory1 = nullptr;
+    QAction *SmallThumbnails1 = nullptr;
+    QAction *MediumThumbnails1 = nullptr;
+    QAction *LargeThumbnails1 = nullptr;
+    QAction *Stayontop1 = nullptr;
+    QAction *ViewCrosshairs1 = nullptr;
+    QAction *ViewStatusBar1 = nullptr;
+    QAction *MinimizetoTray1 = nullptr;
+    std::vector<QAction *> zoomItems; // the presets in order, then "Custom..."
+    QAction *Custom1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QMenu *PopupMenu2 = nullptr;
+    QMenu *PopupMenu3 = nullptr;
+
+    // Working state.
+    int FZoomPercent = 0;
+    QImage FViewBitmap;
+    QImage FSourceBitmap;
+    QStringList FTempFiles;
+    QStringList RecordDetails;
+    QStringList Thumbnails;
+    bool FLocked = false;
+    QPoint FLockPoint;
+    bool FStyleApplied = false;
+    bool FDesktopWasDown = false;
+    bool FFileWasDown = false;
+    bool FPasteWasDown = false;
+    int FNormalWidth = 0;
+    int FNormalHeight = 0;
+    bool FExitRequested = false;
+    bool FCloseToTraySaved = false;
+
+    int m_historyItemHeight = 64;
+    int m_historyColumnWidth = 113;
+    DockEdge m_dockEdge = DockEdge::None;
+    bool m_shownBefore = false;
+    bool m_closed = false;
+    CenterCellGeometry m_centerCell;
+
+    std::unique_ptr<ScreenSource> m_screen;
+    LiveFrameGrabber m_grabber;
+    std::unique_ptr<WidgetPlacement> m_placement;
+    FormStorage JvFormStorage1;
+};
+
+} // namespace lupora

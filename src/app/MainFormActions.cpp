@@ -1,0 +1,242 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The main window's actions, menus and notification-area icon. Items whose commands arrive
+// later exist already with their captions and shortcuts, disabled until they do something.
+#include "app/AppIcon.h"
+#include "app/MainForm.h"
+#include "controls/FlickerlessPaintBox.h"
+#include "controls/ToggleSpeedButton.h"
+#include "magnifier/ZoomSteps.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSystemTrayIcon>
+
+namespace lupora {
+
+namespace {
+
+QAction *makeAction(QObject *parent, const char *name, const QString &caption,
+                    const QKeySequence &shortcut = {})
+{
+    auto *action = new QAction(caption, parent);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QAction *makeTick(QObject *parent, const char *name, const QString &caption, bool ticked,
+                  const QKeySequence &shortcut = {})
+{
+    QAction *action = makeAction(parent, name, caption, shortcut);
+    action->setCheckable(true);
+    action->setChecked(ticked);
+    return action;
+}
+
+// An item whose command is not part of the program yet.
+QAction *makePending(QObject *parent, const char *name, const QString &caption,
+                     const QKeySequence &shortcut = {})
+{
+    QAction *action = makeAction(parent, name, caption, shortcut);
+    action->setEnabled(false);
+    return action;
+}
+
+QMenu *makeMenu(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *menu = new QMenu(caption, parent);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+} // namespace
+
+void TForm1::createActions()
+{
+    actOpenFile = makeTick(this, "actOpenFile", QStringLiteral("&Open File..."), false,
+                           QKeySequence(Qt::CTRL | Qt::Key_O));
+    actPasteImage = makeTick(this, "actPasteImage", QStringLiteral("&Paste Image"), false,
+                             QKeySequence(Qt::CTRL | Qt::Key_V));
+    actDesktop = makeTick(this, "actDesktop", QStringLiteral("Desktop"), true,
+                          QKeySequence(Qt::CTRL | Qt::Key_D));
+    actOpenFile->setEnabled(false);
+    actPasteImage->setEnabled(false);
+    btnOpenFile->setEnabled(false);
+    btnPasteImage->setEnabled(false);
+    connect(actDesktop, &QAction::triggered, this, &TForm1::actDesktopExecute);
+    connect(btnDesktop, &QToolButton::clicked, actDesktop, &QAction::trigger);
+    for (QAction *action : {actOpenFile, actPasteImage, actDesktop})
+        addAction(action);
+
+    SaveViewport1 = makePending(this, "SaveViewport1", QStringLiteral("Save Viewport"),
+                                QKeySequence(Qt::CTRL | Qt::Key_S));
+    Exit1 = makeAction(this, "Exit1", QStringLiteral("E&xit"));
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+
+    for (int preset : kZoomPresets) {
+        const QByteArray name = "N" + QByteArray::number(preset) + "1";
+        zoomItems.push_back(makeTick(this, name.constData(), zoomPresetCaption(preset),
+                                     preset == kDefaultZoomPercent));
+    }
+    Custom1 = makeTick(this, "Custom1", QStringLiteral("Custom..."), false);
+    zoomItems.push_back(Custom1);
+    for (QAction *item : zoomItems)
+        connect(item, &QAction::triggered, this,
+                [this, item](bool ticked) { custom1Click(item, !ticked); });
+
+    RefreshRate1 = makeAction(this, "RefreshRate1", QStringLiteral("Refresh Rate"));
+    connect(RefreshRate1, &QAction::triggered, this, &TForm1::RefreshRate1Click);
+    FavoriteColors1 = makePending(this, "FavoriteColors1", QStringLiteral("Favorite Colors"));
+
+    auto *modes = new QActionGroup(this);
+    Windowmode1 = makeTick(this, "Windowmode1", QStringLiteral("&Window mode"), true,
+                           QKeySequence(Qt::CTRL | Qt::Key_W));
+    Viewportmode1 = makeTick(this, "Viewportmode1", QStringLiteral("Viewport mode"), false,
+                             QKeySequence(Qt::CTRL | Qt::Key_P));
+    modes->addAction(Windowmode1);
+    modes->addAction(Viewportmode1);
+    connect(Windowmode1, &QAction::triggered, this, &TForm1::Windowmode1Click);
+    connect(Viewportmode1, &QAction::triggered, this, &TForm1::Viewportmode1Click);
+
+    SaveHistory1 = makeTick(this, "SaveHistory1", QStringLiteral("Save &History"), true);
+    // Thumbnail sizes arrive with the history list; the program never ticks these items.
+    SmallThumbnails1 = makePending(this, "SmallThumbnails1", QStringLiteral("Small Thumbnails"));
+    MediumThumbnails1 =
+        makePending(this, "MediumThumbnails1", QStringLiteral("Medium Thumbnails"));
+    LargeThumbnails1 = makePending(this, "LargeThumbnails1", QStringLiteral("Large Thumbnails"));
+
+    Stayontop1 = makeTick(this, "Stayontop1", QStringLiteral("Stay on top"), true,
+                          QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(Stayontop1, &QAction::triggered, this, &TForm1::Stayontop1Click);
+    ViewCrosshairs1 = makeTick(this, "ViewCrosshairs1", QStringLiteral("View Crosshairs"), false,
+                               QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(ViewCrosshairs1, &QAction::triggered, PaintBox1, qOverload<>(&QWidget::update));
+    ViewStatusBar1 = makeTick(this, "ViewStatusBar1", QStringLiteral("View Status Bar"), true);
+    connect(ViewStatusBar1, &QAction::triggered, this, &TForm1::ViewStatusBar1Click);
+    MinimizetoTray1 =
+        makeTick(this, "MinimizetoTray1", QStringLiteral("Close minimizes to tray"), false);
+
+    // The window's shortcuts work in viewport mode too, where the menus stay but the tool bar
+    // is hidden: every action with a shortcut belongs to the window itself.
+    for (QAction *action : {SaveViewport1, Windowmode1, Viewportmode1, Stayontop1,
+                            ViewCrosshairs1})
+        addAction(action);
+}
+
+void TForm1::createMenus()
+{
+    QMenu *file = makeMenu(this, "File1", QStringLiteral("&File"));
+    file->addAction(actOpenFile);
+    file->addAction(actPasteImage);
+    PasteFrom1 = makeMenu(file, "PasteFrom1", QStringLiteral("Paste From..."));
+    PasteFrom1->addAction(makePending(PasteFrom1, "EntireDesktop1", QStringLiteral("Entire Desktop")));
+    file->addMenu(PasteFrom1);
+    file->addAction(actDesktop);
+    file->addSeparator();
+    file->addAction(SaveViewport1);
+    file->addSeparator();
+    file->addAction(Exit1);
+    menuBar()->addMenu(file);
+
+    QMenu *lookFor = makeMenu(this, "LookForImages1", QStringLiteral("Look For Images"));
+    lookFor->addMenu(makeMenu(lookFor, "eBay1", QStringLiteral("eBay")))->setEnabled(false);
+    lookFor->addMenu(makeMenu(lookFor, "Art1", QStringLiteral("Art")))->setEnabled(false);
+    menuBar()->addMenu(lookFor);
+
+    QMenu *zoom = makeMenu(this, "Zoom1", QStringLiteral("&Zoom"));
+    PopupMenu2 = makeMenu(this, "PopupMenu2", QString());
+    for (QMenu *menu : {zoom, PopupMenu2}) {
+        for (QAction *item : zoomItems) {
+            if (item == Custom1)
+                menu->addSeparator();
+            menu->addAction(item);
+        }
+    }
+    menuBar()->addMenu(zoom);
+    connect(PaintBox1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { PopupMenu2->popup(PaintBox1->mapToGlobal(at)); });
+
+    Settings1 = makeMenu(this, "Settings1", QStringLiteral("&Settings"));
+    connect(Settings1, &QMenu::aboutToShow, this, &TForm1::Settings1Click);
+    Settings1->addAction(FavoriteColors1);
+    Settings1->addAction(RefreshRate1);
+    Settings1->addSeparator();
+    Settings1->addAction(Windowmode1);
+    Settings1->addAction(Viewportmode1);
+    Settings1->addSeparator();
+    Settings1->addAction(SaveHistory1);
+    Settings1->addSeparator();
+    for (QAction *size : {SmallThumbnails1, MediumThumbnails1, LargeThumbnails1})
+        Settings1->addAction(size);
+    Settings1->addSeparator();
+    QMenu *alignment = makeMenu(Settings1, "WindowAlignment1", QStringLiteral("Window Alignment"));
+    const std::pair<const char *, DockEdge> edges[] = {{"None", DockEdge::None},
+                                                       {"Top", DockEdge::Top},
+                                                       {"Bottom", DockEdge::Bottom},
+                                                       {"Left", DockEdge::Left},
+                                                       {"Right", DockEdge::Right}};
+    for (const auto &[caption, edge] : edges) {
+        const QByteArray name = QByteArray(caption) + "1";
+        QAction *item = makeAction(alignment, name.constData(), QString::fromLatin1(caption));
+        alignment->addAction(item);
+        if (edge == DockEdge::None)
+            connect(item, &QAction::triggered, this, &TForm1::None1Click);
+        else
+            connect(item, &QAction::triggered, this, [this, edge = edge] { dockTo(edge); });
+    }
+    Settings1->addMenu(alignment);
+    Settings1->addSeparator();
+    Settings1->addAction(Stayontop1);
+    Settings1->addAction(ViewCrosshairs1);
+    Settings1->addAction(ViewStatusBar1);
+    Settings1->addAction(MinimizetoTray1);
+    menuBar()->addMenu(Settings1);
+
+    QMenu *help = makeMenu(this, "Help1", QStringLiteral("&Help"));
+    help->addAction(makePending(help, "KeyboardShortcuts1", QStringLiteral("Keyboard Shortcuts")));
+    help->addSeparator();
+    help->addAction(makePending(help, "About1", QStringLiteral("About")));
+    menuBar()->addMenu(help);
+
+    PopupMenu1 = makeMenu(this, "PopupMenu1", QString());
+    PopupMenu1->addAction(makePending(PopupMenu1, "Removefromhistory1",
+                                      QStringLiteral("Remove from history")));
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(makePending(PopupMenu1, "Clearhistory1", QStringLiteral("Clear history")));
+    PopupMenu1->addSeparator();
+    for (QAction *size : {SmallThumbnails1, MediumThumbnails1, LargeThumbnails1})
+        PopupMenu1->addAction(size);
+    connect(lbHistory, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { PopupMenu1->popup(lbHistory->mapToGlobal(at)); });
+}
+
+void TForm1::createTrayIcon()
+{
+    PopupMenu3 = makeMenu(this, "PopupMenu3", QString());
+    QAction *open = makeAction(PopupMenu3, "OpenLupora1", QStringLiteral("Open Lupora"));
+    QFont defaultItem = open->font();
+    defaultItem.setBold(true);
+    open->setFont(defaultItem);
+    connect(open, &QAction::triggered, this, &TForm1::RestoreFromTray);
+    PopupMenu3->addAction(open);
+    PopupMenu3->addSeparator();
+    QAction *exit = makeAction(PopupMenu3, "Exit2", QStringLiteral("Exit"));
+    connect(exit, &QAction::triggered, this, &TForm1::Exit1Click);
+    PopupMenu3->addAction(exit);
+
+    JvTrayIcon1 = new QSystemTrayIcon(appIcon(), this);
+    JvTrayIcon1->setObjectName(QStringLiteral("JvTrayIcon1"));
+    JvTrayIcon1->setToolTip(QStringLiteral("Lupora"));
+    JvTrayIcon1->setContextMenu(PopupMenu3);
+    connect(JvTrayIcon1, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                    RestoreFromTray();
+            });
+}
+
+} // namespace lupora

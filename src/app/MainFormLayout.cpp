@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Window and viewport modes, the status bar and its drawn panel, fitting the view, docking to
+// a screen edge, and choosing the desktop source.
+#include "app/MainForm.h"
+#include "controls/FlickerlessPaintBox.h"
+#include "controls/NewScrollBox.h"
+#include "controls/StatusBar.h"
+#include "controls/ToggleSpeedButton.h"
+#include "controls/WindowTimer.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPainter>
+#include <QScreen>
+#include <QSplitter>
+
+namespace lupora {
+
+void TForm1::FormResize()
+{
+    fitViewToScrollBox();
+    if (!FViewBitmap.isNull() && width() != 0 && height() != 0)
+        PaintBox1->update();
+    if (QScreen *primary = QGuiApplication::primaryScreen()) {
+        const QRect outer = outerGeometry();
+        if (primary->geometry().height() != outer.height())
+            FNormalHeight = outer.height();
+        if (primary->geometry().width() != outer.width())
+            FNormalWidth = outer.width();
+    }
+}
+
+void TForm1::fitViewToScrollBox()
+{
+    if (!btnDesktop->isDown())
+        return;
+    // Shrinking first lets the scroll bars go, so the view then fills the whole visible area.
+    PaintBox1->resize(0, 0);
+    PaintBox1->resize(ScrollBox1->viewport()->size());
+}
+
+void TForm1::Windowmode1Click()
+{
+    Windowmode1->setChecked(true);
+    Panel1->show();
+    Panel2->setVisible(lbHistory->count() > 0);
+    ViewStatusBar1->setChecked(true);
+    ViewStatusBar1Click();
+    // The splitter sits right of the history column.
+    if (Panel2->isVisibleTo(this))
+        Splitter1->setSizes({m_historyColumnWidth, Splitter1->width() - m_historyColumnWidth});
+    FormResize();
+}
+
+void TForm1::Viewportmode1Click()
+{
+    Viewportmode1->setChecked(true);
+    Panel1->hide();
+    Panel2->hide();
+    ViewStatusBar1->setChecked(false);
+    ViewStatusBar1Click();
+    FormResize();
+}
+
+void TForm1::PaintBox1DblClick()
+{
+    if (!btnDesktop->isDown())
+        return;
+    if (Viewportmode1->isChecked())
+        Windowmode1Click();
+    else
+        Viewportmode1Click();
+}
+
+void TForm1::ViewStatusBar1Click()
+{
+    StatusBar1->setVisible(ViewStatusBar1->isChecked());
+    FormResize();
+}
+
+QRect TForm1::outerGeometry() const { return frameGeometry(); }
+
+void TForm1::setOuterGeometry(const QRect &outer)
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    setGeometry(outer.adjusted(client.left() - frame.left(), client.top() - frame.top(),
+                               client.right() - frame.right(), client.bottom() - frame.bottom()));
+}
+
+void TForm1::dockTo(DockEdge edge)
+{
+    if (m_dockEdge == DockEdge::None && edge != DockEdge::None) {
+        // Keep following the work area while docked (panels appear, screens change).
+        if (QScreen *current = screen())
+            connect(current, &QScreen::availableGeometryChanged, this, &TForm1::redock,
+                    Qt::UniqueConnection);
+    }
+    m_dockEdge = edge;
+    redock();
+    if (edge == DockEdge::Top || edge == DockEdge::Bottom)
+        FNormalHeight = outerGeometry().height();
+    else
+        FNormalWidth = outerGeometry().width();
+}
+
+void TForm1::redock()
+{
+    QScreen *current = screen();
+    if (m_dockEdge == DockEdge::None || !current)
+        return;
+    setOuterGeometry(dockedGeometry(m_dockEdge, current->availableGeometry(), outerGeometry()));
+}
+
+void TForm1::None1Click()
+{
+    if (QScreen *current = screen())
+        disconnect(current, &QScreen::availableGeometryChanged, this, &TForm1::redock);
+    m_dockEdge = DockEdge::None;
+    QRect outer = outerGeometry();
+    outer.setHeight(FNormalHeight);
+    outer.setWidth(FNormalWidth);
+    setOuterGeometry(outer);
+}
+
+void TForm1::StatusBar1DrawPanel(QPainter &painter, const QRect &rect)
+{
+    const QColor background = StatusBar1->color();
+    painter.fillRect(rect, background);
+    const bool plain = background == palette().color(QPalette::Button);
+    painter.setPen(palette().color(plain ? QPalette::ButtonText : QPalette::HighlightedText));
+    painter.setClipRect(rect);
+    const QRect text = rect.adjusted(2, 0, 0, 0);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     StatusBar1->panelText(1));
+}
+
+void TForm1::pressSourceToggle(ToggleSpeedButton *button)
+{
+    // The three source toggles form one group: pressing one releases the others.
+    for (ToggleSpeedButton *toggle : {btnOpenFile, btnPasteImage, btnDesktop})
+        toggle->setDown(toggle == button);
+}
+
+void TForm1::actDesktopExecute()
+{
+    UncheckGroup(2);
+    actDesktop->setChecked(true);
+    pressSourceToggle(btnDesktop);
+    m_grabber.invalidate();
+    FormResize();
+    Timer1->setEnabled(true);
+    FDesktopWasDown = btnDesktop->isDown();
+    StatusBar1->setColor(palette().color(QPalette::Button));
+}
+
+} // namespace lupora

@@ -1,0 +1,315 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The main window's life cycle: the stored settings and what is re-applied after reading them,
+// the stay-on-top style, hiding to the notification area, and the clean-up when it closes.
+#include "app/MainForm.h"
+#include "controls/FlickerlessPaintBox.h"
+#include "controls/ToggleSpeedButton.h"
+#include "controls/WindowTimer.h"
+#include "dialogs/ErrorBox.h"
+#include "dialogs/InputQuery.h"
+#include "magnifier/ZoomSteps.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QSystemTrayIcon>
+#include <QToolButton>
+#include <QWindow>
+
+#include <cstdint>
+#include <limits>
+
+namespace lupora {
+
+namespace {
+
+constexpr char kHistoryEntryMark = '~';
+constexpr qint64 kLargestHistoryColumn = 4096;
+constexpr qint64 kLargestHistoryRow = 1024;
+
+bool clipboardHoldsPicture()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && (data->hasImage() || data->hasFormat(QStringLiteral("image/gif")));
+}
+
+QStringList itemTexts(const QListWidget &list)
+{
+    QStringList texts;
+    texts.reserve(list.count());
+    for (int i = 0; i < list.count(); ++i)
+        texts << list.item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+void TForm1::registerStoredProperties()
+{
+    FormStorage &s = JvFormStorage1;
+    auto addTick = [&s](const char *name, QAction *item) {
+        s.addBoolean(QLatin1String(name), [item] { return item->isChecked(); },
+                     [item](bool ticked) { item->setChecked(ticked); });
+    };
+    auto addShown = [&s](const char *name, QWidget *widget) {
+        s.addBoolean(QLatin1String(name), [widget] { return !widget->isHidden(); },
+                     [widget](bool shown) { widget->setHidden(!shown); });
+    };
+    auto addDown = [this, &s](const char *name, ToggleSpeedButton *button) {
+        s.addBoolean(QLatin1String(name), [button] { return button->isDown(); },
+                     [this, button](bool down) {
+                         if (down)
+                             pressSourceToggle(button);
+                         else
+                             button->setDown(false);
+                     });
+    };
+    auto addCaption = [&s](const char *name, QLabel *label) {
+        s.addText(QLatin1String(name), [label] { return label->text(); },
+                  [label](const QString &text) { label->setText(text); });
+    };
+
+    addTick("SaveHistory1.Checked", SaveHistory1);
+    addTick("Windowmode1.Checked", Windowmode1);
+    addTick("Viewportmode1.Checked", Viewportmode1);
+    addCaption("lblZoomPercent.Caption", lblZoomPercent);
+    addShown("btnUnPin.Visible", btnUnPin);
+    addShown("btnPin.Visible", btnPin);
+    addTick("ViewStatusBar1.Checked", ViewStatusBar1);
+    addTick("ViewCrosshairs1.Checked", ViewCrosshairs1);
+    addTick("SmallThumbnails1.Checked", SmallThumbnails1);
+    addTick("MediumThumbnails1.Checked", MediumThumbnails1);
+    addTick("LargeThumbnails1.Checked", LargeThumbnails1);
+    addDown("btnOpenFile.Down", btnOpenFile);
+    addDown("btnDesktop.Down", btnDesktop);
+    addDown("btnPasteImage.Down", btnPasteImage);
+    addCaption("lblHistoryItemIndex.Caption", lblHistoryItemIndex);
+    s.addInteger(QStringLiteral("Panel2.Width"), [this] { return m_historyColumnWidth; },
+                 [this](qint64 width) {
+                     if (width < 0 || width > kLargestHistoryColumn)
+                         return false;
+                     m_historyColumnWidth = static_cast<int>(width);
+                     return true;
+                 });
+    s.addInteger(QStringLiteral("Timer1.Interval"), [this] { return Timer1->interval(); },
+                 [this](qint64 period) {
+                     // Stored as typed: a negative period is kept as its unsigned value.
+                     if (period < std::numeric_limits<std::int32_t>::min() ||
+                         period > std::numeric_limits<std::uint32_t>::max())
+                         return false;
+                     Timer1->setInterval(static_cast<std::uint32_t>(period));
+                     return true;
+                 });
+    s.addList(QStringLiteral("RecordDetails.Strings"), [this] { return RecordDetails; },
+              [this](const QStringList &lines) { RecordDetails = lines; });
+    s.addInteger(QStringLiteral("lbHistory.ItemHeight"), [this] { return m_historyItemHeight; },
+                 [this](qint64 height) {
+                     if (height < 1 || height > kLargestHistoryRow)
+                         return false;
+                     m_historyItemHeight = static_cast<int>(height);
+                     return true;
+                 });
+    addTick("MinimizetoTray1.Checked", MinimizetoTray1);
+    s.addList(QStringLiteral("lbHistory.Items"), [this] { return itemTexts(*lbHistory); },
+              [this](const QStringList &lines) {
+                  lbHistory->clear();
+                  lbHistory->addItems(lines);
+              });
+
+    s.onRestorePlacement = [this] { JvFormStorage1RestorePlacement(); };
+    s.onSavePlacement = [this] { JvFormStorage1SavePlacement(); };
+}
+
+void TForm1::JvFormStorage1RestorePlacement()
+{
+    if (FStyleApplied)
+        return;
+    SetZoom(parseTypedInteger(lblZoomPercent->text()).value_or(kDefaultZoomPercent), -1);
+    CheckZoomMenuItems();
+
+    if (Viewportmode1->isChecked())
+        Viewportmode1Click();
+    else
+        Windowmode1Click();
+    Stayontop1->setChecked(!btnPin->isHidden());
+    ViewStatusBar1Click();
+    RebuildHistory();
+
+    const int selected = parseTypedInteger(lblHistoryItemIndex->text()).value_or(-1);
+    if (selected <= lbHistory->count()) {
+        lbHistory->setCurrentRow(selected < lbHistory->count() ? selected : -1);
+        lbHistoryClick();
+    }
+
+    if (!btnDesktop->isDown() && !btnOpenFile->isDown() &&
+        (!btnPasteImage->isDown() || !clipboardHoldsPicture()))
+        pressSourceToggle(btnDesktop);
+
+    FDesktopWasDown = btnDesktop->isDown();
+    FFileWasDown = btnOpenFile->isDown();
+    FPasteWasDown = btnPasteImage->isDown();
+}
+
+void TForm1::JvFormStorage1SavePlacement()
+{
+    if (!SaveHistory1->isChecked())
+        lbHistory->clear();
+}
+
+void TForm1::RebuildHistory()
+{
+    const QStringList stored = itemTexts(*lbHistory);
+    lbHistory->clear();
+    if (!SaveHistory1->isChecked())
+        return;
+    for (const QString &line : stored) {
+        if (line.startsWith(QLatin1Char(kHistoryEntryMark)) && QFile::exists(line.mid(1)))
+            lbHistory->addItem(line);
+    }
+}
+
+void TForm1::lbHistoryClick()
+{
+    lblHistoryItemIndex->setText(QString::number(lbHistory->currentRow()));
+    UncheckGroup(2);
+    actPasteImage->setChecked(true);
+    pressSourceToggle(btnPasteImage);
+    FPasteWasDown = btnPasteImage->isDown();
+}
+
+void TForm1::ApplyFormStyle()
+{
+    if (FStyleApplied)
+        return;
+    setStaysOnTop(btnUnPin->isHidden());
+    FStyleApplied = true;
+}
+
+void TForm1::setStaysOnTop(bool onTop)
+{
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (flags == windowFlags())
+        return;
+    // Changing the widget's flags would hide and re-create the window; telling the window
+    // system directly switches the style in place, without moving or resizing anything.
+    if (QWindow *handle = windowHandle()) {
+        overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
+}
+
+void TForm1::btnPinClick()
+{
+    const QRect bounds = geometry();
+    setStaysOnTop(false);
+    btnUnPin->show();
+    btnPin->hide();
+    Stayontop1->setChecked(false);
+    setGeometry(bounds);
+}
+
+void TForm1::btnUnPinClick()
+{
+    const QRect bounds = geometry();
+    setStaysOnTop(true);
+    btnUnPin->hide();
+    btnPin->show();
+    Stayontop1->setChecked(true);
+    setGeometry(bounds);
+}
+
+void TForm1::Stayontop1Click()
+{
+    // The menu has flipped the tick already.
+    const bool viewportMode = Viewportmode1->isChecked();
+    if (Stayontop1->isChecked())
+        btnUnPinClick();
+    else
+        btnPinClick();
+    if (viewportMode)
+        Viewportmode1Click();
+    else
+        Windowmode1Click();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (m_closed || !FormCloseQuery()) {
+        event->setAccepted(m_closed);
+        return;
+    }
+    if (std::optional<QString> error = JvFormStorage1.closeAccepted())
+        showErrorBox(this, *error);
+    FormClose();
+    m_closed = true;
+    event->accept();
+    emit closedForGood();
+}
+
+bool TForm1::FormCloseQuery()
+{
+    if (!MinimizetoTray1->isChecked() || FExitRequested)
+        return true;
+    hideToTray();
+    FCloseToTraySaved = MinimizetoTray1->isChecked();
+    return false;
+}
+
+void TForm1::hideToTray()
+{
+    // Without a notification area a hidden window could never be brought back: minimize it.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        showMinimized();
+        return;
+    }
+    hide();
+    JvTrayIcon1->show();
+}
+
+void TForm1::Exit1Click()
+{
+    FExitRequested = true;
+    close();
+}
+
+void TForm1::RestoreFromTray()
+{
+    show();
+    raise();
+    activateWindow();
+    JvTrayIcon1->hide();
+    MinimizetoTray1->setChecked(FCloseToTraySaved);
+    lbHistoryClick();
+}
+
+void TForm1::FormClose()
+{
+    Timer1->setEnabled(false);
+    JvTrayIcon1->hide();
+    // Pasted pictures stay on disk while the saved history refers to them.
+    for (const QString &path : std::as_const(FTempFiles)) {
+        if (!SaveHistory1->isChecked() && QFile::exists(path))
+            QFile::remove(path);
+    }
+    FTempFiles.clear();
+    for (const QString &entry : std::as_const(Thumbnails)) {
+        const QString path = entry.section(QLatin1Char('='), 1);
+        if (QFile::exists(path))
+            QFile::remove(path);
+    }
+    Thumbnails.clear();
+    FViewBitmap = QImage();
+    FSourceBitmap = QImage();
+}
+
+} // namespace lupora

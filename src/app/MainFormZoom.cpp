@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Zoom: setting it, the ticks of the two zoom menus, the custom value and the "+"/"-" keys.
+#include "app/MainForm.h"
+#include "controls/NewScrollBox.h"
+#include "controls/StatusBar.h"
+#include "controls/ToggleSpeedButton.h"
+#include "dialogs/InputQuery.h"
+#include "graphics/IntHelpers.h"
+#include "magnifier/ZoomSteps.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QScopeGuard>
+
+namespace lupora {
+
+void TForm1::SetZoom(int percent, int /*historyIndex*/)
+{
+    // The intermediate sizes of the view are never displayed.
+    ScrollBox1->setUpdatesEnabled(false);
+    const auto showAgain = qScopeGuard([this] { ScrollBox1->setUpdatesEnabled(true); });
+
+    int zoom = percent;
+    ClampInt(zoom, kMinZoomPercent, kMaxZoomPercent);
+    FZoomPercent = zoom;
+    StatusBar1->setPanelText(0, QStringLiteral("Zoom Percent: %1%").arg(zoom));
+    lblZoomPercent->setText(QString::number(zoom));
+
+    if (btnDesktop->isDown())
+        FormResize(); // the next tick captures with the new zoom
+}
+
+void TForm1::CheckZoomMenuItems()
+{
+    UncheckGroup(1);
+    const auto preset = std::find(kZoomPresets.begin(), kZoomPresets.end(), FZoomPercent);
+    QAction *item = preset == kZoomPresets.end()
+                        ? Custom1
+                        : zoomItems.at(static_cast<size_t>(preset - kZoomPresets.begin()));
+    item->setChecked(true);
+}
+
+void TForm1::UncheckGroup(int group)
+{
+    if (group == 1) {
+        for (QAction *item : zoomItems)
+            item->setChecked(false);
+        return;
+    }
+    for (QAction *action : {actOpenFile, actPasteImage, actDesktop})
+        action->setChecked(false);
+    for (ToggleSpeedButton *button : {btnOpenFile, btnPasteImage, btnDesktop})
+        button->setDown(false);
+}
+
+void TForm1::custom1Click(QAction *item, bool wasTicked)
+{
+    // The menu has flipped the tick already; the handler decides what stays ticked.
+    item->setChecked(wasTicked);
+    const QString caption = item->text();
+    const qsizetype space = caption.indexOf(QLatin1Char(' '));
+    if (space >= 0) {
+        if (wasTicked)
+            return;
+        SetZoom(caption.left(space).toInt(), -1);
+        CheckZoomMenuItems();
+        return;
+    }
+    const QString answer = InputQuery(this, QStringLiteral("Custom Zoom Level"),
+                                      QStringLiteral("enter zoom percent value:"),
+                                      QString::number(FZoomPercent));
+    const std::optional<int> zoom = parseTypedInteger(answer);
+    if (!zoom) {
+        QApplication::beep();
+        return;
+    }
+    SetZoom(*zoom, -1);
+    CheckZoomMenuItems();
+}
+
+QAction *TForm1::tickedZoomItem() const
+{
+    for (QAction *item : zoomItems) {
+        if (item->isChecked())
+            return item;
+    }
+    return nullptr;
+}
+
+namespace {
+
+ZoomTick zoomTickOf(const QAction *item, const QAction *custom)
+{
+    if (!item)
+        return ZoomTick::none();
+    if (item == custom)
+        return ZoomTick::custom();
+    return ZoomTick::onPreset(item->text().section(QLatin1Char(' '), 0, 0).toInt());
+}
+
+} // namespace
+
+void TForm1::btnIncClick()
+{
+    SetZoom(zoomStepUp(FZoomPercent, zoomTickOf(tickedZoomItem(), Custom1)), -1);
+    CheckZoomMenuItems();
+}
+
+void TForm1::btnDecClick()
+{
+    SetZoom(zoomStepDown(FZoomPercent, zoomTickOf(tickedZoomItem(), Custom1)), -1);
+    CheckZoomMenuItems();
+}
+
+} // namespace lupora

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "settings/PlacementTarget.h"
+
+class QWidget;
+
+namespace lupora {
+
+// A top-level widget's placement as the settings file keeps it: device pixels of the desktop,
+// the normal rectangle being the window's client area. A stored rectangle is fitted to the
+// desktop before it is applied, so a hand-edited file cannot make a giant or lost window.
+class WidgetPlacement : public PlacementTarget
+{
+public:
+    explicit WidgetPlacement(QWidget *window) : m_window(window) {}
+
+    WindowPlacement placement() const override;
+    void setPlacement(const WindowPlacement &placement) override;
+    QSize primaryScreenSize() const override;
+    int pixelsPerInch() const override;
+    bool isVisible() const override;
+    bool isResizable() const override;
+    bool isMinimized() const override;
+    QSize frameSize() const override;
+
+private:
+    qreal ratio() const;
+
+    QWidget *m_window;
+};
+
+} // namespace lupora

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <array>
+
+namespace lupora {
+
+// A status bar of two panels on a background colour of its own: the first, of fixed width,
+// shows plain text; the second takes the rest and is drawn by whoever handles drawPanel, which
+// is how the main window shows notices in the bar's colour.
+class TStatusBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kFirstPanelWidth = 200;
+
+    explicit TStatusBar(QWidget *parent = nullptr);
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+
+    QString panelText(int index) const { return m_texts.at(index); }
+    void setPanelText(int index, const QString &text);
+
+    QRect panelRect(int index) const;
+
+signals:
+    // Asks for the owner-drawn second panel (index 1) to be painted into `rect`.
+    void drawPanel(QPainter &painter, int index, const QRect &rect);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_color;
+    std::array<QString, 2> m_texts;
+};
+
+} // namespace lupora

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/WindowTimer.h"
+
+#include <limits>
+
+namespace lupora {
+
+WindowTimer::WindowTimer(QObject *parent) : QObject(parent)
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &WindowTimer::timeout);
+    update();
+}
+
+void WindowTimer::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    update();
+}
+
+void WindowTimer::setInterval(std::uint32_t milliseconds)
+{
+    m_interval = milliseconds;
+    update();
+}
+
+void WindowTimer::update()
+{
+    const bool ticks = m_enabled && m_interval > 0 &&
+                       m_interval <= static_cast<std::uint32_t>(std::numeric_limits<int>::max());
+    if (!ticks) {
+        m_timer.stop();
+        return;
+    }
+    if (m_timer.isActive() && m_timer.interval() == static_cast<int>(m_interval))
+        return;
+    m_timer.start(static_cast<int>(m_interval));
+}
+
+} // namespace lupora

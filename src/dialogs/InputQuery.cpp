@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/InputQuery.h"
+
+#include <QInputDialog>
+
+namespace lupora {
+
+QString InputQuery(QWidget *parent, const QString &caption, const QString &prompt,
+                   const QString &initial)
+{
+    QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("InputQuery"));
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(initial);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted)
+        return initial;
+    return dialog.textValue();
+}
+
+std::optional<int> parseTypedInteger(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace lupora

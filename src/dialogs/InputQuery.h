@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace lupora {
+
+// Asks for one line of text in a small modal dialog (object name "InputQuery"). Returns the
+// answer, or `initial` unchanged when the user cancels, so callers treat both alike.
+QString InputQuery(QWidget *parent, const QString &caption, const QString &prompt,
+                   const QString &initial);
+
+// A whole number typed by the user: optional blanks around decimal digits with an optional
+// sign, within the range of int. Anything else is no number.
+std::optional<int> parseTypedInteger(const QString &text);
+
+} // namespace lupora

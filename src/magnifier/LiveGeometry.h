@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "graphics/Rect.h"
+
+#include <QPoint>
+#include <QSize>
+
+#include <array>
+
+class QImage;
+
+namespace lupora {
+
+// The arithmetic of one live frame: which screen area is captured for a view of a given size
+// at a given zoom, where the magnified pixel under the pointer lands, and where the crosshairs
+// go. Products are integers, divisions floating point, every conversion truncates toward zero.
+
+// Size of the screen area shown in a view of `view` device pixels at `zoomPercent`:
+// Trunc(W * 100 / zoom) by Trunc(H * 100 / zoom), at least one pixel each way so that a view
+// narrower than one magnified pixel still shows the pixel under the pointer.
+QSize captureSizeFor(QSize view, int zoomPercent);
+
+// The capture rectangle of size `capture` whose centre pixel (capW div 2, capH div 2) is `p`.
+Rect captureRectAround(QPoint p, QSize capture);
+
+// The magnified centre pixel of a frame: cell sizes, centre column and row, and the view pixel
+// whose colour the swatch shows (one pixel right of and below the top-left corner of the cell
+// of column cx, row cy - 1: the crosshairs frame that same cell).
+struct CenterCellGeometry
+{
+    double sx = 0;
+    double sy = 0;
+    int cx = 0;
+    int cy = 0;
+    QPoint sample;
+};
+CenterCellGeometry centerCellFor(QSize view, QSize capture);
+
+// One crosshair line: it covers its start point and stops before its end point.
+struct CrosshairLine
+{
+    QPoint from;
+    QPoint to;
+    friend bool operator==(const CrosshairLine &, const CrosshairLine &) = default;
+};
+using Crosshairs = std::array<CrosshairLine, 8>;
+
+// The eight lines that continue the centre cell's edges outward by two cells each, in drawing
+// order. The four corners start two lines each and so keep the frame's colour under XOR.
+Crosshairs crosshairsFor(const CenterCellGeometry &cell);
+
+// Inverts the pixels of `lines` in `image` with the silver pen (XOR 0xC0C0C0), clipped to the
+// image. Applying the same lines twice restores the image exactly.
+void xorCrosshairs(QImage &image, const Crosshairs &lines);
+
+} // namespace lupora
