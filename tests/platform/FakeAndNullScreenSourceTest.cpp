@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/FakeScreenSource.h"
+#include "platform/NullScreenSource.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace lupora {
+namespace {
+
+// The raw 32-bit value, top byte included (QImage::pixel may hide it).
+quint32 rawPixel(const QImage &image, int x, int y)
+{
+    return reinterpret_cast<const quint32 *>(image.constScanLine(y))[x];
+}
+
+TEST(FakeScreenSource, GrabsTheDesktopAtItsOriginWithOpaquePixels)
+{
+    QImage desktop(4, 3, QImage::Format_RGB32);
+    desktop.fill(0);
+    reinterpret_cast<quint32 *>(desktop.scanLine(1))[2] = 0x00123456; // top byte 0, as X gives it
+    FakeScreenSource screen(desktop, QPoint(-10, 5));
+
+    const QImage &grabbed = screen.grab(QRect(-8, 6, 1, 1));
+    ASSERT_EQ(grabbed.size(), QSize(1, 1));
+    EXPECT_EQ(grabbed.format(), QImage::Format_RGB32);
+    EXPECT_EQ(rawPixel(grabbed, 0, 0), 0xff123456u);
+}
+
+TEST(FakeScreenSource, BlackOutsideEveryMonitor)
+{
+    FakeScreenSource screen(FakeScreenSource::testPattern(QSize(100, 50)));
+    // Two monitors with a gap at x 40..59; the second reaches past the picture's bottom.
+    screen.setMonitors({QRect(0, 0, 40, 50), QRect(60, 0, 40, 80)});
+
+    const QImage &grabbed = screen.grab(QRect(38, 48, 24, 4));
+    EXPECT_EQ(rawPixel(grabbed, 0, 0), qRgb(38, 48, 0)) << "first monitor";
+    EXPECT_EQ(rawPixel(grabbed, 2, 0), qRgb(0, 0, 0)) << "gap between monitors";
+    EXPECT_EQ(rawPixel(grabbed, 23, 1), qRgb(61, 49, 0)) << "second monitor";
+    EXPECT_EQ(rawPixel(grabbed, 23, 2), qRgb(0, 0, 0)) << "monitor past the picture";
+    EXPECT_EQ(rawPixel(grabbed, 0, 3), qRgb(0, 0, 0)) << "below the first monitor";
+}
+
+TEST(FakeScreenSource, ChangedFlagIsTrueAtFirstAndClearedByEachQuestion)
+{
+    FakeScreenSource screen(FakeScreenSource::testPattern(QSize(8, 8)));
+    const QRect area(0, 0, 4, 4);
+    EXPECT_TRUE(screen.contentsChanged(area));
+    EXPECT_FALSE(screen.contentsChanged(area));
+    screen.markChanged();
+    EXPECT_TRUE(screen.contentsChanged(area));
+    EXPECT_FALSE(screen.contentsChanged(area));
+}
+
+TEST(FakeScreenSource, CursorIsSetByHand)
+{
+    FakeScreenSource screen(FakeScreenSource::testPattern(QSize(8, 8)));
+    screen.setCursorPos(QPoint(-3, 7));
+    EXPECT_EQ(screen.cursorPos(), QPoint(-3, 7));
+}
+
+TEST(NullScreenSource, BlackStillScreenWithPointerAtOrigin)
+{
+    NullScreenSource screen;
+    const QImage &grabbed = screen.grab(QRect(100, 100, 3, 2));
+    ASSERT_EQ(grabbed.size(), QSize(3, 2));
+    EXPECT_EQ(rawPixel(grabbed, 2, 1), qRgb(0, 0, 0));
+    EXPECT_EQ(screen.cursorPos(), QPoint(0, 0));
+    EXPECT_TRUE(screen.contentsChanged(QRect(0, 0, 1, 1)));
+    EXPECT_FALSE(screen.contentsChanged(QRect(0, 0, 1, 1)));
+}
+
+TEST(CreateScreenSource, EnvironmentPicksFakeOrNull)
+{
+    setenv("LUPORA_SCREEN", "fake", 1);
+    const auto fake = createScreenSource();
+    EXPECT_NE(dynamic_cast<FakeScreenSource *>(fake.get()), nullptr);
+    EXPECT_EQ(rawPixel(fake->grab(QRect(300, 2, 1, 1)), 0, 0), qRgb(300 % 256, 2, 255));
+
+    setenv("LUPORA_SCREEN", "null", 1);
+    EXPECT_NE(dynamic_cast<NullScreenSource *>(createScreenSource().get()), nullptr);
+    unsetenv("LUPORA_SCREEN");
+}
+
+} // namespace
+} // namespace lupora
