@@ -7,6 +7,19 @@
 
 namespace lupora {
 
+namespace {
+
+// Writes each of `pairs` source pixels twice: the 200 % row, in a loop the compiler vectorises.
+void doublePixels(const quint32 *in, quint32 *out, int pairs)
+{
+    for (int j = 0; j < pairs; ++j) {
+        out[2 * j] = in[j];
+        out[2 * j + 1] = in[j];
+    }
+}
+
+} // namespace
+
 int NearestSourceIndex(int dst, int srcLen, int dstLen)
 {
     if (dstLen <= 0)
@@ -42,27 +55,46 @@ void NearestStretcher::stretch(const QImage &src, const QRect &from, QImage &dst
     const uchar *srcBits = src.constBits();
     const qsizetype srcStride = src.bytesPerLine();
     const size_t rowBytes = size_t(visible.width()) * sizeof(quint32);
-    const int *columns = m_columns.data();
-    const int count = visible.width();
     int previousSourceRow = -1;
     const quint32 *previousOut = nullptr;
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
         const int sourceRow =
             from.top() + NearestSourceIndex(y - to.top(), from.height(), to.height());
         auto *out = reinterpret_cast<quint32 *>(dstBits + y * dstStride) + visible.left();
-        if (sourceRow == previousSourceRow) {
+        if (sourceRow == previousSourceRow)
             std::memcpy(out, previousOut, rowBytes);
-        } else {
-            const auto *in = reinterpret_cast<const quint32 *>(srcBits + sourceRow * srcStride);
-            if (m_identityColumns) {
-                std::memcpy(out, in + columns[0], rowBytes);
-            } else {
-                for (int i = 0; i < count; ++i)
-                    out[i] = in[columns[i]];
-            }
-        }
+        else
+            stretchRow(reinterpret_cast<const quint32 *>(srcBits + sourceRow * srcStride), out);
         previousSourceRow = sourceRow;
         previousOut = out;
+    }
+}
+
+void NearestStretcher::stretchRow(const quint32 *in, quint32 *out) const
+{
+    const int *columns = m_columns.data();
+    const int count = int(m_columns.size());
+    switch (m_rowKind) {
+    case RowKind::Copy:
+        std::memcpy(out, in + columns[0], size_t(count) * sizeof(quint32));
+        return;
+    case RowKind::Double: {
+        // A written run may start on the second half of a cell: that pixel stands alone.
+        int i = m_geometry.firstColumn % 2;
+        if (i == 1)
+            out[0] = in[columns[0]];
+        const int pairs = (count - i) / 2;
+        if (pairs > 0)
+            doublePixels(in + columns[i], out + i, pairs);
+        i += 2 * pairs;
+        if (i < count)
+            out[i] = in[columns[i]];
+        return;
+    }
+    case RowKind::Gather:
+        for (int i = 0; i < count; ++i)
+            out[i] = in[columns[i]];
+        return;
     }
 }
 
@@ -72,7 +104,12 @@ void NearestStretcher::prepareColumns(const ColumnGeometry &geometry)
         return;
     m_geometry = geometry;
     m_columns.resize(size_t(geometry.columnCount));
-    m_identityColumns = geometry.srcWidth == geometry.dstWidth;
+    if (geometry.dstWidth == geometry.srcWidth)
+        m_rowKind = RowKind::Copy;
+    else if (geometry.dstWidth == 2 * geometry.srcWidth)
+        m_rowKind = RowKind::Double;
+    else
+        m_rowKind = RowKind::Gather;
     for (int i = 0; i < geometry.columnCount; ++i)
         m_columns[size_t(i)] =
             geometry.srcLeft +

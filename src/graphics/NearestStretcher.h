@@ -44,11 +44,15 @@ private:
         friend bool operator==(const ColumnGeometry &, const ColumnGeometry &) = default;
     };
 
+    // How a row is made: a plain copy at 100 %, pixel doubling at 200 %, else the column table.
+    enum class RowKind { Copy, Double, Gather };
+
     void prepareColumns(const ColumnGeometry &geometry);
+    void stretchRow(const quint32 *in, quint32 *out) const;
 
     ColumnGeometry m_geometry;
-    bool m_identityColumns = false; // every written column shows its own source column in turn
-    std::vector<int> m_columns;     // source column of each written destination column
+    RowKind m_rowKind = RowKind::Gather;
+    std::vector<int> m_columns; // source column of each written destination column
 };
 
 } // namespace lupora

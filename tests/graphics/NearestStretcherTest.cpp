@@ -106,18 +106,32 @@ TEST(NearestStretcher, EveryPixelFollowsTheOneMapping)
     }
 }
 
+struct ScrolledCase
+{
+    const char *name;
+    QSize source;
+    QRect zoomed; // the whole zoomed picture, placed in the view's coordinates
+};
+
 TEST(NearestStretcher, PartialStretchesAgreeWithTheWholeOne)
 {
-    const QImage source = numbered(20, 15);
-    const QRect zoomed(-13, -7, 61, 47); // a scrolled view of the picture at about 300 %
-    QImage whole = blank(61, 47);
+    const ScrolledCase cases[] = {
+        {"about 300 %, scrolled", {20, 15}, {-13, -7, 61, 47}},
+        {"200 %, scrolled by an odd amount", {20, 15}, {-13, -7, 40, 30}},
+        {"200 %, not scrolled", {20, 15}, {0, 0, 40, 30}},
+    };
     NearestStretcher stretcher;
-    stretcher.stretch(source, whole);
+    for (const ScrolledCase &c : cases) {
+        const QImage source = numbered(c.source.width(), c.source.height());
+        QImage whole = blank(c.zoomed.width(), c.zoomed.height());
+        stretcher.stretch(source, whole);
 
-    QImage view = blank(30, 20);
-    stretcher.stretch(source, source.rect(), view, zoomed, QRect(0, 0, 30, 8));
-    stretcher.stretch(source, source.rect(), view, zoomed, QRect(0, 8, 30, 12));
-    EXPECT_EQ(view, whole.copy(13, 7, 30, 20));
+        // Painted in two strips, as two partial repaints would.
+        QImage view = blank(27, 20);
+        stretcher.stretch(source, source.rect(), view, c.zoomed, QRect(0, 0, 27, 8));
+        stretcher.stretch(source, source.rect(), view, c.zoomed, QRect(0, 8, 27, 12));
+        EXPECT_EQ(view, whole.copy(-c.zoomed.x(), -c.zoomed.y(), 27, 20)) << c.name;
+    }
 }
 
 TEST(NearestStretcher, SourceSubRectangleIntoDestinationRectangle)
