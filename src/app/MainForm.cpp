@@ -35,6 +35,7 @@ constexpr int kHistoryLabelHeight = 13;
 constexpr int kSplitterHandleWidth = 5;
 constexpr int kHistoryColumnMinimum = 62;
 constexpr int kDefaultTimerInterval = 80;
+constexpr int kPinRightMargin = 16;
 
 template<typename T> T *named(T *object, const char *name)
 {
@@ -116,6 +117,7 @@ void TForm1::createControls()
         pin->setFixedSize(27, 27);
         pin->setAutoRaise(true);
     }
+    Panel1->installEventFilter(this);
 
     lblZoomPercent = named(new QLabel(QStringLiteral("lblZoomPercent"), Panel1), "lblZoomPercent");
     lblHistoryItemIndex = named(new QLabel(QStringLiteral("0"), Panel1), "lblHistoryItemIndex");
@@ -197,9 +199,14 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    btnPin->move(Panel1->width() - btnPin->width() - 16, 4);
-    btnUnPin->move(btnPin->pos());
     FormResize();
+}
+
+void TForm1::keepPinsAtTopRight()
+{
+    const QPoint topRight(Panel1->width() - kPinRightMargin - btnPin->width(), 4);
+    btnPin->move(topRight);
+    btnUnPin->move(topRight);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -216,6 +223,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
         if (watched == ScrollBox1->viewport())
             fitViewToScrollBox();
+        else if (watched == Panel1)
+            keepPinsAtTopRight();
         break;
     case QEvent::MouseButtonDblClick:
         if (watched == PaintBox1)

@@ -78,6 +78,7 @@ private:
     void createTrayIcon();
     void FormCreate();
     bool FormKeyPress(QChar key);
+    void keepPinsAtTopRight();
 
     // Zoom (MainFormZoom.cpp).
     void custom1Click(QAction *item, bool wasTicked);

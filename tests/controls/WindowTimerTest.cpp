@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/WindowTimer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace lupora;
+
+class WindowTimerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ticksOnlyWhenEnabledWithAUsablePeriod_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<quint32>("interval");
+        QTest::addColumn<bool>("ticks");
+        QTest::newRow("enabled, 10 ms") << true << quint32(10) << true;
+        QTest::newRow("disabled") << false << quint32(10) << false;
+        QTest::newRow("period 0 keeps it enabled but silent") << true << quint32(0) << false;
+        QTest::newRow("a negative period read as unsigned never comes")
+            << true << quint32(-5) << false;
+    }
+
+    void ticksOnlyWhenEnabledWithAUsablePeriod()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(quint32, interval);
+        QFETCH(bool, ticks);
+        WindowTimer timer;
+        timer.setInterval(interval);
+        timer.setEnabled(enabled);
+        QSignalSpy spy(&timer, &WindowTimer::timeout);
+        QTest::qWait(60);
+        QCOMPARE(spy.count() > 0, ticks);
+        QCOMPARE(timer.isEnabled(), enabled);
+        QCOMPARE(timer.interval(), interval);
+    }
+
+    void aPositivePeriodStartsItAgain()
+    {
+        WindowTimer timer;
+        timer.setInterval(0);
+        QSignalSpy spy(&timer, &WindowTimer::timeout);
+        timer.setInterval(5);
+        QVERIFY(spy.wait(500));
+    }
+};
+
+QTEST_MAIN(WindowTimerTest)
+#include "WindowTimerTest.moc"
