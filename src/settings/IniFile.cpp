@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <optional>
+#include <unistd.h>
 #include <utility>
 
 namespace lupora {
@@ -245,8 +246,12 @@ bool IniFile::save() const
     }
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return false;
+    // Unbuffered, so that a short write (a full disk) shows in write()'s result; QSaveFile
+    // would commit a buffered one that failed only while being flushed. It also ignores a
+    // failed sync, where a full disk may show first, so the data is synced and checked here.
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        file.write(contents) != contents.size() || ::fsync(file.handle()) != 0)
         return false; // the destructor discards the unfinished temporary file
     return file.commit();
 }
