@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 
 #include "app/AppIcon.h"
+#include "app/KeyPreview.h"
 #include "app/WidgetPlacement.h"
 #include "controls/ColorPanel.h"
 #include "controls/FlickerlessPaintBox.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -67,12 +67,11 @@ TForm1::TForm1(std::unique_ptr<ScreenSource> screen, const QString &settingsPath
     m_placement = std::make_unique<WidgetPlacement>(this);
     JvFormStorage1.setPlacementTarget(m_placement.get());
     registerStoredProperties();
-    qApp->installEventFilter(this);
+    new KeyPreview(this, [this](QChar key) { return FormKeyPress(key); });
 }
 
 TForm1::~TForm1()
 {
-    qApp->removeEventFilter(this);
     if (auto error = JvFormStorage1.windowDestroyed())
         qWarning("%s", qPrintable(*error));
 }
@@ -118,6 +117,8 @@ void TForm1::createControls()
         pin->setAutoRaise(true);
     }
     Panel1->installEventFilter(this);
+    connect(btnPin, &QToolButton::clicked, this, &TForm1::btnPinClick);
+    connect(btnUnPin, &QToolButton::clicked, this, &TForm1::btnUnPinClick);
 
     lblZoomPercent = named(new QLabel(QStringLiteral("lblZoomPercent"), Panel1), "lblZoomPercent");
     lblHistoryItemIndex = named(new QLabel(QStringLiteral("0"), Panel1), "lblHistoryItemIndex");
@@ -212,14 +213,6 @@ void TForm1::keepPinsAtTopRight()
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        // The window sees typed characters before the focused control.
-        auto *widget = qobject_cast<QWidget *>(watched);
-        const QString text = static_cast<QKeyEvent *>(event)->text();
-        if (widget && widget->window() == this && text.size() == 1 && FormKeyPress(text[0]))
-            return true;
-        break;
-    }
     case QEvent::Resize:
         if (watched == ScrollBox1->viewport())
             fitViewToScrollBox();

@@ -78,7 +78,7 @@ void TForm1::createActions()
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
 
     for (int preset : kZoomPresets) {
-        const QByteArray name = "N" + QByteArray::number(preset) + "1";
+        const QByteArray name = "Zoom" + QByteArray::number(preset) + "Percent1";
         zoomItems.push_back(makeTick(this, name.constData(), zoomPresetCaption(preset),
                                      preset == kDefaultZoomPercent));
     }

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/MainForm.h"
+#include "controls/WindowTimer.h"
+#include "platform/ScreenSource.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+namespace lupora::testing {
+
+// Answers the next "InputQuery" dialog with `answer`, or cancels it when there is none.
+inline void answerNextInputQuery(std::optional<QString> answer)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("InputQuery"))
+            return;
+        if (answer) {
+            dialog->setTextValue(*answer);
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+        poll->deleteLater();
+    });
+    poll->start();
+}
+
+// A main window over a given screen source, with its settings file in a private folder.
+class MainFormHarness
+{
+public:
+    explicit MainFormHarness(std::unique_ptr<ScreenSource> screen) : m_screen(std::move(screen)) {}
+
+    QString iniPath() const { return m_dir.filePath(QStringLiteral("Lupora.ini")); }
+
+    void writeIni(const QByteArray &text) const
+    {
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QString readIni() const
+    {
+        QFile file(iniPath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    TForm1 &show()
+    {
+        m_form = std::make_unique<TForm1>(std::move(m_screen), iniPath());
+        m_form->show();
+        if (!QTest::qWaitForWindowExposed(m_form.get()))
+            qWarning("the main window was not exposed");
+        return *m_form;
+    }
+
+    TForm1 &form() { return *m_form; }
+    void destroy() { m_form.reset(); }
+
+    template<typename T = QAction> T *find(const char *name) const
+    {
+        return m_form->findChild<T *>(QLatin1String(name));
+    }
+
+    void tick() { emit find<WindowTimer>("Timer1")->timeout(); }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScreenSource> m_screen;
+    std::unique_ptr<TForm1> m_form;
+};
+
+} // namespace lupora::testing

@@ -1,0 +1,520 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The main window without a real screen: start-up, menus, zoom, keys, the live tick over a fake
+// screen, modes, docking, stay on top and the settings it writes.
+#include "MainFormHarness.h"
+
+#include "controls/ColorPanel.h"
+#include "controls/FlickerlessPaintBox.h"
+#include "controls/StatusBar.h"
+#include "controls/ToggleSpeedButton.h"
+#include "graphics/NearestStretcher.h"
+#include "platform/FakeScreenSource.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QClipboard>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QSignalSpy>
+
+using namespace lupora;
+using namespace lupora::testing;
+
+namespace {
+
+constexpr QSize kDesktopSize{1024, 768};
+
+std::unique_ptr<FakeScreenSource> fakeDesktop()
+{
+    return std::make_unique<FakeScreenSource>(FakeScreenSource::testPattern(kDesktopSize));
+}
+
+QStringList tickedZoomCaptions(const QMenu *menu)
+{
+    QStringList ticked;
+    for (const QAction *item : menu->actions())
+        if (item->isChecked())
+            ticked << item->text();
+    return ticked;
+}
+
+QString keysOfSection(const QString &ini, const QString &section)
+{
+    QStringList keys;
+    bool inside = false;
+    for (const QString &line : ini.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('['))) {
+            inside = line == QLatin1Char('[') + section + QLatin1Char(']');
+            continue;
+        }
+        if (inside && line.contains(QLatin1Char('=')))
+            keys << line.section(QLatin1Char('='), 0, 0);
+    }
+    return keys.join(QLatin1Char(','));
+}
+
+} // namespace
+
+class MainFormTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainFormHarness> h;
+
+    TStatusBar *statusBar() const { return h->find<TStatusBar>("StatusBar1"); }
+    QString zoomText() const { return statusBar()->panelText(0); }
+    QMenu *zoomMenu() const { return h->find<QMenu>("Zoom1"); }
+    QMenu *viewMenu() const { return h->find<QMenu>("PopupMenu2"); }
+    ToggleSpeedButton *toggle(const char *name) const { return h->find<ToggleSpeedButton>(name); }
+
+    void typeKeys(const char *keys) { QTest::keyClicks(&h->form(), QString::fromLatin1(keys)); }
+
+private slots:
+    void init()
+    {
+        QGuiApplication::clipboard()->clear();
+        h = std::make_unique<MainFormHarness>(fakeDesktop());
+    }
+    void cleanup() { h.reset(); }
+
+    void firstStartWithoutSettingsUsesTheDesignedValues()
+    {
+        TForm1 &form = h->show();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Lupora"));
+        QCOMPARE(form.zoomPercent(), 200);
+        QCOMPARE(zoomText(), QStringLiteral("Zoom Percent: 200%"));
+        QCOMPARE(tickedZoomCaptions(zoomMenu()), QStringList{QStringLiteral("200 %")});
+        QCOMPARE(tickedZoomCaptions(viewMenu()), QStringList{QStringLiteral("200 %")});
+        QVERIFY(h->find("Windowmode1")->isChecked());
+        QVERIFY(!h->find("Viewportmode1")->isChecked());
+        QVERIFY(statusBar()->isVisible());
+        QVERIFY(!h->find<QWidget>("Panel2")->isVisible());
+        QVERIFY(h->find("SaveHistory1")->isChecked());
+        QVERIFY(h->find("Stayontop1")->isChecked());
+        QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(toggle("btnDesktop")->isDown());
+        QVERIFY(!toggle("btnPasteImage")->isDown());
+    }
+
+    void aPictureOnTheClipboardStartsOnThePasteSource()
+    {
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QGuiApplication::clipboard()->setImage(picture);
+        h->show();
+        QVERIFY(toggle("btnPasteImage")->isDown());
+        QVERIFY(!toggle("btnDesktop")->isDown());
+    }
+
+    void menuItemsCarryTheirCaptionsAndShortcuts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        const char *items[][3] = {
+            {"actOpenFile", "&Open File...", "Ctrl+O"},
+            {"actPasteImage", "&Paste Image", "Ctrl+V"},
+            {"actDesktop", "Desktop", "Ctrl+D"},
+            {"SaveViewport1", "Save Viewport", "Ctrl+S"},
+            {"Exit1", "E&xit", ""},
+            {"Windowmode1", "&Window mode", "Ctrl+W"},
+            {"Viewportmode1", "Viewport mode", "Ctrl+P"},
+            {"SaveHistory1", "Save &History", ""},
+            {"Stayontop1", "Stay on top", "Ctrl+T"},
+            {"ViewCrosshairs1", "View Crosshairs", "Ctrl+H"},
+            {"ViewStatusBar1", "View Status Bar", ""},
+            {"MinimizetoTray1", "Close minimizes to tray", ""},
+            {"Custom1", "Custom...", ""},
+            {"OpenLupora1", "Open Lupora", ""},
+            {"Exit2", "Exit", ""},
+        };
+        for (const auto &item : items)
+            QTest::newRow(item[0]) << item[0] << item[1] << item[2];
+    }
+
+    void menuItemsCarryTheirCaptionsAndShortcuts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        h->show();
+        const QAction *item = h->form().findChild<QAction *>(name);
+        QVERIFY(item);
+        QCOMPARE(item->text(), caption);
+        QCOMPARE(item->shortcut().toString(), shortcut);
+    }
+
+    void theMenuBarAndZoomMenusAreLaidOutAsDesigned()
+    {
+        h->show();
+        QStringList menus;
+        for (const QAction *menu : h->form().menuBar()->actions())
+            menus << menu->text();
+        QCOMPARE(menus, QStringList({"&File", "Look For Images", "&Zoom", "&Settings", "&Help"}));
+        QStringList zoom;
+        for (const QAction *item : zoomMenu()->actions())
+            zoom << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        const QStringList expected{"100 %", "125 %", "150 %", "175 %", "200 %", "250 %",
+                                   "300 %", "400 %", "500 %", "750 %", "1000 %", "-",
+                                   "Custom..."};
+        QCOMPARE(zoom, expected);
+        QStringList popup;
+        for (const QAction *item : viewMenu()->actions())
+            popup << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        QCOMPARE(popup, expected);
+    }
+
+    void customZoomAnswers_data()
+    {
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QString>("ticked");
+        QTest::newRow("above the range is clamped, no preset")
+            << std::optional<QString>("5000") << 3200 << "Custom...";
+        QTest::newRow("below the range is clamped") << std::optional<QString>("1") << 5 << "Custom...";
+        QTest::newRow("a preset value ticks the preset")
+            << std::optional<QString>("125") << 125 << "125 %";
+        QTest::newRow("between presets") << std::optional<QString>(" 333 ") << 333 << "Custom...";
+        QTest::newRow("not a number changes nothing")
+            << std::optional<QString>("abc") << 200 << "200 %";
+        QTest::newRow("cancel re-applies the current zoom")
+            << std::optional<QString>() << 200 << "200 %";
+    }
+
+    void customZoomAnswers()
+    {
+        QFETCH(std::optional<QString>, answer);
+        QFETCH(int, zoom);
+        QFETCH(QString, ticked);
+        h->show();
+        answerNextInputQuery(answer);
+        h->find("Custom1")->trigger();
+        QCOMPARE(h->form().zoomPercent(), zoom);
+        QCOMPARE(zoomText(), QStringLiteral("Zoom Percent: %1%").arg(zoom));
+        QCOMPARE(h->find<QLabel>("lblZoomPercent")->text(), QString::number(zoom));
+        QCOMPARE(tickedZoomCaptions(zoomMenu()), QStringList{ticked});
+        QCOMPARE(tickedZoomCaptions(viewMenu()), QStringList{ticked});
+    }
+
+    void choosingAPresetTicksItAndChoosingItAgainChangesNothing()
+    {
+        h->show();
+        h->find("Zoom750Percent1")->trigger();
+        QCOMPARE(h->form().zoomPercent(), 750);
+        QCOMPARE(tickedZoomCaptions(zoomMenu()), QStringList{QStringLiteral("750 %")});
+        h->find("Zoom750Percent1")->trigger();
+        QCOMPARE(h->form().zoomPercent(), 750);
+        QCOMPARE(tickedZoomCaptions(zoomMenu()), QStringList{QStringLiteral("750 %")});
+    }
+
+    void plusAndMinusStepThroughThePresetsFromAnyControl()
+    {
+        h->show();
+        typeKeys("++");
+        QCOMPARE(h->form().zoomPercent(), 300);
+        QCOMPARE(tickedZoomCaptions(viewMenu()), QStringList{QStringLiteral("300 %")});
+        // Typed while the history list has the focus, the window still sees the keys first.
+        QTest::keyClicks(h->find<QWidget>("lbHistory"), QStringLiteral("---"));
+        QCOMPARE(h->form().zoomPercent(), 175);
+        QCOMPARE(zoomText(), QStringLiteral("Zoom Percent: 175%"));
+    }
+
+    void freezeAndLockShowTheirStateInTheStatusBar()
+    {
+        h->show();
+        const QColor face = h->form().palette().color(QPalette::Button);
+        const QColor highlight = h->form().palette().color(QPalette::Highlight);
+        auto *timer = h->find<WindowTimer>("Timer1");
+
+        typeKeys("f");
+        QVERIFY(!timer->isEnabled());
+        QCOMPARE(statusBar()->panelText(1), QStringLiteral("Frozen Image"));
+        QCOMPARE(statusBar()->color(), highlight);
+        typeKeys("L");
+        QCOMPARE(statusBar()->panelText(1), QStringLiteral("Locked Image"));
+        typeKeys("l");
+        // Unlocking clears the notice although the view is still frozen.
+        QCOMPARE(statusBar()->panelText(1), QString());
+        QCOMPARE(statusBar()->color(), face);
+        QVERIFY(!timer->isEnabled());
+        typeKeys("F");
+        QVERIFY(timer->isEnabled());
+        QCOMPARE(statusBar()->color(), face);
+    }
+
+    void freezeAndLockKeysDoNothingWithoutTheDesktopSource()
+    {
+        h->show();
+        h->find("OpenLupora1")->trigger(); // coming back from the tray leaves the paste source
+        QVERIFY(toggle("btnPasteImage")->isDown());
+        typeKeys("fl");
+        QVERIFY(h->find<WindowTimer>("Timer1")->isEnabled());
+        QCOMPARE(statusBar()->panelText(1), QString());
+    }
+
+    void refreshRateAnswers_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<quint32>("interval");
+        QTest::newRow("a positive period") << "40" << quint32(40);
+        QTest::newRow("zero stops the view, no notice") << "0" << quint32(0);
+        QTest::newRow("negative is taken as unsigned") << "-1" << quint32(4294967295u);
+        QTest::newRow("not a number is ignored") << "abc" << quint32(80);
+    }
+
+    void refreshRateAnswers()
+    {
+        QFETCH(QString, answer);
+        QFETCH(quint32, interval);
+        h->show();
+        QMenu *settings = h->find<QMenu>("Settings1");
+        emit settings->aboutToShow();
+        QCOMPARE(h->find("RefreshRate1")->text(), QStringLiteral("Refresh Rate : 80ms"));
+        answerNextInputQuery(answer);
+        h->find("RefreshRate1")->trigger();
+        auto *timer = h->find<WindowTimer>("Timer1");
+        QCOMPARE(timer->interval(), interval);
+        QVERIFY(timer->isEnabled());
+        QCOMPARE(statusBar()->panelText(1), QString());
+        emit settings->aboutToShow();
+        QCOMPARE(h->find("RefreshRate1")->text(), QStringLiteral("Refresh Rate : %1ms").arg(interval));
+    }
+
+    void aTickShowsTheStretchedScreenAroundThePointer()
+    {
+        auto screen = fakeDesktop();
+        FakeScreenSource *fake = screen.get();
+        h = std::make_unique<MainFormHarness>(std::move(screen));
+        TForm1 &form = h->show();
+        fake->setCursorPos({500, 300});
+        h->tick();
+
+        const QImage &frame = form.viewBitmap();
+        const QSize view = h->find<TFlickerlessPaintBox>("PaintBox1")->deviceSize();
+        QCOMPARE(frame.size(), view);
+        const QSize capture(view.width() * 100 / 200, view.height() * 100 / 200);
+        const QPoint topLeft(500 - capture.width() / 2, 300 - capture.height() / 2);
+        const QImage pattern = FakeScreenSource::testPattern(kDesktopSize);
+        for (int y = 0; y < view.height(); y += 7) {
+            for (int x = 0; x < view.width(); x += 5) {
+                const QPoint source = topLeft + QPoint(NearestSourceIndex(x, capture.width(), view.width()),
+                                                       NearestSourceIndex(y, capture.height(), view.height()));
+                QCOMPARE(frame.pixel(x, y), pattern.pixel(source));
+            }
+        }
+        const CenterCellGeometry cell = centerCellFor(view, capture);
+        QCOMPARE(h->find<ColorPanel>("pCurrentColor")->color(),
+                 ColorRef::fromQRgb(frame.pixel(cell.sample)));
+    }
+
+    void beyondTheScreenEdgeTheViewIsBlack()
+    {
+        auto screen = fakeDesktop();
+        FakeScreenSource *fake = screen.get();
+        h = std::make_unique<MainFormHarness>(std::move(screen));
+        TForm1 &form = h->show();
+        fake->setCursorPos({0, 0});
+        h->tick();
+        const QImage &frame = form.viewBitmap();
+        QCOMPARE(frame.pixel(0, 0), qRgb(0, 0, 0));
+        QCOMPARE(frame.pixel(frame.width() - 1, frame.height() - 1),
+                 FakeScreenSource::testPattern(kDesktopSize)
+                     .pixel(NearestSourceIndex(frame.width() - 1, frame.width() / 2, frame.width()) -
+                                frame.width() / 4,
+                            NearestSourceIndex(frame.height() - 1, frame.height() / 2, frame.height()) -
+                                frame.height() / 4));
+    }
+
+    void aLockedViewStaysOnItsPoint()
+    {
+        auto screen = fakeDesktop();
+        FakeScreenSource *fake = screen.get();
+        h = std::make_unique<MainFormHarness>(std::move(screen));
+        TForm1 &form = h->show();
+        fake->setCursorPos({400, 400});
+        typeKeys("l");
+        h->tick();
+        const QImage locked = form.viewBitmap().copy();
+        fake->setCursorPos({50, 60});
+        fake->markChanged();
+        h->tick();
+        QCOMPARE(form.viewBitmap(), locked);
+        typeKeys("l");
+        h->tick();
+        QVERIFY(form.viewBitmap() != locked);
+    }
+
+    void viewportModeAndBackAlwaysShowsTheStatusBar()
+    {
+        h->show();
+        h->find("ViewStatusBar1")->trigger();
+        QVERIFY(!statusBar()->isVisible());
+        h->find("Viewportmode1")->trigger();
+        QVERIFY(!h->find<QWidget>("Panel1")->isVisible());
+        QVERIFY(!statusBar()->isVisible());
+        h->find("Windowmode1")->trigger();
+        QVERIFY(h->find<QWidget>("Panel1")->isVisible());
+        QVERIFY(statusBar()->isVisible());
+        QVERIFY(h->find("ViewStatusBar1")->isChecked());
+    }
+
+    void doubleClickOnTheLiveViewTogglesTheMode()
+    {
+        h->show();
+        auto *view = h->find<TFlickerlessPaintBox>("PaintBox1");
+        QTest::mouseDClick(view, Qt::LeftButton);
+        QVERIFY(h->find("Viewportmode1")->isChecked());
+        QVERIFY(!h->find<QWidget>("Panel1")->isVisible());
+        QTest::qWait(50);
+        QCOMPARE(view->size(), h->find<QWidget>("ScrollBox1")->size());
+        QTest::mouseDClick(view, Qt::LeftButton);
+        QVERIFY(h->find("Windowmode1")->isChecked());
+
+        h->find("OpenLupora1")->trigger(); // paste source: a double click does nothing
+        QTest::mouseDClick(view, Qt::LeftButton);
+        QVERIFY(h->find("Windowmode1")->isChecked());
+    }
+
+    void dockingToTheTopSpansTheWidthAndNoneRestoresIt()
+    {
+        TForm1 &form = h->show();
+        const QRect before = form.frameGeometry();
+        const QRect workArea = form.screen()->availableGeometry();
+        h->find("Top1")->trigger();
+        QTRY_COMPARE(form.frameGeometry().width(), workArea.width());
+        QCOMPARE(form.frameGeometry().top(), workArea.top());
+        QCOMPARE(form.frameGeometry().height(), before.height());
+        h->find("None1")->trigger();
+        QTRY_COMPARE(form.frameGeometry().width(), before.width());
+        QCOMPARE(form.frameGeometry().height(), before.height());
+    }
+
+    void stayOnTopSwitchesInPlace()
+    {
+        TForm1 &form = h->show();
+        h->tick(); // the first tick applies the stored style
+        const QRect bounds = form.geometry();
+        h->find("Stayontop1")->trigger();
+        QVERIFY(!form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(h->find<QWidget>("btnUnPin")->isVisible());
+        QVERIFY(!h->find<QWidget>("btnPin")->isVisible());
+        QCOMPARE(form.geometry(), bounds);
+        QVERIFY(form.isVisible());
+        QTest::mouseClick(h->find<QWidget>("btnUnPin"), Qt::LeftButton);
+        QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(h->find("Stayontop1")->isChecked());
+        QCOMPARE(form.geometry(), bounds);
+    }
+
+    void stayOnTopInViewportModeKeepsTheToolBarHidden()
+    {
+        h->show();
+        h->find("Viewportmode1")->trigger();
+        h->find("Stayontop1")->trigger();
+        QVERIFY(!h->find<QWidget>("Panel1")->isVisible());
+        QVERIFY(!statusBar()->isVisible());
+    }
+
+    void anUnpinnedWindowStaysOnTopUntilTheFirstTick()
+    {
+        h->writeIni("[TForm1]\nbtnUnPin_Visible=True\nbtnPin_Visible=False\n");
+        TForm1 &form = h->show();
+        QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!h->find("Stayontop1")->isChecked());
+        h->tick();
+        QVERIFY(!form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void exitWritesTheSectionInItsOrder()
+    {
+        h->show();
+        typeKeys("++");
+        h->find("Exit1")->trigger();
+        const QString ini = h->readIni();
+        QVERIFY(ini.contains(QStringLiteral("lblZoomPercent_Caption=300\n")));
+        QVERIFY(ini.contains(QStringLiteral("Visible=0\n")));
+        const QString expected = QStringLiteral(
+            "FormVersion,Flags,ShowCmd,PixelsPerInch,MinMaxPos\\(\\d+x\\d+\\),MinMaxPos,"
+            "NormPos\\(\\d+x\\d+\\),NormPos,Visible,SaveHistory1_Checked,Windowmode1_Checked,"
+            "Viewportmode1_Checked,lblZoomPercent_Caption,btnUnPin_Visible,btnPin_Visible,"
+            "ViewStatusBar1_Checked,ViewCrosshairs1_Checked,SmallThumbnails1_Checked,"
+            "MediumThumbnails1_Checked,LargeThumbnails1_Checked,btnOpenFile_Down,"
+            "btnDesktop_Down,btnPasteImage_Down,lblHistoryItemIndex_Caption,Panel2_Width,"
+            "Timer1_Interval,lbHistory_ItemHeight,MinimizetoTray1_Checked");
+        const QString keys = keysOfSection(ini, QStringLiteral("TForm1"));
+        QVERIFY2(QRegularExpression(QLatin1Char('^') + expected + QLatin1Char('$')).match(keys).hasMatch(),
+                 qPrintable(keys));
+    }
+
+    void storedSettingsComeBackAtTheNextStart()
+    {
+        h->writeIni("[TForm1]\nViewportmode1_Checked=True\nWindowmode1_Checked=False\n"
+                    "lblZoomPercent_Caption=750\nTimer1_Interval=40\nViewCrosshairs1_Checked=true\n");
+        TForm1 &form = h->show();
+        QCOMPARE(form.zoomPercent(), 750);
+        QCOMPARE(tickedZoomCaptions(zoomMenu()), QStringList{QStringLiteral("750 %")});
+        QVERIFY(h->find("Viewportmode1")->isChecked());
+        QVERIFY(!h->find<QWidget>("Panel1")->isVisible());
+        QVERIFY(!statusBar()->isVisible());
+        QCOMPARE(h->find<WindowTimer>("Timer1")->interval(), 40u);
+        QVERIFY(h->find("ViewCrosshairs1")->isChecked());
+    }
+
+    void aStoredZoomThatIsNoNumberGives200()
+    {
+        h->writeIni("[TForm1]\nlblZoomPercent_Caption=lblZoomPercent\n");
+        QCOMPARE(h->show().zoomPercent(), 200);
+    }
+
+    void aNegativeFormVersionLeavesTheDesignedValues()
+    {
+        h->writeIni("[TForm1]\nFormVersion=-1\nlblZoomPercent_Caption=750\n"
+                    "Viewportmode1_Checked=True\n");
+        h->show();
+        // The after-restore step did not run: no zoom was ever set.
+        QCOMPARE(h->form().zoomPercent(), 0);
+        QVERIFY(!h->find("Viewportmode1")->isChecked());
+        QCOMPARE(h->find<QLabel>("lblZoomPercent")->text(), QStringLiteral("lblZoomPercent"));
+    }
+
+    void absurdStoredValuesAreSkippedAndTheRestStillApplies()
+    {
+        h->writeIni("[TForm1]\nNormPos=-2000000000,5,2000000000,2000000000\n"
+                    "Panel2_Width=2000000000\nlbHistory_ItemHeight=-7\n"
+                    "lblZoomPercent_Caption=99999999999999999999\nTimer1_Interval=1e9\n"
+                    "ViewCrosshairs1_Checked=True\n"
+                    "[TForm1.lbHistory_Items]\nCount=2000000000\n");
+        TForm1 &form = h->show();
+        QVERIFY(form.width() <= form.screen()->virtualGeometry().width());
+        QVERIFY(form.height() <= form.screen()->virtualGeometry().height());
+        QCOMPARE(form.zoomPercent(), 200);
+        QVERIFY(h->find("ViewCrosshairs1")->isChecked());
+    }
+
+    void withoutSaveHistoryNoHistoryIsWritten()
+    {
+        h->writeIni("[TForm1]\nSaveHistory1_Checked=False\n[TForm1.lbHistory_Items]\nCount=1\n"
+                    "Item0=~/nowhere/picture.png\n");
+        h->show();
+        h->find("Exit1")->trigger();
+        QVERIFY(!h->readIni().contains(QStringLiteral("[TForm1.lbHistory_Items]")));
+    }
+
+    void closeToTrayWithoutANotificationAreaMinimizesInstead()
+    {
+        if (QSystemTrayIcon::isSystemTrayAvailable())
+            QSKIP("this platform has a notification area");
+        TForm1 &form = h->show();
+        h->find("MinimizetoTray1")->setChecked(true);
+        form.close();
+        QTRY_VERIFY(form.isMinimized());
+        QVERIFY(!form.isHidden());
+        QVERIFY2(h->readIni().isEmpty(), "nothing is written when the close is refused");
+    }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"
