@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "XcbTestWindow.h"
 
-#include <cstdlib>
+#include "platform/XcbReply.h"
+
 #include <stdexcept>
 
 namespace lupora {
@@ -59,7 +60,8 @@ QSize XcbTestWindow::rootSize() const
 
 void XcbTestWindow::sync()
 {
-    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    // Any reply will do: once it is back, the server has handled every earlier request.
+    xcbReply(m_connection, xcb_get_input_focus_reply, xcb_get_input_focus(m_connection));
 }
 
 } // namespace lupora
