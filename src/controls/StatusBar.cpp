@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/StatusBar.h"
 
+#include <QLabel>
 #include <QPainter>
 
 namespace lupora {
@@ -11,10 +12,14 @@ constexpr int kHeight = 19;
 constexpr int kTextInset = 2;
 } // namespace
 
-TStatusBar::TStatusBar(QWidget *parent) : QWidget(parent), m_color(palette().color(QPalette::Button))
+TStatusBar::TStatusBar(QWidget *parent)
+    : QWidget(parent), m_color(palette().color(QPalette::Button)), m_firstPanel(new QLabel(this))
 {
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_firstPanel->setObjectName(QStringLiteral("Panel0"));
+    m_firstPanel->setGeometry(panelRect(0).adjusted(kTextInset, 0, 0, 0));
+    m_firstPanel->setForegroundRole(QPalette::ButtonText);
 }
 
 void TStatusBar::setColor(const QColor &color)
@@ -25,12 +30,22 @@ void TStatusBar::setColor(const QColor &color)
     update();
 }
 
+QString TStatusBar::panelText(int index) const
+{
+    return index == 0 ? m_firstPanel->text() : m_secondPanelText;
+}
+
 void TStatusBar::setPanelText(int index, const QString &text)
 {
-    if (m_texts.at(index) == text)
+    if (index == 0) {
+        m_firstPanel->setText(text);
         return;
-    m_texts.at(index) = text;
-    update(panelRect(index));
+    }
+    if (m_secondPanelText == text)
+        return;
+    m_secondPanelText = text;
+    setAccessibleDescription(text);
+    update(panelRect(1));
 }
 
 QRect TStatusBar::panelRect(int index) const
@@ -45,9 +60,6 @@ void TStatusBar::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), m_color);
     const QRect first = panelRect(0);
-    painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(first.adjusted(kTextInset, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     m_texts[0]);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(first.right() + 1, 1, first.right() + 1, height() - 2);
     painter.save();

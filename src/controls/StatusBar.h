@@ -5,13 +5,14 @@
 #include <QColor>
 #include <QWidget>
 
-#include <array>
+class QLabel;
 
 namespace lupora {
 
 // A status bar of two panels on a background colour of its own: the first, of fixed width,
-// shows plain text; the second takes the rest and is drawn by whoever handles drawPanel, which
-// is how the main window shows notices in the bar's colour.
+// shows plain text in a label (which screen readers and tests read); the second takes the rest
+// and is drawn by whoever handles drawPanel, which is how the main window shows notices in the
+// bar's colour.
 class TStatusBar : public QWidget
 {
     Q_OBJECT
@@ -24,7 +25,7 @@ public:
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
 
-    QString panelText(int index) const { return m_texts.at(index); }
+    QString panelText(int index) const;
     void setPanelText(int index, const QString &text);
 
     QRect panelRect(int index) const;
@@ -38,7 +39,8 @@ protected:
 
 private:
     QColor m_color;
-    std::array<QString, 2> m_texts;
+    QLabel *m_firstPanel;
+    QString m_secondPanelText;
 };
 
 } // namespace lupora
