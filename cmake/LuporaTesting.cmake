@@ -34,3 +34,15 @@ function(lupora_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
+
+# Runs an already registered test executable once more on the X display with extra environment,
+# for example under another Qt scale factor:
+#   lupora_add_x11_variant(<test> <suffix> [ENV <VAR=value>...])
+function(lupora_add_x11_variant test suffix)
+  cmake_parse_arguments(ARG "" "" "ENV" ${ARGN})
+  set(name ${test}_${suffix})
+  add_test(NAME ${name} COMMAND ${test})
+  set(env "LUPORA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" "QT_QPA_PLATFORM=xcb" ${ARG_ENV})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS x11
+                       RESOURCE_LOCK x11display TIMEOUT 300)
+endfunction()

@@ -16,6 +16,7 @@ build_packages=(
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth openbox trayer xdotool xclip x11-utils x11-apps
+  dbus dbus-x11 at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
 )
 

@@ -24,12 +24,14 @@ void TForm1::FormResize()
     fitViewToScrollBox();
     if (!FViewBitmap.isNull() && width() != 0 && height() != 0)
         PaintBox1->update();
+    // The normal size is kept as the client size: the window manager reports the frame
+    // around it late, so only the client size comes back exactly.
     if (QScreen *primary = QGuiApplication::primaryScreen()) {
         const QRect outer = outerGeometry();
         if (primary->geometry().height() != outer.height())
-            FNormalHeight = outer.height();
+            FNormalHeight = height();
         if (primary->geometry().width() != outer.width())
-            FNormalWidth = outer.width();
+            FNormalWidth = width();
     }
 }
 
@@ -102,9 +104,9 @@ void TForm1::dockTo(DockEdge edge)
     m_dockEdge = edge;
     redock();
     if (edge == DockEdge::Top || edge == DockEdge::Bottom)
-        FNormalHeight = outerGeometry().height();
+        FNormalHeight = height();
     else
-        FNormalWidth = outerGeometry().width();
+        FNormalWidth = width();
 }
 
 void TForm1::redock()
@@ -120,10 +122,8 @@ void TForm1::None1Click()
     if (QScreen *current = screen())
         disconnect(current, &QScreen::availableGeometryChanged, this, &TForm1::redock);
     m_dockEdge = DockEdge::None;
-    QRect outer = outerGeometry();
-    outer.setHeight(FNormalHeight);
-    outer.setWidth(FNormalWidth);
-    setOuterGeometry(outer);
+    resize(width(), FNormalHeight);
+    resize(FNormalWidth, FNormalHeight);
 }
 
 void TForm1::StatusBar1DrawPanel(QPainter &painter, const QRect &rect)

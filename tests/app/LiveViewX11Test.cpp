@@ -1,0 +1,197 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The live view on a real X display: a window of known pixels in the screen's top-left corner,
+// the pointer over it, one tick. Run also with QT_SCALE_FACTOR=2: the view must still show one
+// screen pixel per device pixel at 100 %.
+#include "MainFormHarness.h"
+
+#include "controls/ColorPanel.h"
+#include "controls/FlickerlessPaintBox.h"
+#include "graphics/NearestStretcher.h"
+
+#include <QCursor>
+#include <QPainter>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+#include <cmath>
+
+using namespace lupora;
+using namespace lupora::testing;
+
+namespace {
+
+constexpr QSize kPatternSize{400, 400}; // device pixels
+
+QRgb patternPixel(int x, int y) { return qRgb(40 + x % 200, 50 + y % 190, 90 + (x + y) % 160); }
+
+// A window without decorations that shows the pattern one to one in device pixels.
+class PatternWindow : public QWidget
+{
+public:
+    PatternWindow()
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
+                               Qt::WindowStaysOnTopHint)
+    {
+        const qreal ratio = devicePixelRatioF();
+        m_image = QImage(kPatternSize, QImage::Format_RGB32);
+        for (int y = 0; y < kPatternSize.height(); ++y)
+            for (int x = 0; x < kPatternSize.width(); ++x)
+                m_image.setPixel(x, y, patternPixel(x, y));
+        m_image.setDevicePixelRatio(ratio);
+        setGeometry(0, 0, std::lround(kPatternSize.width() / ratio),
+                    std::lround(kPatternSize.height() / ratio));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawImage(QPointF(0, 0), m_image); }
+
+private:
+    QImage m_image;
+};
+
+QRgb expectedScreenPixel(QPoint p)
+{
+    if (p.x() < 0 || p.y() < 0)
+        return qRgb(0, 0, 0); // beyond the screen's edge
+    return patternPixel(p.x(), p.y());
+}
+
+} // namespace
+
+class LiveViewX11Test : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PatternWindow> pattern;
+    std::unique_ptr<MainFormHarness> h;
+    qreal ratio = 1;
+
+    void showFormAwayFromThePattern()
+    {
+        TForm1 &form = h->show();
+        // Small enough that at 100 % the capture stays within the pattern, also at scale 2.
+        form.setGeometry(kPatternSize.width() / ratio + 40, 60, 300, 260);
+        QTest::qWait(300);
+    }
+
+    // Moves the pointer to a device-pixel position and lets one tick capture around it.
+    void tickAt(QPoint device)
+    {
+        QCursor::setPos((QPointF(device) / ratio).toPoint());
+        QTest::qWait(100);
+        h->tick();
+        QTest::qWait(200); // the frame reaches the screen
+    }
+
+    // What the screen shows where the view is, read back from the display in device pixels.
+    QImage viewOnScreen()
+    {
+        auto *view = h->find<TFlickerlessPaintBox>("PaintBox1");
+        const QPoint topLeft = view->mapToGlobal(QPoint(0, 0)) * ratio;
+        auto screen = createScreenSource();
+        return screen->grab(QRect(topLeft, view->deviceSize())).copy();
+    }
+
+private slots:
+    void init()
+    {
+        pattern = std::make_unique<PatternWindow>();
+        pattern->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pattern.get()));
+        ratio = pattern->devicePixelRatioF();
+        h = std::make_unique<MainFormHarness>(createScreenSource());
+    }
+
+    void cleanup()
+    {
+        h.reset();
+        pattern.reset();
+    }
+
+    void theFrameHoldsExactlyTheStretchedScreen_data()
+    {
+        QTest::addColumn<QString>("zoomItem");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("200 %") << "Zoom200Percent1" << 200;
+        QTest::newRow("100 %: one screen pixel per device pixel") << "Zoom100Percent1" << 100;
+        QTest::newRow("150 %: a scale that is no whole number") << "Zoom150Percent1" << 150;
+    }
+
+    void theFrameHoldsExactlyTheStretchedScreen()
+    {
+        QFETCH(QString, zoomItem);
+        QFETCH(int, zoom);
+        showFormAwayFromThePattern();
+        h->find(zoomItem.toLatin1().constData())->trigger();
+        const QPoint pointer(40, 30);
+        tickAt(pointer);
+
+        const QImage &frame = h->form().viewBitmap();
+        const QSize view = h->find<TFlickerlessPaintBox>("PaintBox1")->deviceSize();
+        QCOMPARE(frame.size(), view);
+        const QSize capture = captureSizeFor(view, zoom);
+        const Rect source = captureRectAround(pointer, capture);
+        QVERIFY2(source.Left < 0 && source.Top < 0, "the capture reaches beyond the screen");
+        QVERIFY(source.Right <= kPatternSize.width() && source.Bottom <= kPatternSize.height());
+        for (int y = 0; y < view.height(); ++y) {
+            for (int x = 0; x < view.width(); ++x) {
+                const QPoint screenPixel(source.Left + NearestSourceIndex(x, capture.width(), view.width()),
+                                         source.Top + NearestSourceIndex(y, capture.height(), view.height()));
+                if (frame.pixel(x, y) != expectedScreenPixel(screenPixel))
+                    QFAIL(qPrintable(QStringLiteral("view pixel %1,%2 is %3, expected screen pixel %4,%5")
+                                         .arg(x).arg(y).arg(frame.pixel(x, y), 0, 16)
+                                         .arg(screenPixel.x()).arg(screenPixel.y())));
+            }
+        }
+        const CenterCellGeometry cell = centerCellFor(view, capture);
+        QCOMPARE(h->find<ColorPanel>("pCurrentColor")->color(),
+                 ColorRef::fromQRgb(frame.pixel(cell.sample)));
+
+        // On screen the view shows the frame one to one, with the crosshairs inverted into it.
+        h->find("ViewCrosshairs1")->trigger();
+        QTest::qWait(200);
+        QImage expected = frame.copy();
+        xorCrosshairs(expected, crosshairsFor(cell));
+        expected.setDevicePixelRatio(1);
+        QCOMPARE(viewOnScreen(), expected);
+    }
+
+    void closingToTheTrayHidesAndExitThereWritesTheSettings()
+    {
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            QSKIP("no notification area on this display");
+        TForm1 &form = h->show();
+        h->find("MinimizetoTray1")->setChecked(true);
+        QVERIFY(!form.close());
+        QTRY_VERIFY(form.isHidden());
+        QVERIFY(h->find<QSystemTrayIcon>("JvTrayIcon1")->isVisible());
+        QVERIFY(h->readIni().isEmpty());
+
+        h->find("Exit2")->trigger();
+        QVERIFY(form.isHidden());
+        const QString ini = h->readIni();
+        QVERIFY(ini.contains(QStringLiteral("MinimizetoTray1_Checked=True")));
+        QVERIFY(ini.contains(QStringLiteral("Visible=0")));
+    }
+
+    void comingBackFromTheTrayRestoresTheTickWithoutReadingTheFileAgain()
+    {
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            QSKIP("no notification area on this display");
+        TForm1 &form = h->show();
+        h->find("MinimizetoTray1")->setChecked(true);
+        form.close();
+        QTRY_VERIFY(form.isHidden());
+        h->writeIni("[TForm1]\nlblZoomPercent_Caption=750\n");
+        h->find("OpenLupora1")->trigger();
+        QTRY_VERIFY(form.isVisible());
+        QVERIFY(h->find("MinimizetoTray1")->isChecked());
+        QVERIFY(!h->find<QSystemTrayIcon>("JvTrayIcon1")->isVisible());
+        QCOMPARE(form.zoomPercent(), 200);
+    }
+};
+
+QTEST_MAIN(LiveViewX11Test)
+#include "LiveViewX11Test.moc"
