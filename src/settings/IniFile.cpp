@@ -98,7 +98,9 @@ bool IniFile::load()
     QFile file(m_path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return false;
-    QByteArray data = file.read(kMaxFileSize + 1);
+    // One byte beyond the cap tells whether the file goes on; reading no more than the file's
+    // size avoids allocating the whole cap for a small file.
+    QByteArray data = file.read(std::min(file.size(), kMaxFileSize + 1));
     if (file.error() != QFileDevice::NoError)
         return false;
     if (data.size() > kMaxFileSize)
