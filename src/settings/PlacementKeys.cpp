@@ -8,7 +8,6 @@
 
 #include <QSize>
 #include <algorithm>
-#include <limits>
 
 namespace lupora {
 
@@ -29,10 +28,9 @@ QString sizeTagged(const QString &key, QSize screen)
     return QStringLiteral("%1(%2x%3)").arg(key).arg(screen.width()).arg(screen.height());
 }
 
-int saturatedInt(qint64 value)
+int boundedCoordinate(qint64 value)
 {
-    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(),
-                                  std::numeric_limits<int>::max()));
+    return int(std::clamp<qint64>(value, -kMaxStoredCoordinate, kMaxStoredCoordinate));
 }
 
 // Reads positions, falling back to the plain key when the one for this screen size is empty.
@@ -57,7 +55,9 @@ public:
     // Word `index` of the last read position, or `fallback` when missing or not an integer.
     int word(qsizetype index, int fallback) const
     {
-        return index < m_words.size() ? decodeInt(m_words[index]).value_or(fallback) : fallback;
+        if (index >= m_words.size())
+            return fallback;
+        return boundedCoordinate(decodeInt(m_words[index]).value_or(fallback));
     }
 
 private:
@@ -101,8 +101,8 @@ void restorePlacement(const IniFile &ini, const QString &section, PlacementTarge
 
     if (!target.isResizable()) {
         // Only the position is taken over; the size stays the one the window has.
-        stored.right = saturatedInt(qint64(stored.left) + current.right - current.left);
-        stored.bottom = saturatedInt(qint64(stored.top) + current.bottom - current.top);
+        stored.right = boundedCoordinate(qint64(stored.left) + current.right - current.left);
+        stored.bottom = boundedCoordinate(qint64(stored.top) + current.bottom - current.top);
     }
     if (stored.right > stored.left)
         target.setPlacement(stored);

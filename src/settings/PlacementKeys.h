@@ -16,6 +16,10 @@ class PlacementTarget;
 // screen's size ("NormPos(1024x768)"), so that each screen size finds its own, and plain, the
 // last of all.
 
+// Stored coordinates are bounded by this, far beyond any desktop, so that the target can take
+// differences and sums of the edges it is handed without overflowing.
+inline constexpr int kMaxStoredCoordinate = 1 << 24;
+
 // Reads the placement and hands it to the target when one was stored at the target's current
 // resolution.
 void restorePlacement(const IniFile &ini, const QString &section, PlacementTarget &target);

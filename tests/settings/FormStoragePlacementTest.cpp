@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/FakePlacementTarget.h"
 #include "settings/FormStorageTestFixture.h"
+#include "settings/PlacementKeys.h"
 
 #include <array>
 
 namespace lupora {
 namespace {
+
+std::array<int, 4> edgesOf(const WindowPlacement &p)
+{
+    return {p.left, p.top, p.right, p.bottom};
+}
 
 class PlacementTest : public FormStorageTest
 {
@@ -31,10 +37,7 @@ TEST_P(NormPosRead, PutsTheWindowWhereItWas)
 {
     restoreFrom("[TForm1]\n" + GetParam().lines);
     ASSERT_TRUE(window.applied.has_value());
-    const auto edges = [](const WindowPlacement &p) {
-        return std::array{p.left, p.top, p.right, p.bottom};
-    };
-    EXPECT_EQ(edges(*window.applied), edges(GetParam().expected));
+    EXPECT_EQ(edgesOf(*window.applied), edgesOf(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,6 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   normalRect(10, 20, 410, 320)},
                       NormPosCase{"bad_and_missing_words_keep_current_edges", "NormPos=10,x\n",
                                   normalRect(10, 0, 400, 300)},
+                      NormPosCase{"absurd_coordinates_bounded",
+                                  "NormPos=-2147483648,-99999999,2147483647,99999999\n",
+                                  normalRect(-kMaxStoredCoordinate, -kMaxStoredCoordinate,
+                                             kMaxStoredCoordinate, kMaxStoredCoordinate)},
                       NormPosCase{"minmax_alone_counts_as_found", "MinMaxPos=-1,-1,-4,-4\n",
                                   normalRect(0, 0, 400, 300)}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -97,11 +104,9 @@ TEST_F(PlacementTest, TheRestoredPlacementCarriesFlagsPositionsAndHiddenState)
 TEST_F(PlacementTest, AFixedBorderTakesOverOnlyThePosition)
 {
     window.resizable = false;
-    restoreFrom("[TForm1]\nNormPos=2147483500,20,9999,9999\n");
+    restoreFrom("[TForm1]\nNormPos=10,20,9999,9999\n");
     ASSERT_TRUE(window.applied.has_value());
-    EXPECT_EQ(window.applied->top, 20);
-    EXPECT_EQ(window.applied->bottom, 320);
-    EXPECT_EQ(window.applied->right, 2147483647) << "saturated, not overflowed";
+    EXPECT_EQ(edgesOf(*window.applied), edgesOf(normalRect(10, 20, 410, 320)));
 }
 
 TEST_F(PlacementTest, SaveWritesThePlacementKeysForThisScreen)
