@@ -52,8 +52,8 @@ void FormStorage::add(const QString &storedProp, std::variant<ScalarBinding, Lis
 void FormStorage::addBoolean(const QString &storedProp, std::function<bool()> get,
                              std::function<void(bool)> set)
 {
-    add(storedProp, ScalarBinding{[get] { return encodeBoolean(get()); },
-                                  [set](const QString &text) {
+    add(storedProp, ScalarBinding{[get = std::move(get)] { return encodeBoolean(get()); },
+                                  [set = std::move(set)](const QString &text) {
                                       if (const std::optional<bool> value = decodeBoolean(text))
                                           set(*value);
                                   }});
@@ -64,16 +64,18 @@ void FormStorage::addInteger(const QString &storedProp, std::function<qint64()> 
 {
     // A value the element refuses is skipped without a message, like any value that cannot
     // be applied.
-    add(storedProp,
-        ScalarBinding{[get] { return QString::number(get()); },
-                      [set](const QString &text) { set(decodeInteger(text).value_or(0)); }});
+    add(storedProp, ScalarBinding{[get = std::move(get)] { return QString::number(get()); },
+                                  [set = std::move(set)](const QString &text) {
+                                      set(decodeInteger(text).value_or(0));
+                                  }});
 }
 
 void FormStorage::addText(const QString &storedProp, std::function<QString()> get,
                           std::function<void(const QString &)> set)
 {
-    add(storedProp, ScalarBinding{[get] { return get().trimmed(); },
-                                  [set](const QString &text) { set(text.trimmed()); }});
+    add(storedProp,
+        ScalarBinding{[get = std::move(get)] { return get().trimmed(); },
+                      [set = std::move(set)](const QString &text) { set(text.trimmed()); }});
 }
 
 void FormStorage::addList(const QString &storedProp, std::function<QStringList()> get,
