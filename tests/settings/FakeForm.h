@@ -12,7 +12,7 @@ namespace lupora {
 
 enum class PropKind { Boolean, Integer, Text, List };
 
-struct PropSpec
+struct StoredPropEntry
 {
     const char *storedProp;
     PropKind kind;
@@ -30,11 +30,11 @@ public:
     // Integer values the elements refuse to take.
     std::function<bool(qint64)> acceptsInteger = [](qint64) { return true; };
 
-    void registerWith(FormStorage &storage, const std::vector<PropSpec> &props)
+    void registerWith(FormStorage &storage, const std::vector<StoredPropEntry> &props)
     {
-        for (const PropSpec &spec : props) {
-            const QString name = QString::fromUtf8(spec.storedProp);
-            switch (spec.kind) {
+        for (const StoredPropEntry &entry : props) {
+            const QString name = QString::fromUtf8(entry.storedProp);
+            switch (entry.kind) {
             case PropKind::Boolean:
                 storage.addBoolean(
                     name, [this, name] { return booleans.value(name); },
@@ -66,7 +66,7 @@ public:
 };
 
 // The main window's and the Color Info dialog's stored properties, in their order.
-inline const std::vector<PropSpec> kMainWindowProps{
+inline const std::vector<StoredPropEntry> kMainWindowProps{
     {"SaveHistory1.Checked", PropKind::Boolean},
     {"Windowmode1.Checked", PropKind::Boolean},
     {"Viewportmode1.Checked", PropKind::Boolean},
@@ -90,7 +90,7 @@ inline const std::vector<PropSpec> kMainWindowProps{
     {"lbHistory.Items", PropKind::List},
 };
 
-inline const std::vector<PropSpec> kColorInfoProps{
+inline const std::vector<StoredPropEntry> kColorInfoProps{
     {"lblCurrentFormat.Caption", PropKind::Text},      {"RadioButton1.Checked", PropKind::Boolean},
     {"RadioButton2.Checked", PropKind::Boolean},       {"RadioButton3.Checked", PropKind::Boolean},
     {"cbxShowBorderColor.Checked", PropKind::Boolean}, {"cbFavoriteColors.Items", PropKind::List},

@@ -177,7 +177,7 @@ struct ExampleCase
     const char *name;
     const char *fixture;
     const char *section;
-    const std::vector<PropSpec> *props;
+    const std::vector<StoredPropEntry> *props;
     bool hasPlacement;
 };
 
