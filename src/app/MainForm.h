@@ -4,6 +4,7 @@
 
 #include "color/ColorRef.h"
 #include "graphics/LiveFrameGrabber.h"
+#include "graphics/NearestStretcher.h"
 #include "magnifier/DockGeometry.h"
 #include "magnifier/LiveGeometry.h"
 #include "settings/FormStorage.h"
@@ -51,7 +52,8 @@ public:
     ~TForm1() override;
 
     int zoomPercent() const { return FZoomPercent; }
-    const QImage &viewBitmap() const { return FViewBitmap; }
+    // The last live frame without crosshairs, or the still picture the view shows.
+    const QImage &viewBitmap();
 
     // Operations shared by several handlers.
     void SetZoom(int percent, int historyIndex);
@@ -88,6 +90,7 @@ private:
 
     // Live magnifier (MainFormLive.cpp).
     void Timer1Timer();
+    void refreshViewBitmap();
     void PaintBox1Paint(QPainter &painter, const QRect &dirty);
     void toggleFreeze();
     void toggleLock();
@@ -198,6 +201,10 @@ private:
     bool m_shownBefore = false;
     bool m_closed = false;
     CenterCellGeometry m_centerCell;
+    const QImage *m_liveCapture = nullptr; // valid until the screen source's next grab
+    QSize m_liveViewSize;
+    bool m_viewBitmapStale = false;
+    NearestStretcher m_liveStretcher;
 
     std::unique_ptr<ScreenSource> m_screen;
     LiveFrameGrabber m_grabber;

@@ -308,6 +308,7 @@ void TForm1::FormClose()
             QFile::remove(path);
     }
     Thumbnails.clear();
+    m_liveCapture = nullptr;
     FViewBitmap = QImage();
     FSourceBitmap = QImage();
 }

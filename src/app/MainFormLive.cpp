@@ -11,6 +11,7 @@
 #include "controls/WindowTimer.h"
 #include "dialogs/InputQuery.h"
 #include "graphics/Bitmap.h"
+#include "graphics/NearestStretcher.h"
 #include "platform/ScreenSource.h"
 
 #include <QAction>
@@ -32,27 +33,67 @@ void TForm1::Timer1Timer()
 
     const QSize capture = captureSizeFor(view, FZoomPercent);
     const QPoint centre = FLocked ? FLockPoint : m_screen->cursorPos();
-    SetBitmapSize(FViewBitmap, view.width(), view.height());
-    FViewBitmap.setDevicePixelRatio(PaintBox1->devicePixelRatioF());
     // A still screen under a still pointer gives the same frame: nothing to do.
-    if (!m_grabber.grabInto(captureRectAround(centre, capture), FViewBitmap))
+    const QImage *captured = m_grabber.grab(captureRectAround(centre, capture), view);
+    if (!captured)
         return;
+    m_liveCapture = captured;
+    m_liveViewSize = view;
+    m_viewBitmapStale = true;
 
     m_centerCell = centerCellFor(view, capture);
     const QPoint sample = m_centerCell.sample;
-    if (FViewBitmap.rect().contains(sample))
-        ShowColor(ColorRef::fromQRgb(FViewBitmap.pixel(sample)), pCurrentColor);
+    if (QRect(QPoint(0, 0), view).contains(sample)) {
+        const QRgb pixel =
+            captured->pixel(NearestSourceIndex(sample.x(), captured->width(), view.width()),
+                            NearestSourceIndex(sample.y(), captured->height(), view.height()));
+        ShowColor(ColorRef::fromQRgb(pixel), pCurrentColor);
+    }
     PaintBox1->update();
+}
+
+const QImage &TForm1::viewBitmap()
+{
+    refreshViewBitmap();
+    return FViewBitmap;
+}
+
+void TForm1::refreshViewBitmap()
+{
+    if (!m_viewBitmapStale || !m_liveCapture)
+        return;
+    SetBitmapSize(FViewBitmap, m_liveViewSize.width(), m_liveViewSize.height());
+    NearestStretcher().stretch(*m_liveCapture, FViewBitmap);
+    FViewBitmap.setDevicePixelRatio(PaintBox1->devicePixelRatioF());
+    m_viewBitmapStale = false;
 }
 
 void TForm1::PaintBox1Paint(QPainter &painter, const QRect &)
 {
+    // The live frame lives in the last capture; it is stretched at paint time, straight into the
+    // window's buffer where the painter allows it, so the frame is written once per tick.
+    const bool live = btnDesktop->isDown() && m_liveCapture;
+    const bool crosshairs = live && ViewCrosshairs1->isChecked();
+    const Crosshairs lines = crosshairsFor(m_centerCell);
+    if (live) {
+        const TFlickerlessPaintBox::DirectSurface surface =
+            TFlickerlessPaintBox::directSurface(painter);
+        if (surface.image) {
+            const QRect view(surface.origin, m_liveViewSize);
+            for (const QRect &part : surface.writable) {
+                m_liveStretcher.stretch(*m_liveCapture, m_liveCapture->rect(), *surface.image,
+                                        view, part);
+                if (crosshairs)
+                    xorCrosshairs(*surface.image, lines, surface.origin, part & view);
+            }
+            return;
+        }
+    }
+    // Elsewhere the frame goes through the painter one to one in device pixels; the crosshairs
+    // are inverted into it for the draw and back after, so FViewBitmap keeps the frame clean.
+    refreshViewBitmap();
     if (FViewBitmap.isNull())
         return;
-    // The frame is shown one to one in device pixels. The crosshairs are inverted into it for
-    // the draw and inverted back after, so FViewBitmap keeps the frame without them.
-    const bool crosshairs = btnDesktop->isDown() && ViewCrosshairs1->isChecked();
-    const Crosshairs lines = crosshairsFor(m_centerCell);
     if (crosshairs)
         xorCrosshairs(FViewBitmap, lines);
     painter.drawImage(QPointF(0, 0), FViewBitmap);

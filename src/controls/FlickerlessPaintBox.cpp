@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/FlickerlessPaintBox.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -16,11 +17,43 @@ TFlickerlessPaintBox::TFlickerlessPaintBox(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(false);
 }
 
-QSize TFlickerlessPaintBox::deviceSize() const
+void TFlickerlessPaintBox::updateDeviceSize()
 {
     const qreal ratio = devicePixelRatioF();
-    return {static_cast<int>(std::lround(width() * ratio)),
-            static_cast<int>(std::lround(height() * ratio))};
+    m_deviceSize = {static_cast<int>(std::lround(width() * ratio)),
+                    static_cast<int>(std::lround(height() * ratio))};
+}
+
+void TFlickerlessPaintBox::resizeEvent(QResizeEvent *event)
+{
+    updateDeviceSize();
+    QWidget::resizeEvent(event);
+}
+
+bool TFlickerlessPaintBox::event(QEvent *event)
+{
+    // Moved to a screen of another pixel ratio: the same widget size covers other device pixels.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        updateDeviceSize();
+    return QWidget::event(event);
+}
+
+TFlickerlessPaintBox::DirectSurface TFlickerlessPaintBox::directSurface(QPainter &painter)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    auto *image = static_cast<QImage *>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        return {};
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale)
+        return {};
+    const QRegion writable = engine->systemClip().isEmpty() ? QRegion(image->rect())
+                                                            : engine->systemClip();
+    return {image, toDevice.map(QPointF(0, 0)).toPoint(), writable & image->rect()};
 }
 
 void TFlickerlessPaintBox::paintEvent(QPaintEvent *event)

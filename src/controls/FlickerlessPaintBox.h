@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 
 namespace lupora {
@@ -18,7 +19,20 @@ public:
     explicit TFlickerlessPaintBox(QWidget *parent = nullptr);
 
     // The box's size in device pixels, the unit of the live view and of every picture it shows.
-    QSize deviceSize() const;
+    QSize deviceSize() const { return m_deviceSize; }
+
+    // The pixels a painter of paintRequested draws into, for handlers that write them directly
+    // (the live view stretches each frame straight into the window's buffer, saving a copy of
+    // the whole frame): the buffer, the box's top-left corner in it and the region that may be
+    // written, all in device pixels. `image` is null when the painter does not draw into a
+    // 32-bit raster image; the handler then paints through the painter.
+    struct DirectSurface
+    {
+        QImage *image = nullptr;
+        QPoint origin;
+        QRegion writable;
+    };
+    static DirectSurface directSurface(QPainter &painter);
 
 signals:
     // Emitted from paintEvent with a painter on the box and the region to repaint.
@@ -26,6 +40,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void updateDeviceSize();
+
+    QSize m_deviceSize; // kept, as the live view asks for it at every tick
 };
 
 } // namespace lupora

@@ -8,24 +8,33 @@ namespace lupora {
 
 LiveFrameGrabber::LiveFrameGrabber(ScreenSource &screen) : m_screen(screen) {}
 
-bool LiveFrameGrabber::grabInto(const Rect &source, QImage &frame)
+const QImage *LiveFrameGrabber::grab(const Rect &source, QSize frameSize)
 {
     const QRect area = toQRect(source);
     // Asked before the capture and on every call, so that a change landing between this question
     // and the capture is reported again next time rather than lost.
     const bool changed = m_screen.contentsChanged(area);
-    if (m_hasFrame && !changed && source == m_lastSource && frame.size() == m_lastFrameSize)
-        return false;
-
-    if (area.isEmpty()) {
-        frame.fill(Qt::black);
-    } else {
-        const QImage &pixels = m_screen.grab(area);
-        m_stretcher.stretch(pixels, frame);
-    }
+    if (m_hasFrame && !changed && source == m_lastSource && frameSize == m_lastFrameSize)
+        return nullptr;
     m_lastSource = source;
-    m_lastFrameSize = frame.size();
+    m_lastFrameSize = frameSize;
     m_hasFrame = true;
+    if (area.isEmpty()) {
+        if (m_black.isNull()) {
+            m_black = QImage(1, 1, QImage::Format_RGB32);
+            m_black.fill(Qt::black);
+        }
+        return &m_black;
+    }
+    return &m_screen.grab(area);
+}
+
+bool LiveFrameGrabber::grabInto(const Rect &source, QImage &frame)
+{
+    const QImage *pixels = grab(source, frame.size());
+    if (!pixels)
+        return false;
+    m_stretcher.stretch(*pixels, frame);
     return true;
 }
 

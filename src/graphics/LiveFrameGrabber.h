@@ -21,6 +21,12 @@ class LiveFrameGrabber
 public:
     explicit LiveFrameGrabber(ScreenSource &screen);
 
+    // Captures `source` (capW x capH screen pixels) for a frame of `frameSize`. Returns the
+    // captured pixels, which stay valid until the screen source's next grab, or nullptr when
+    // `source` and the frame size equal those of the previous capture and the screen reports no
+    // change inside `source`. An empty `source` gives one black pixel.
+    const QImage *grab(const Rect &source, QSize frameSize);
+
     // Captures `source` (capW x capH screen pixels) and stretches it to exactly the size of
     // `frame`, which the caller owns and has sized in Format_RGB32. Returns false and leaves
     // `frame` untouched when `source` and the frame size equal those of the previous capture and
@@ -37,6 +43,7 @@ private:
     Rect m_lastSource;
     QSize m_lastFrameSize;
     bool m_hasFrame = false;
+    QImage m_black;
 };
 
 } // namespace lupora

@@ -22,9 +22,9 @@ int capturedExtent(int viewExtent, int zoomPercent)
     return std::max(1, trunc(extent));
 }
 
-void xorPixel(QImage &image, int x, int y)
+void xorPixel(QImage &image, const QRect &clip, int x, int y)
 {
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+    if (!clip.contains(x, y))
         return;
     auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
     row[x] ^= kCrosshairXor;
@@ -78,13 +78,14 @@ Crosshairs crosshairsFor(const CenterCellGeometry &c)
     }};
 }
 
-void xorCrosshairs(QImage &image, const Crosshairs &lines)
+void xorCrosshairs(QImage &image, const Crosshairs &lines, QPoint offset, QRect clip)
 {
+    const QRect area = clip.isEmpty() ? image.rect() : clip & image.rect();
     for (const CrosshairLine &l : lines) {
         const int dx = (l.to.x() > l.from.x()) - (l.to.x() < l.from.x());
         const int dy = (l.to.y() > l.from.y()) - (l.to.y() < l.from.y());
         for (QPoint p = l.from; p != l.to; p += QPoint(dx, dy))
-            xorPixel(image, p.x(), p.y());
+            xorPixel(image, area, p.x() + offset.x(), p.y() + offset.y());
     }
 }
 

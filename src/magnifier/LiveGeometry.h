@@ -5,6 +5,7 @@
 #include "graphics/Rect.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <array>
@@ -51,8 +52,9 @@ using Crosshairs = std::array<CrosshairLine, 8>;
 // order. The four corners start two lines each and so keep the frame's colour under XOR.
 Crosshairs crosshairsFor(const CenterCellGeometry &cell);
 
-// Inverts the pixels of `lines` in `image` with the silver pen (XOR 0xC0C0C0), clipped to the
-// image. Applying the same lines twice restores the image exactly.
-void xorCrosshairs(QImage &image, const Crosshairs &lines);
+// Inverts the pixels of `lines` in `image` with the silver pen (XOR 0xC0C0C0), the lines moved
+// by `offset` and clipped to `clip` (the whole image when empty) and to the image. Applying the
+// same lines twice restores the image exactly.
+void xorCrosshairs(QImage &image, const Crosshairs &lines, QPoint offset = {}, QRect clip = {});
 
 } // namespace lupora

@@ -34,6 +34,11 @@ void X11DamageTracker::subtractAndSync()
                  xcb_damage_subtract_checked(m_connection, m_damage, XCB_NONE, XCB_NONE));
 }
 
+void X11DamageTracker::subtract()
+{
+    xcb_damage_subtract(m_connection, m_damage, XCB_NONE, XCB_NONE);
+}
+
 bool X11DamageTracker::handleEvent(const xcb_generic_event_t *event)
 {
     if (!available() || (event->response_type & 0x7f) != m_notifyEvent)

@@ -23,6 +23,10 @@ public:
     // sent before it is in the connection's event queue.
     void subtractAndSync();
 
+    // Empties the server's damage record without waiting: the reply to the next request the
+    // caller waits for brings every damage event sent before it.
+    void subtract();
+
     // Takes in a damage event; false for other events.
     bool handleEvent(const xcb_generic_event_t *event);
 

@@ -103,9 +103,15 @@ const QImage &X11ScreenSource::grab(const QRect &area)
 
 QPoint X11ScreenSource::cursorPos()
 {
+    // The live view asks for the pointer and then whether the screen changed: sending the
+    // damage subtract first lets the pointer's reply serve as the change question's round trip.
+    if (m_damage.available())
+        m_damage.subtract();
     if (auto pointer = xcbReply(m_connection.get(), xcb_query_pointer_reply,
-                                xcb_query_pointer(m_connection.get(), m_root)))
+                                xcb_query_pointer(m_connection.get(), m_root))) {
         m_lastCursor = QPoint((*pointer)->root_x, (*pointer)->root_y);
+        m_damageSynced = m_damage.available();
+    }
     return m_lastCursor;
 }
 
@@ -113,7 +119,9 @@ bool X11ScreenSource::contentsChanged(const QRect &area)
 {
     if (!m_damage.available())
         return true;
-    m_damage.subtractAndSync();
+    if (!m_damageSynced)
+        m_damage.subtractAndSync();
+    m_damageSynced = false;
     drainEvents();
     return m_damage.takeChangedIn(area);
 }

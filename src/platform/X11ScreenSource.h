@@ -58,6 +58,7 @@ private:
     QImage m_sharedView;
     QImage m_buffer;
     QPoint m_lastCursor;
+    bool m_damageSynced = false; // a damage subtract and a round trip since the last question
 };
 
 } // namespace lupora

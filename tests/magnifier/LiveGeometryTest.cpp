@@ -112,6 +112,21 @@ TEST(LiveGeometry, At100PercentEachLineInvertsOnePixelAndTheCornersKeepTheirColo
     EXPECT_EQ(frame, before);
 }
 
+TEST(LiveGeometry, CrosshairsPaintedInPartsAtAnOffsetEqualOnePaintOfTheWhole)
+{
+    // The view sits at 7, 24 in the window's buffer and is repainted in two halves.
+    const Crosshairs lines = crosshairsFor(centerCellFor({311, 351}, {155, 175}));
+    QImage whole(330, 400, QImage::Format_RGB32);
+    whole.fill(qRgb(0x20, 0x40, 0x60));
+    QImage parts = whole.copy();
+    const QPoint origin(7, 24);
+    xorCrosshairs(whole, lines, origin);
+    xorCrosshairs(parts, lines, origin, QRect(0, 0, 330, 197));
+    xorCrosshairs(parts, lines, origin, QRect(0, 197, 330, 203));
+    EXPECT_EQ(parts, whole);
+    EXPECT_NE(whole.pixel(origin + QPoint(153, 172)), qRgb(0x20, 0x40, 0x60));
+}
+
 TEST(LiveGeometry, CrosshairsLeavingTheFrameAreClipped)
 {
     QImage frame(20, 20, QImage::Format_RGB32);

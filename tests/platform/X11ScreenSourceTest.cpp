@@ -106,6 +106,18 @@ TEST_P(X11ScreenSourceTest, ContentsChangedFollowsDrawingInsideTheArea)
 
     elsewhere.draw(solid(QSize(30, 30), qRgb(1, 2, 3)));
     EXPECT_FALSE(screen->contentsChanged(place)) << "drawn outside the area only";
+
+    // The live view asks for the pointer first; its reply then stands for the change question's
+    // round trip, and no drawing may slip between the two.
+    window.draw(solid(place.size(), qRgb(70, 80, 90)));
+    screen->cursorPos();
+    EXPECT_TRUE(screen->contentsChanged(place)) << "drawn before the pointer question";
+    screen->cursorPos();
+    EXPECT_FALSE(screen->contentsChanged(place)) << "still after the pointer question";
+    screen->cursorPos();
+    window.draw(solid(place.size(), qRgb(1, 1, 1)));
+    EXPECT_TRUE(screen->contentsChanged(place) || screen->contentsChanged(place))
+        << "drawn between the pointer and the change question: reported now or next time";
 }
 
 TEST_P(X11ScreenSourceTest, CursorPositionInRootPixels)
