@@ -41,10 +41,10 @@ lupora_pid=$!
 xvfb_pid=$(pgrep -n Xvfb)
 sleep 3
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-hz=$(getconf CLK_TCK)
-lupora_before=$(ticks "$lupora_pid")
-xvfb_before=$(ticks "$xvfb_pid")
+# Nanoseconds on the processor, summed over all threads of a process.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%.0f", sum}'; }
+lupora_before=$(cpu_ns "$lupora_pid")
+xvfb_before=$(cpu_ns "$xvfb_pid")
 start=$(date +%s.%N)
 if [[ "$mode" == moving ]]; then
   # One xdotool process for the whole run, so that starting it does not load the X server.
@@ -57,11 +57,11 @@ else
   sleep "$seconds"
 fi
 elapsed=$(echo "$(date +%s.%N) - $start" | bc -l)
-lupora_after=$(ticks "$lupora_pid")
-xvfb_after=$(ticks "$xvfb_pid")
+lupora_after=$(cpu_ns "$lupora_pid")
+xvfb_after=$(cpu_ns "$xvfb_pid")
 
 frames=$(echo "$elapsed / 0.08" | bc -l)
-per_frame() { echo "scale=3; ($2 - $1) * 1000 / $hz / $frames" | bc -l; }
+per_frame() { printf '%.3f' "$(echo "($2 - $1) / 1000000 / $frames" | bc -l)"; }
 echo "view ~${size} at ${zoom} %, ${mode} pointer, ${elapsed%.*} s, $(printf %.0f "$frames") frames"
 echo "lupora:   $(per_frame "$lupora_before" "$lupora_after") ms CPU per frame"
 echo "X server: $(per_frame "$xvfb_before" "$xvfb_after") ms CPU per frame"
