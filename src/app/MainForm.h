@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -60,7 +61,10 @@ public:
     void CheckZoomMenuItems();
     void UncheckGroup(int group);
     void FormResize();
-    void ShowColor(ColorRef color, ColorPanel *panel);
+    // Shows a colour in a swatch, or (without a colour) reads the swatch's own; with labels
+    // also as "R:", "G:" and "B:" readouts in decimal and hexadecimal.
+    void ShowColor(std::optional<ColorRef> color, ColorPanel *panel, QLabel *red = nullptr,
+                   QLabel *green = nullptr, QLabel *blue = nullptr);
 
 signals:
     // The window has closed for good; the program ends.
@@ -144,7 +148,9 @@ private:
     QSplitter *Splitter1 = nullptr;
     QWidget *Panel2 = nullptr;
     QLabel *Label1 = nullptr;
+    QSplitter *Splitter2 = nullptr;
     QListWidget *lbHistory = nullptr;
+    QLabel *Image = nullptr;
     TNewScrollBox *ScrollBox1 = nullptr;
     TFlickerlessPaintBox *PaintBox1 = nullptr;
     TStatusBar *StatusBar1 = nullptr;

@@ -31,8 +31,8 @@ namespace lupora {
 namespace {
 
 constexpr char kHistoryEntryMark = '~';
-constexpr qint64 kLargestHistoryColumn = 4096;
-constexpr qint64 kLargestHistoryRow = 1024;
+constexpr int kLargestHistoryColumn = 4096;
+constexpr int kLargestHistoryRow = 1024;
 
 bool clipboardHoldsPicture()
 {
@@ -71,6 +71,16 @@ void TForm1::registerStoredProperties()
                              button->setDown(false);
                      });
     };
+    // A number that only makes sense within bounds: a value outside them is skipped.
+    auto addBounded = [&s](const char *name, int &value, int lowest, int highest) {
+        s.addInteger(QLatin1String(name), [&value] { return value; },
+                     [&value, lowest, highest](qint64 stored) {
+                         if (stored < lowest || stored > highest)
+                             return false;
+                         value = static_cast<int>(stored);
+                         return true;
+                     });
+    };
     auto addCaption = [&s](const char *name, QLabel *label) {
         s.addText(QLatin1String(name), [label] { return label->text(); },
                   [label](const QString &text) { label->setText(text); });
@@ -91,13 +101,7 @@ void TForm1::registerStoredProperties()
     addDown("btnDesktop.Down", btnDesktop);
     addDown("btnPasteImage.Down", btnPasteImage);
     addCaption("lblHistoryItemIndex.Caption", lblHistoryItemIndex);
-    s.addInteger(QStringLiteral("Panel2.Width"), [this] { return m_historyColumnWidth; },
-                 [this](qint64 width) {
-                     if (width < 0 || width > kLargestHistoryColumn)
-                         return false;
-                     m_historyColumnWidth = static_cast<int>(width);
-                     return true;
-                 });
+    addBounded("Panel2.Width", m_historyColumnWidth, 0, kLargestHistoryColumn);
     s.addInteger(QStringLiteral("Timer1.Interval"), [this] { return Timer1->interval(); },
                  [this](qint64 period) {
                      // Stored as typed: a negative period is kept as its unsigned value.
@@ -109,13 +113,7 @@ void TForm1::registerStoredProperties()
                  });
     s.addList(QStringLiteral("RecordDetails.Strings"), [this] { return RecordDetails; },
               [this](const QStringList &lines) { RecordDetails = lines; });
-    s.addInteger(QStringLiteral("lbHistory.ItemHeight"), [this] { return m_historyItemHeight; },
-                 [this](qint64 height) {
-                     if (height < 1 || height > kLargestHistoryRow)
-                         return false;
-                     m_historyItemHeight = static_cast<int>(height);
-                     return true;
-                 });
+    addBounded("lbHistory.ItemHeight", m_historyItemHeight, 1, kLargestHistoryRow);
     addTick("MinimizetoTray1.Checked", MinimizetoTray1);
     s.addList(QStringLiteral("lbHistory.Items"), [this] { return itemTexts(*lbHistory); },
               [this](const QStringList &lines) {

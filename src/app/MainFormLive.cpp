@@ -4,6 +4,7 @@
 // The live magnifier: the timer's tick, painting the frame with its crosshairs, the colour
 // swatch, freeze and lock, and the refresh rate.
 #include "app/MainForm.h"
+#include "color/ColorText.h"
 #include "controls/ColorPanel.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/StatusBar.h"
@@ -15,6 +16,7 @@
 #include "platform/ScreenSource.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPainter>
 
 namespace lupora {
@@ -101,11 +103,19 @@ void TForm1::PaintBox1Paint(QPainter &painter, const QRect &)
         xorCrosshairs(FViewBitmap, lines);
 }
 
-void TForm1::ShowColor(ColorRef color, ColorPanel *panel)
+void TForm1::ShowColor(std::optional<ColorRef> color, ColorPanel *panel, QLabel *red,
+                       QLabel *green, QLabel *blue)
 {
     if (!isVisible())
         return;
-    panel->setColor(color);
+    if (color)
+        panel->setColor(*color);
+    if (!red)
+        return;
+    const ColorRef shown = panel->color();
+    red->setText(channelReadout(QStringLiteral("R:"), shown.red()));
+    green->setText(channelReadout(QStringLiteral("G:"), shown.green()));
+    blue->setText(channelReadout(QStringLiteral("B:"), shown.blue()));
 }
 
 void TForm1::toggleFreeze()

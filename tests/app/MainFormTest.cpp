@@ -63,6 +63,7 @@ class MainFormTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainFormHarness> h;
+    FakeScreenSource *fake = nullptr; // the screen behind h
 
     TStatusBar *statusBar() const { return h->find<TStatusBar>("StatusBar1"); }
     QString zoomText() const { return statusBar()->panelText(0); }
@@ -76,7 +77,9 @@ private slots:
     void init()
     {
         QGuiApplication::clipboard()->clear();
-        h = std::make_unique<MainFormHarness>(fakeDesktop());
+        auto screen = fakeDesktop();
+        fake = screen.get();
+        h = std::make_unique<MainFormHarness>(std::move(screen));
     }
     void cleanup() { h.reset(); }
 
@@ -285,9 +288,6 @@ private slots:
 
     void aTickShowsTheStretchedScreenAroundThePointer()
     {
-        auto screen = fakeDesktop();
-        FakeScreenSource *fake = screen.get();
-        h = std::make_unique<MainFormHarness>(std::move(screen));
         TForm1 &form = h->show();
         fake->setCursorPos({500, 300});
         h->tick();
@@ -310,11 +310,29 @@ private slots:
                  ColorRef::fromQRgb(frame.pixel(cell.sample)));
     }
 
+    void showColorFillsTheSwatchAndTheReadouts()
+    {
+        TForm1 &form = h->show();
+        ColorPanel swatch;
+        QLabel red, green, blue;
+        form.ShowColor(ColorRef::fromRgb(5, 200, 171), &swatch, &red, &green, &blue);
+        QCOMPARE(swatch.color(), ColorRef::fromRgb(5, 200, 171));
+        QCOMPARE(red.text(), QStringLiteral("R:  5 05"));
+        QCOMPARE(green.text(), QStringLiteral("G:200 C8"));
+        QCOMPARE(blue.text(), QStringLiteral("B:171 AB"));
+        // Without a colour the swatch keeps its own and the readouts show it.
+        swatch.setColor(ColorRef::fromRgb(16, 32, 48));
+        form.ShowColor(std::nullopt, &swatch, &red, &green, &blue);
+        QCOMPARE(red.text(), QStringLiteral("R: 16 10"));
+        QCOMPARE(blue.text(), QStringLiteral("B: 48 30"));
+        // Hidden in the tray, nothing changes.
+        form.hide();
+        form.ShowColor(ColorRef::fromRgb(1, 2, 3), &swatch);
+        QCOMPARE(swatch.color(), ColorRef::fromRgb(16, 32, 48));
+    }
+
     void beyondTheScreenEdgeTheViewIsBlack()
     {
-        auto screen = fakeDesktop();
-        FakeScreenSource *fake = screen.get();
-        h = std::make_unique<MainFormHarness>(std::move(screen));
         TForm1 &form = h->show();
         fake->setCursorPos({0, 0});
         h->tick();
@@ -330,9 +348,6 @@ private slots:
 
     void aLockedViewStaysOnItsPoint()
     {
-        auto screen = fakeDesktop();
-        FakeScreenSource *fake = screen.get();
-        h = std::make_unique<MainFormHarness>(std::move(screen));
         TForm1 &form = h->show();
         fake->setCursorPos({400, 400});
         typeKeys("l");
