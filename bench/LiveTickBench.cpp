@@ -7,9 +7,9 @@
 #include "magnifier/LiveGeometry.h"
 #include "platform/FakeScreenSource.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QtGlobal>
+
+#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -26,11 +26,10 @@ std::unique_ptr<lupora::ScreenSource> benchScreen()
 struct TickSetup
 {
     explicit TickSetup(const benchmark::State &state)
-        : screen(benchScreen())
-        , grabber(*screen)
-        , frame(QSize(int(state.range(0)), int(state.range(1))), QImage::Format_RGB32)
-        , source(lupora::captureRectAround(QPoint(640, 512),
-                                           lupora::captureSizeFor(frame.size(), int(state.range(2)))))
+        : screen(benchScreen()), grabber(*screen),
+          frame(QSize(int(state.range(0)), int(state.range(1))), QImage::Format_RGB32),
+          source(lupora::captureRectAround(
+              QPoint(640, 512), lupora::captureSizeFor(frame.size(), int(state.range(2)))))
     {
     }
 

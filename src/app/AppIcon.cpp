@@ -57,6 +57,9 @@ QIcon appIcon()
     return icon;
 }
 
-QIcon pinIcon(bool pinned) { return QIcon(pin(pinned)); }
+QIcon pinIcon(bool pinned)
+{
+    return QIcon(pin(pinned));
+}
 
 } // namespace lupora

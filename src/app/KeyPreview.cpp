@@ -14,7 +14,10 @@ KeyPreview::KeyPreview(QWidget *window, std::function<bool(QChar)> handler)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-KeyPreview::~KeyPreview() { QCoreApplication::instance()->removeEventFilter(this); }
+KeyPreview::~KeyPreview()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
 
 bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
 {

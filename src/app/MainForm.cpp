@@ -102,8 +102,8 @@ void TForm1::createControls()
     };
     btnOpenFile = makeToggle("btnOpenFile", 4, QStyle::SP_DirOpenIcon, "Zoom in on a file");
     btnPasteImage = makeToggle("btnPasteImage", 40, QStyle::SP_FileDialogDetailedView, nullptr);
-    btnDesktop = makeToggle("btnDesktop", 76, QStyle::SP_ComputerIcon,
-                            "Zoom anywhere on the desktop");
+    btnDesktop =
+        makeToggle("btnDesktop", 76, QStyle::SP_ComputerIcon, "Zoom anywhere on the desktop");
 
     pCurrentColor = named(new ColorPanel(Panel1), "pCurrentColor");
     pCurrentColor->setGeometry(116, 7, 25, 25);
@@ -127,8 +127,8 @@ void TForm1::createControls()
     lblHistoryItemIndex = named(new QLabel(QStringLiteral("0"), Panel1), "lblHistoryItemIndex");
     btnInc = named(new QPushButton(QStringLiteral("+"), Panel1), "btnInc");
     btnDec = named(new QPushButton(QStringLiteral("-"), Panel1), "btnDec");
-    for (QWidget *hidden : std::initializer_list<QWidget *>{lblZoomPercent, lblHistoryItemIndex,
-                                                            btnInc, btnDec})
+    for (QWidget *hidden :
+         std::initializer_list<QWidget *>{lblZoomPercent, lblHistoryItemIndex, btnInc, btnDec})
         hidden->hide();
     connect(btnInc, &QPushButton::clicked, this, &TForm1::btnIncClick);
     connect(btnDec, &QPushButton::clicked, this, &TForm1::btnDecClick);
@@ -181,8 +181,9 @@ void TForm1::createControls()
 
     StatusBar1 = named(new TStatusBar(central), "StatusBar1");
     column->addWidget(StatusBar1);
-    connect(StatusBar1, &TStatusBar::drawPanel, this,
-            [this](QPainter &painter, int, const QRect &rect) { StatusBar1DrawPanel(painter, rect); });
+    connect(
+        StatusBar1, &TStatusBar::drawPanel, this,
+        [this](QPainter &painter, int, const QRect &rect) { StatusBar1DrawPanel(painter, rect); });
 
     Timer1 = named(new WindowTimer(this), "Timer1");
     Timer1->setInterval(kDefaultTimerInterval);

@@ -105,8 +105,7 @@ void TForm1::createActions()
     SaveHistory1 = makeTick(this, "SaveHistory1", QStringLiteral("Save &History"), true);
     // Thumbnail sizes arrive with the history list; the program never ticks these items.
     SmallThumbnails1 = makePending(this, "SmallThumbnails1", QStringLiteral("Small Thumbnails"));
-    MediumThumbnails1 =
-        makePending(this, "MediumThumbnails1", QStringLiteral("Medium Thumbnails"));
+    MediumThumbnails1 = makePending(this, "MediumThumbnails1", QStringLiteral("Medium Thumbnails"));
     LargeThumbnails1 = makePending(this, "LargeThumbnails1", QStringLiteral("Large Thumbnails"));
 
     Stayontop1 = makeTick(this, "Stayontop1", QStringLiteral("Stay on top"), true,
@@ -122,8 +121,7 @@ void TForm1::createActions()
 
     // The window's shortcuts work in viewport mode too, where the menus stay but the tool bar
     // is hidden: every action with a shortcut belongs to the window itself.
-    for (QAction *action : {SaveViewport1, Windowmode1, Viewportmode1, Stayontop1,
-                            ViewCrosshairs1})
+    for (QAction *action : {SaveViewport1, Windowmode1, Viewportmode1, Stayontop1, ViewCrosshairs1})
         addAction(action);
 }
 
@@ -133,7 +131,8 @@ void TForm1::createMenus()
     file->addAction(actOpenFile);
     file->addAction(actPasteImage);
     PasteFrom1 = makeMenu(file, "PasteFrom1", QStringLiteral("Paste From..."));
-    PasteFrom1->addAction(makePending(PasteFrom1, "EntireDesktop1", QStringLiteral("Entire Desktop")));
+    PasteFrom1->addAction(
+        makePending(PasteFrom1, "EntireDesktop1", QStringLiteral("Entire Desktop")));
     file->addMenu(PasteFrom1);
     file->addAction(actDesktop);
     file->addSeparator();
@@ -203,10 +202,11 @@ void TForm1::createMenus()
     menuBar()->addMenu(help);
 
     PopupMenu1 = makeMenu(this, "PopupMenu1", QString());
-    PopupMenu1->addAction(makePending(PopupMenu1, "Removefromhistory1",
-                                      QStringLiteral("Remove from history")));
+    PopupMenu1->addAction(
+        makePending(PopupMenu1, "Removefromhistory1", QStringLiteral("Remove from history")));
     PopupMenu1->addSeparator();
-    PopupMenu1->addAction(makePending(PopupMenu1, "Clearhistory1", QStringLiteral("Clear history")));
+    PopupMenu1->addAction(
+        makePending(PopupMenu1, "Clearhistory1", QStringLiteral("Clear history")));
     PopupMenu1->addSeparator();
     for (QAction *size : {SmallThumbnails1, MediumThumbnails1, LargeThumbnails1})
         PopupMenu1->addAction(size);

@@ -83,7 +83,10 @@ void TForm1::ViewStatusBar1Click()
     FormResize();
 }
 
-QRect TForm1::outerGeometry() const { return frameGeometry(); }
+QRect TForm1::outerGeometry() const
+{
+    return frameGeometry();
+}
 
 void TForm1::setOuterGeometry(const QRect &outer)
 {

@@ -55,35 +55,40 @@ void TForm1::registerStoredProperties()
 {
     FormStorage &s = JvFormStorage1;
     auto addTick = [&s](const char *name, QAction *item) {
-        s.addBoolean(QLatin1String(name), [item] { return item->isChecked(); },
-                     [item](bool ticked) { item->setChecked(ticked); });
+        s.addBoolean(
+            QLatin1String(name), [item] { return item->isChecked(); },
+            [item](bool ticked) { item->setChecked(ticked); });
     };
     auto addShown = [&s](const char *name, QWidget *widget) {
-        s.addBoolean(QLatin1String(name), [widget] { return !widget->isHidden(); },
-                     [widget](bool shown) { widget->setHidden(!shown); });
+        s.addBoolean(
+            QLatin1String(name), [widget] { return !widget->isHidden(); },
+            [widget](bool shown) { widget->setHidden(!shown); });
     };
     auto addDown = [this, &s](const char *name, ToggleSpeedButton *button) {
-        s.addBoolean(QLatin1String(name), [button] { return button->isDown(); },
-                     [this, button](bool down) {
-                         if (down)
-                             pressSourceToggle(button);
-                         else
-                             button->setDown(false);
-                     });
+        s.addBoolean(
+            QLatin1String(name), [button] { return button->isDown(); },
+            [this, button](bool down) {
+                if (down)
+                    pressSourceToggle(button);
+                else
+                    button->setDown(false);
+            });
     };
     // A number that only makes sense within bounds: a value outside them is skipped.
     auto addBounded = [&s](const char *name, int &value, int lowest, int highest) {
-        s.addInteger(QLatin1String(name), [&value] { return value; },
-                     [&value, lowest, highest](qint64 stored) {
-                         if (stored < lowest || stored > highest)
-                             return false;
-                         value = static_cast<int>(stored);
-                         return true;
-                     });
+        s.addInteger(
+            QLatin1String(name), [&value] { return value; },
+            [&value, lowest, highest](qint64 stored) {
+                if (stored < lowest || stored > highest)
+                    return false;
+                value = static_cast<int>(stored);
+                return true;
+            });
     };
     auto addCaption = [&s](const char *name, QLabel *label) {
-        s.addText(QLatin1String(name), [label] { return label->text(); },
-                  [label](const QString &text) { label->setText(text); });
+        s.addText(
+            QLatin1String(name), [label] { return label->text(); },
+            [label](const QString &text) { label->setText(text); });
     };
 
     addTick("SaveHistory1.Checked", SaveHistory1);
@@ -102,24 +107,27 @@ void TForm1::registerStoredProperties()
     addDown("btnPasteImage.Down", btnPasteImage);
     addCaption("lblHistoryItemIndex.Caption", lblHistoryItemIndex);
     addBounded("Panel2.Width", m_historyColumnWidth, 0, kLargestHistoryColumn);
-    s.addInteger(QStringLiteral("Timer1.Interval"), [this] { return Timer1->interval(); },
-                 [this](qint64 period) {
-                     // Stored as typed: a negative period is kept as its unsigned value.
-                     if (period < std::numeric_limits<std::int32_t>::min() ||
-                         period > std::numeric_limits<std::uint32_t>::max())
-                         return false;
-                     Timer1->setInterval(static_cast<std::uint32_t>(period));
-                     return true;
-                 });
-    s.addList(QStringLiteral("RecordDetails.Strings"), [this] { return RecordDetails; },
-              [this](const QStringList &lines) { RecordDetails = lines; });
+    s.addInteger(
+        QStringLiteral("Timer1.Interval"), [this] { return Timer1->interval(); },
+        [this](qint64 period) {
+            // Stored as typed: a negative period is kept as its unsigned value.
+            if (period < std::numeric_limits<std::int32_t>::min() ||
+                period > std::numeric_limits<std::uint32_t>::max())
+                return false;
+            Timer1->setInterval(static_cast<std::uint32_t>(period));
+            return true;
+        });
+    s.addList(
+        QStringLiteral("RecordDetails.Strings"), [this] { return RecordDetails; },
+        [this](const QStringList &lines) { RecordDetails = lines; });
     addBounded("lbHistory.ItemHeight", m_historyItemHeight, 1, kLargestHistoryRow);
     addTick("MinimizetoTray1.Checked", MinimizetoTray1);
-    s.addList(QStringLiteral("lbHistory.Items"), [this] { return itemTexts(*lbHistory); },
-              [this](const QStringList &lines) {
-                  lbHistory->clear();
-                  lbHistory->addItems(lines);
-              });
+    s.addList(
+        QStringLiteral("lbHistory.Items"), [this] { return itemTexts(*lbHistory); },
+        [this](const QStringList &lines) {
+            lbHistory->clear();
+            lbHistory->addItems(lines);
+        });
 
     s.onRestorePlacement = [this] { JvFormStorage1RestorePlacement(); };
     s.onSavePlacement = [this] { JvFormStorage1SavePlacement(); };

@@ -83,8 +83,8 @@ void TForm1::PaintBox1Paint(QPainter &painter, const QRect &)
         if (surface.image) {
             const QRect view(surface.origin, m_liveViewSize);
             for (const QRect &part : surface.writable) {
-                m_liveStretcher.stretch(*m_liveCapture, m_liveCapture->rect(), *surface.image,
-                                        view, part);
+                m_liveStretcher.stretch(*m_liveCapture, m_liveCapture->rect(), *surface.image, view,
+                                        part);
                 if (crosshairs)
                     xorCrosshairs(*surface.image, lines, surface.origin, part & view);
             }
@@ -103,8 +103,8 @@ void TForm1::PaintBox1Paint(QPainter &painter, const QRect &)
         xorCrosshairs(FViewBitmap, lines);
 }
 
-void TForm1::ShowColor(std::optional<ColorRef> color, ColorPanel *panel, QLabel *red,
-                       QLabel *green, QLabel *blue)
+void TForm1::ShowColor(std::optional<ColorRef> color, ColorPanel *panel, QLabel *red, QLabel *green,
+                       QLabel *blue)
 {
     if (!isVisible())
         return;
@@ -150,9 +150,9 @@ void TForm1::Settings1Click()
 
 void TForm1::RefreshRate1Click()
 {
-    const QString answer = InputQuery(this, QStringLiteral("Change Refresh Rate"),
-                                      QStringLiteral("Milliseconds"),
-                                      QString::number(Timer1->interval()));
+    const QString answer =
+        InputQuery(this, QStringLiteral("Change Refresh Rate"), QStringLiteral("Milliseconds"),
+                   QString::number(Timer1->interval()));
     // A negative period is taken as unsigned, which is so long that the view stops.
     if (const std::optional<int> period = parseTypedInteger(answer))
         Timer1->setInterval(static_cast<std::uint32_t>(*period));

@@ -69,9 +69,9 @@ void TForm1::custom1Click(QAction *item, bool wasTicked)
         CheckZoomMenuItems();
         return;
     }
-    const QString answer = InputQuery(this, QStringLiteral("Custom Zoom Level"),
-                                      QStringLiteral("enter zoom percent value:"),
-                                      QString::number(FZoomPercent));
+    const QString answer =
+        InputQuery(this, QStringLiteral("Custom Zoom Level"),
+                   QStringLiteral("enter zoom percent value:"), QString::number(FZoomPercent));
     const std::optional<int> zoom = parseTypedInteger(answer);
     if (!zoom) {
         QApplication::beep();

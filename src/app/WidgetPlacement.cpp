@@ -18,9 +18,15 @@ constexpr int kShowNormal = 1;
 constexpr int kShowMinimized = 2;
 constexpr int kShowMaximized = 3;
 
-QScreen *primaryScreen() { return QGuiApplication::primaryScreen(); }
+QScreen *primaryScreen()
+{
+    return QGuiApplication::primaryScreen();
+}
 
-int scaled(int logical, qreal ratio) { return static_cast<int>(std::lround(logical * ratio)); }
+int scaled(int logical, qreal ratio)
+{
+    return static_cast<int>(std::lround(logical * ratio));
+}
 
 } // namespace
 
@@ -75,14 +81,20 @@ int WidgetPlacement::pixelsPerInch() const
     return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInch() * ratio())) : 96;
 }
 
-bool WidgetPlacement::isVisible() const { return m_window->isVisible(); }
+bool WidgetPlacement::isVisible() const
+{
+    return m_window->isVisible();
+}
 
 bool WidgetPlacement::isResizable() const
 {
     return m_window->minimumSize() != m_window->maximumSize();
 }
 
-bool WidgetPlacement::isMinimized() const { return m_window->isMinimized(); }
+bool WidgetPlacement::isMinimized() const
+{
+    return m_window->isMinimized();
+}
 
 QSize WidgetPlacement::frameSize() const
 {

@@ -19,10 +19,13 @@ public:
 
     static constexpr ColorRef fromRgb(int red, int green, int blue)
     {
-        return ColorRef(static_cast<std::uint32_t>((red & 0xFF) | (green & 0xFF) << 8 |
-                                                   (blue & 0xFF) << 16));
+        return ColorRef(
+            static_cast<std::uint32_t>((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16));
     }
-    static constexpr ColorRef fromQRgb(QRgb rgb) { return fromRgb(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+    static constexpr ColorRef fromQRgb(QRgb rgb)
+    {
+        return fromRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
+    }
 
     constexpr QRgb toQRgb() const { return qRgb(red(), green(), blue()); }
     constexpr std::uint32_t value() const { return m_value; }

@@ -51,8 +51,8 @@ TFlickerlessPaintBox::DirectSurface TFlickerlessPaintBox::directSurface(QPainter
     const QTransform toDevice = painter.deviceTransform();
     if (toDevice.type() > QTransform::TxScale)
         return {};
-    const QRegion writable = engine->systemClip().isEmpty() ? QRegion(image->rect())
-                                                            : engine->systemClip();
+    const QRegion writable =
+        engine->systemClip().isEmpty() ? QRegion(image->rect()) : engine->systemClip();
     return {image, toDevice.map(QPointF(0, 0)).toPoint(), writable & image->rect()};
 }
 

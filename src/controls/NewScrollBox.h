@@ -8,11 +8,25 @@ namespace lupora {
 
 // Scroll request codes of the vertical and horizontal scroll bars.
 enum TVScrollEventType {
-    vsLineUp, vsLineDown, vsPageUp, vsPageDown, vsThumbPos, vsThumbTrack, vsTop, vsBottom,
+    vsLineUp,
+    vsLineDown,
+    vsPageUp,
+    vsPageDown,
+    vsThumbPos,
+    vsThumbTrack,
+    vsTop,
+    vsBottom,
     vsEndScroll
 };
 enum THScrollEventType {
-    hsLineLeft, hsLineRight, hsPageLeft, hsPageRight, hsThumbPos, hsThumbTrack, hsLeft, hsRight,
+    hsLineLeft,
+    hsLineRight,
+    hsPageLeft,
+    hsPageRight,
+    hsThumbPos,
+    hsThumbTrack,
+    hsLeft,
+    hsRight,
     hsEndScroll
 };
 

@@ -12,7 +12,10 @@ namespace {
 
 constexpr QRgb kCrosshairXor = 0x00C0C0C0; // silver, leaving the opaque alpha byte alone
 
-int trunc(double v) { return static_cast<int>(v); }
+int trunc(double v)
+{
+    return static_cast<int>(v);
+}
 
 int capturedExtent(int viewExtent, int zoomPercent)
 {

@@ -9,7 +9,10 @@ namespace lupora {
 namespace {
 
 // 5 % of the zoom, rounded down: below 20 % the step is 0 and the zoom stays.
-int fivePercentOf(int zoom) { return zoom / 20; }
+int fivePercentOf(int zoom)
+{
+    return zoom / 20;
+}
 
 } // namespace
 
@@ -18,7 +21,10 @@ bool isZoomPreset(int percent)
     return std::find(kZoomPresets.begin(), kZoomPresets.end(), percent) != kZoomPresets.end();
 }
 
-QString zoomPresetCaption(int percent) { return QString::number(percent) + QStringLiteral(" %"); }
+QString zoomPresetCaption(int percent)
+{
+    return QString::number(percent) + QStringLiteral(" %");
+}
 
 int zoomStepUp(int zoom, ZoomTick tick)
 {

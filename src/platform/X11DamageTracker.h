@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRect>
+
 #include <cstdint>
 #include <xcb/xcb.h>
 

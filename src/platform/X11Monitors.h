@@ -5,6 +5,7 @@
 #include "platform/MonitorLayout.h"
 
 #include <QRect>
+
 #include <cstdint>
 #include <xcb/xcb.h>
 

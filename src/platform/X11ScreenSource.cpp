@@ -6,6 +6,7 @@
 #include "platform/XcbReply.h"
 
 #include <QtGlobal>
+
 #include <xcb/shm.h>
 
 namespace lupora {

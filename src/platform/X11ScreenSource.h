@@ -8,6 +8,7 @@
 #include "platform/X11Monitors.h"
 
 #include <QImage>
+
 #include <memory>
 #include <xcb/xcb.h>
 

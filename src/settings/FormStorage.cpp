@@ -8,6 +8,7 @@
 #include "settings/ValueEncoding.h"
 
 #include <QFileInfo>
+
 #include <algorithm>
 #include <utility>
 

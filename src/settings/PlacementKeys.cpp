@@ -7,6 +7,7 @@
 #include "settings/ValueEncoding.h"
 
 #include <QSize>
+
 #include <algorithm>
 
 namespace lupora {

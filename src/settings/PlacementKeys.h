@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QString>
+
 #include <optional>
 
 namespace lupora {

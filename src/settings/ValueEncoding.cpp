@@ -3,6 +3,7 @@
 #include "settings/ValueEncoding.h"
 
 #include <QRegularExpression>
+
 #include <limits>
 
 namespace lupora {

@@ -5,7 +5,6 @@
 // the pointer over it, one tick. Run also with QT_SCALE_FACTOR=2: the view must still show one
 // screen pixel per device pixel at 100 %.
 #include "MainFormHarness.h"
-
 #include "controls/ColorPanel.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "graphics/NearestStretcher.h"
@@ -24,7 +23,10 @@ namespace {
 
 constexpr QSize kPatternSize{400, 400}; // device pixels
 
-QRgb patternPixel(int x, int y) { return qRgb(40 + x % 200, 50 + y % 190, 90 + (x + y) % 160); }
+QRgb patternPixel(int x, int y)
+{
+    return qRgb(40 + x % 200, 50 + y % 190, 90 + (x + y) % 160);
+}
 
 // A window without decorations that shows the pattern one to one in device pixels.
 class PatternWindow : public QWidget
@@ -137,12 +139,17 @@ private slots:
         QVERIFY(source.Right <= kPatternSize.width() && source.Bottom <= kPatternSize.height());
         for (int y = 0; y < view.height(); ++y) {
             for (int x = 0; x < view.width(); ++x) {
-                const QPoint screenPixel(source.Left + NearestSourceIndex(x, capture.width(), view.width()),
-                                         source.Top + NearestSourceIndex(y, capture.height(), view.height()));
+                const QPoint screenPixel(
+                    source.Left + NearestSourceIndex(x, capture.width(), view.width()),
+                    source.Top + NearestSourceIndex(y, capture.height(), view.height()));
                 if (frame.pixel(x, y) != expectedScreenPixel(screenPixel))
-                    QFAIL(qPrintable(QStringLiteral("view pixel %1,%2 is %3, expected screen pixel %4,%5")
-                                         .arg(x).arg(y).arg(frame.pixel(x, y), 0, 16)
-                                         .arg(screenPixel.x()).arg(screenPixel.y())));
+                    QFAIL(qPrintable(
+                        QStringLiteral("view pixel %1,%2 is %3, expected screen pixel %4,%5")
+                            .arg(x)
+                            .arg(y)
+                            .arg(frame.pixel(x, y), 0, 16)
+                            .arg(screenPixel.x())
+                            .arg(screenPixel.y())));
             }
         }
         const CenterCellGeometry cell = centerCellFor(view, capture);

@@ -4,7 +4,6 @@
 // The main window without a real screen: start-up, menus, zoom, keys, the live tick over a fake
 // screen, modes, docking, stay on top and the settings it writes.
 #include "MainFormHarness.h"
-
 #include "controls/ColorPanel.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/StatusBar.h"
@@ -12,13 +11,13 @@
 #include "graphics/NearestStretcher.h"
 #include "platform/FakeScreenSource.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QClipboard>
 #include <QScreen>
-#include <QSystemTrayIcon>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 
 using namespace lupora;
 using namespace lupora::testing;
@@ -160,9 +159,9 @@ private slots:
         QStringList zoom;
         for (const QAction *item : zoomMenu()->actions())
             zoom << (item->isSeparator() ? QStringLiteral("-") : item->text());
-        const QStringList expected{"100 %", "125 %", "150 %", "175 %", "200 %", "250 %",
-                                   "300 %", "400 %", "500 %", "750 %", "1000 %", "-",
-                                   "Custom..."};
+        const QStringList expected{"100 %",  "125 %", "150 %",    "175 %", "200 %",
+                                   "250 %",  "300 %", "400 %",    "500 %", "750 %",
+                                   "1000 %", "-",     "Custom..."};
         QCOMPARE(zoom, expected);
         QStringList popup;
         for (const QAction *item : viewMenu()->actions())
@@ -177,7 +176,8 @@ private slots:
         QTest::addColumn<QString>("ticked");
         QTest::newRow("above the range is clamped, no preset")
             << std::optional<QString>("5000") << 3200 << "Custom...";
-        QTest::newRow("below the range is clamped") << std::optional<QString>("1") << 5 << "Custom...";
+        QTest::newRow("below the range is clamped")
+            << std::optional<QString>("1") << 5 << "Custom...";
         QTest::newRow("a preset value ticks the preset")
             << std::optional<QString>("125") << 125 << "125 %";
         QTest::newRow("between presets") << std::optional<QString>(" 333 ") << 333 << "Custom...";
@@ -283,7 +283,8 @@ private slots:
         QVERIFY(timer->isEnabled());
         QCOMPARE(statusBar()->panelText(1), QString());
         emit settings->aboutToShow();
-        QCOMPARE(h->find("RefreshRate1")->text(), QStringLiteral("Refresh Rate : %1ms").arg(interval));
+        QCOMPARE(h->find("RefreshRate1")->text(),
+                 QStringLiteral("Refresh Rate : %1ms").arg(interval));
     }
 
     void aTickShowsTheStretchedScreenAroundThePointer()
@@ -300,8 +301,9 @@ private slots:
         const QImage pattern = FakeScreenSource::testPattern(kDesktopSize);
         for (int y = 0; y < view.height(); y += 7) {
             for (int x = 0; x < view.width(); x += 5) {
-                const QPoint source = topLeft + QPoint(NearestSourceIndex(x, capture.width(), view.width()),
-                                                       NearestSourceIndex(y, capture.height(), view.height()));
+                const QPoint source =
+                    topLeft + QPoint(NearestSourceIndex(x, capture.width(), view.width()),
+                                     NearestSourceIndex(y, capture.height(), view.height()));
                 QCOMPARE(frame.pixel(x, y), pattern.pixel(source));
             }
         }
@@ -338,12 +340,13 @@ private slots:
         h->tick();
         const QImage &frame = form.viewBitmap();
         QCOMPARE(frame.pixel(0, 0), qRgb(0, 0, 0));
-        QCOMPARE(frame.pixel(frame.width() - 1, frame.height() - 1),
-                 FakeScreenSource::testPattern(kDesktopSize)
-                     .pixel(NearestSourceIndex(frame.width() - 1, frame.width() / 2, frame.width()) -
-                                frame.width() / 4,
-                            NearestSourceIndex(frame.height() - 1, frame.height() / 2, frame.height()) -
-                                frame.height() / 4));
+        QCOMPARE(
+            frame.pixel(frame.width() - 1, frame.height() - 1),
+            FakeScreenSource::testPattern(kDesktopSize)
+                .pixel(NearestSourceIndex(frame.width() - 1, frame.width() / 2, frame.width()) -
+                           frame.width() / 4,
+                       NearestSourceIndex(frame.height() - 1, frame.height() / 2, frame.height()) -
+                           frame.height() / 4));
     }
 
     void aLockedViewStaysOnItsPoint()
@@ -460,14 +463,17 @@ private slots:
             "btnDesktop_Down,btnPasteImage_Down,lblHistoryItemIndex_Caption,Panel2_Width,"
             "Timer1_Interval,lbHistory_ItemHeight,MinimizetoTray1_Checked");
         const QString keys = keysOfSection(ini, QStringLiteral("TForm1"));
-        QVERIFY2(QRegularExpression(QLatin1Char('^') + expected + QLatin1Char('$')).match(keys).hasMatch(),
+        QVERIFY2(QRegularExpression(QLatin1Char('^') + expected + QLatin1Char('$'))
+                     .match(keys)
+                     .hasMatch(),
                  qPrintable(keys));
     }
 
     void storedSettingsComeBackAtTheNextStart()
     {
-        h->writeIni("[TForm1]\nViewportmode1_Checked=True\nWindowmode1_Checked=False\n"
-                    "lblZoomPercent_Caption=750\nTimer1_Interval=40\nViewCrosshairs1_Checked=true\n");
+        h->writeIni(
+            "[TForm1]\nViewportmode1_Checked=True\nWindowmode1_Checked=False\n"
+            "lblZoomPercent_Caption=750\nTimer1_Interval=40\nViewCrosshairs1_Checked=true\n");
         TForm1 &form = h->show();
         QCOMPARE(form.zoomPercent(), 750);
         QCOMPARE(tickedZoomCaptions(zoomMenu()), QStringList{QStringLiteral("750 %")});

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "color/ColorRef.h"
 #include "color/ColorText.h"
+
+#include "color/ColorRef.h"
 
 #include <gtest/gtest.h>
 

@@ -79,9 +79,10 @@ private slots:
         bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
         bar->triggerAction(QAbstractSlider::SliderPageStepSub);
         bar->triggerAction(QAbstractSlider::SliderToMinimum);
-        const QList<QPair<int, int>> expected{{500 - bar->singleStep(), hsLineLeft},
-                                              {500 - bar->singleStep() - bar->pageStep(), hsPageLeft},
-                                              {0, hsLeft}};
+        const QList<QPair<int, int>> expected{
+            {500 - bar->singleStep(), hsLineLeft},
+            {500 - bar->singleStep() - bar->pageStep(), hsPageLeft},
+            {0, hsLeft}};
         QCOMPARE(events(horizontal), expected);
     }
 

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "graphics/IntHelpers.h"
 #include "magnifier/ZoomSteps.h"
+
+#include "graphics/IntHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,8 @@ TEST(ZoomSteps, PlusBeyondTheTopPresetAddsFivePercentUpToTheClamp)
 
 TEST(ZoomSteps, MinusBelowTheBottomPresetTakesFivePercentDownToNineteen)
 {
-    std::vector<int> expected{95, 91, 87, 83, 79, 76, 73, 70, 67, 64, 61, 58, 56,
-                              54, 52, 50, 48, 46, 44, 42, 40, 38, 37, 36};
+    std::vector<int> expected{95, 91, 87, 83, 79, 76, 73, 70, 67, 64, 61, 58,
+                              56, 54, 52, 50, 48, 46, 44, 42, 40, 38, 37, 36};
     for (int z = 35; z >= 19; --z)
         expected.push_back(z);
     expected.push_back(19);

@@ -3,8 +3,9 @@
 #include "platform/FakeScreenSource.h"
 #include "platform/NullScreenSource.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace lupora {
 namespace {

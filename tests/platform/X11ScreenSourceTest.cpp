@@ -4,8 +4,9 @@
 
 #include "XcbTestWindow.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <string>
 
 namespace lupora {

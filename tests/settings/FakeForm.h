@@ -5,6 +5,7 @@
 #include "settings/FormStorage.h"
 
 #include <QHash>
+
 #include <functional>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include "settings/FitToDesktop.h"
 
 #include <gtest/gtest.h>
+
 #include <limits>
 #include <ostream>
 

@@ -7,6 +7,7 @@
 #include "settings/SettingsTestFiles.h"
 
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace lupora {

@@ -5,8 +5,10 @@
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <functional>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace lupora {
 namespace {

@@ -3,6 +3,7 @@
 #include "settings/SettingsPath.h"
 
 #include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace lupora {

@@ -5,8 +5,10 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <csignal>
+
 #include <gtest/gtest.h>
+
+#include <csignal>
 #include <sys/resource.h>
 
 namespace lupora {
