@@ -16,6 +16,7 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYP
   -DLUPORA_BUILD_TESTS=OFF -DLUPORA_BUILD_FUZZ=ON >/dev/null
 cmake --build build/fuzz --target lupora_fuzz_targets
 for target in build/fuzz/fuzz/fuzz_*; do
+  [[ -f "$target" && -x "$target" ]] || continue
   name=$(basename "$target")
   corpus=$(mktemp -d)
   cp -r "fuzz/corpus/${name#fuzz_}/." "$corpus/" 2>/dev/null || true
