@@ -225,7 +225,7 @@ TEST_P(ExampleFile, AFirstSaveWritesKeysInTheSameOrder)
     EXPECT_EQ(readFile(m_path), example);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ExampleFile,
+INSTANTIATE_TEST_SUITE_P(EachWindow, ExampleFile,
                          ::testing::Values(ExampleCase{"main_window", "example-tform1.ini",
                                                        "TForm1", &kMainWindowProps, true},
                                            ExampleCase{"color_info", "example-colorinfo.ini",
