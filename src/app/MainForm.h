@@ -113,7 +113,6 @@ private:
     void StatusBar1DrawPanel(QPainter &painter, const QRect &rect);
     void actDesktopExecute();
     void pressSourceToggle(ToggleSpeedButton *button);
-    QRect outerGeometry() const;
     void setOuterGeometry(const QRect &outer);
 
     // Life cycle (MainFormLifecycle.cpp).

@@ -22,12 +22,12 @@ namespace lupora {
 void TForm1::FormResize()
 {
     fitViewToScrollBox();
-    if (!FViewBitmap.isNull() && width() != 0 && height() != 0)
+    if (width() != 0 && height() != 0)
         PaintBox1->update();
     // The normal size is kept as the client size: the window manager reports the frame
     // around it late, so only the client size comes back exactly.
     if (QScreen *primary = QGuiApplication::primaryScreen()) {
-        const QRect outer = outerGeometry();
+        const QRect outer = frameGeometry();
         if (primary->geometry().height() != outer.height())
             FNormalHeight = height();
         if (primary->geometry().width() != outer.width())
@@ -83,11 +83,6 @@ void TForm1::ViewStatusBar1Click()
     FormResize();
 }
 
-QRect TForm1::outerGeometry() const
-{
-    return frameGeometry();
-}
-
 void TForm1::setOuterGeometry(const QRect &outer)
 {
     const QRect frame = frameGeometry();
@@ -117,7 +112,7 @@ void TForm1::redock()
     QScreen *current = screen();
     if (m_dockEdge == DockEdge::None || !current)
         return;
-    setOuterGeometry(dockedGeometry(m_dockEdge, current->availableGeometry(), outerGeometry()));
+    setOuterGeometry(dockedGeometry(m_dockEdge, current->availableGeometry(), frameGeometry()));
 }
 
 void TForm1::None1Click()
