@@ -1,95 +1,32 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The main window without a real screen: start-up, menus, zoom, keys, the live tick over a fake
-// screen, modes, docking, stay on top and the settings it writes.
-#include "MainFormHarness.h"
+// The main window without a real screen: start-up, menus, zoom, keys, and the live tick over a
+// fake screen with freeze, lock and the refresh rate.
+#include "FakeDesktopFixture.h"
 #include "controls/ColorPanel.h"
 #include "controls/FlickerlessPaintBox.h"
-#include "controls/StatusBar.h"
-#include "controls/ToggleSpeedButton.h"
 #include "graphics/NearestStretcher.h"
-#include "platform/FakeScreenSource.h"
 
-#include <QClipboard>
 #include <QLabel>
 #include <QMenuBar>
-#include <QRegularExpression>
-#include <QScreen>
-#include <QSignalSpy>
-#include <QSystemTrayIcon>
 
 using namespace lupora;
 using namespace lupora::testing;
 
-namespace {
-
-constexpr QSize kDesktopSize{1024, 768};
-
-std::unique_ptr<FakeScreenSource> fakeDesktop()
-{
-    return std::make_unique<FakeScreenSource>(FakeScreenSource::testPattern(kDesktopSize));
-}
-
-QStringList tickedZoomCaptions(const QMenu *menu)
-{
-    QStringList ticked;
-    for (const QAction *item : menu->actions())
-        if (item->isChecked())
-            ticked << item->text();
-    return ticked;
-}
-
-QString keysOfSection(const QString &ini, const QString &section)
-{
-    QStringList keys;
-    bool inside = false;
-    for (const QString &line : ini.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1Char('['))) {
-            inside = line == QLatin1Char('[') + section + QLatin1Char(']');
-            continue;
-        }
-        if (inside && line.contains(QLatin1Char('=')))
-            keys << line.section(QLatin1Char('='), 0, 0);
-    }
-    return keys.join(QLatin1Char(','));
-}
-
-} // namespace
-
-class MainFormTest : public QObject
+class MainFormTest : public FakeDesktopFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<MainFormHarness> h;
-    FakeScreenSource *fake = nullptr; // the screen behind h
-
-    TStatusBar *statusBar() const { return h->find<TStatusBar>("StatusBar1"); }
-    QString zoomText() const { return statusBar()->panelText(0); }
-    QMenu *zoomMenu() const { return h->find<QMenu>("Zoom1"); }
-    QMenu *viewMenu() const { return h->find<QMenu>("PopupMenu2"); }
-    ToggleSpeedButton *toggle(const char *name) const { return h->find<ToggleSpeedButton>(name); }
-
-    void typeKeys(const char *keys) { QTest::keyClicks(&h->form(), QString::fromLatin1(keys)); }
-
 private slots:
-    void init()
-    {
-        QGuiApplication::clipboard()->clear();
-        auto screen = fakeDesktop();
-        fake = screen.get();
-        h = std::make_unique<MainFormHarness>(std::move(screen));
-    }
-    void cleanup() { h.reset(); }
-
     void firstStartWithoutSettingsUsesTheDesignedValues()
     {
         TForm1 &form = h->show();
         QCOMPARE(form.windowTitle(), QStringLiteral("Lupora"));
         QCOMPARE(form.zoomPercent(), 200);
         QCOMPARE(zoomText(), QStringLiteral("Zoom Percent: 200%"));
-        QCOMPARE(tickedZoomCaptions(zoomMenu()), QStringList{QStringLiteral("200 %")});
-        QCOMPARE(tickedZoomCaptions(viewMenu()), QStringList{QStringLiteral("200 %")});
+        QCOMPARE(tickedCaptions(zoomMenu()), QStringList{QStringLiteral("200 %")});
+        QCOMPARE(tickedCaptions(viewMenu()), QStringList{QStringLiteral("200 %")});
         QVERIFY(h->find("Windowmode1")->isChecked());
         QVERIFY(!h->find("Viewportmode1")->isChecked());
         QVERIFY(statusBar()->isVisible());
@@ -198,8 +135,8 @@ private slots:
         QCOMPARE(h->form().zoomPercent(), zoom);
         QCOMPARE(zoomText(), QStringLiteral("Zoom Percent: %1%").arg(zoom));
         QCOMPARE(h->find<QLabel>("lblZoomPercent")->text(), QString::number(zoom));
-        QCOMPARE(tickedZoomCaptions(zoomMenu()), QStringList{ticked});
-        QCOMPARE(tickedZoomCaptions(viewMenu()), QStringList{ticked});
+        QCOMPARE(tickedCaptions(zoomMenu()), QStringList{ticked});
+        QCOMPARE(tickedCaptions(viewMenu()), QStringList{ticked});
     }
 
     void choosingAPresetTicksItAndChoosingItAgainChangesNothing()
@@ -207,10 +144,10 @@ private slots:
         h->show();
         h->find("Zoom750Percent1")->trigger();
         QCOMPARE(h->form().zoomPercent(), 750);
-        QCOMPARE(tickedZoomCaptions(zoomMenu()), QStringList{QStringLiteral("750 %")});
+        QCOMPARE(tickedCaptions(zoomMenu()), QStringList{QStringLiteral("750 %")});
         h->find("Zoom750Percent1")->trigger();
         QCOMPARE(h->form().zoomPercent(), 750);
-        QCOMPARE(tickedZoomCaptions(zoomMenu()), QStringList{QStringLiteral("750 %")});
+        QCOMPARE(tickedCaptions(zoomMenu()), QStringList{QStringLiteral("750 %")});
     }
 
     void plusAndMinusStepThroughThePresetsFromAnyControl()
@@ -218,7 +155,7 @@ private slots:
         h->show();
         typeKeys("++");
         QCOMPARE(h->form().zoomPercent(), 300);
-        QCOMPARE(tickedZoomCaptions(viewMenu()), QStringList{QStringLiteral("300 %")});
+        QCOMPARE(tickedCaptions(viewMenu()), QStringList{QStringLiteral("300 %")});
         // Typed while the history list has the focus, the window still sees the keys first.
         QTest::keyClicks(h->find<QWidget>("lbHistory"), QStringLiteral("---"));
         QCOMPARE(h->form().zoomPercent(), 175);
@@ -363,177 +300,6 @@ private slots:
         typeKeys("l");
         h->tick();
         QVERIFY(form.viewBitmap() != locked);
-    }
-
-    void viewportModeAndBackAlwaysShowsTheStatusBar()
-    {
-        h->show();
-        h->find("ViewStatusBar1")->trigger();
-        QVERIFY(!statusBar()->isVisible());
-        h->find("Viewportmode1")->trigger();
-        QVERIFY(!h->find<QWidget>("Panel1")->isVisible());
-        QVERIFY(!statusBar()->isVisible());
-        h->find("Windowmode1")->trigger();
-        QVERIFY(h->find<QWidget>("Panel1")->isVisible());
-        QVERIFY(statusBar()->isVisible());
-        QVERIFY(h->find("ViewStatusBar1")->isChecked());
-    }
-
-    void doubleClickOnTheLiveViewTogglesTheMode()
-    {
-        h->show();
-        auto *view = h->find<TFlickerlessPaintBox>("PaintBox1");
-        QTest::mouseDClick(view, Qt::LeftButton);
-        QVERIFY(h->find("Viewportmode1")->isChecked());
-        QVERIFY(!h->find<QWidget>("Panel1")->isVisible());
-        QTest::qWait(50);
-        QCOMPARE(view->size(), h->find<QWidget>("ScrollBox1")->size());
-        QTest::mouseDClick(view, Qt::LeftButton);
-        QVERIFY(h->find("Windowmode1")->isChecked());
-
-        h->find("OpenLupora1")->trigger(); // paste source: a double click does nothing
-        QTest::mouseDClick(view, Qt::LeftButton);
-        QVERIFY(h->find("Windowmode1")->isChecked());
-    }
-
-    void dockingToTheTopSpansTheWidthAndNoneRestoresIt()
-    {
-        TForm1 &form = h->show();
-        const QRect before = form.frameGeometry();
-        const QRect workArea = form.screen()->availableGeometry();
-        h->find("Top1")->trigger();
-        QTRY_COMPARE(form.frameGeometry().width(), workArea.width());
-        QCOMPARE(form.frameGeometry().top(), workArea.top());
-        QCOMPARE(form.frameGeometry().height(), before.height());
-        h->find("None1")->trigger();
-        QTRY_COMPARE(form.frameGeometry().width(), before.width());
-        QCOMPARE(form.frameGeometry().height(), before.height());
-    }
-
-    void stayOnTopSwitchesInPlace()
-    {
-        TForm1 &form = h->show();
-        h->tick(); // the first tick applies the stored style
-        const QRect bounds = form.geometry();
-        h->find("Stayontop1")->trigger();
-        QVERIFY(!form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(h->find<QWidget>("btnUnPin")->isVisible());
-        QVERIFY(!h->find<QWidget>("btnPin")->isVisible());
-        QCOMPARE(form.geometry(), bounds);
-        QVERIFY(form.isVisible());
-        QTest::mouseClick(h->find<QWidget>("btnUnPin"), Qt::LeftButton);
-        QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(h->find("Stayontop1")->isChecked());
-        QCOMPARE(form.geometry(), bounds);
-    }
-
-    void stayOnTopInViewportModeKeepsTheToolBarHidden()
-    {
-        h->show();
-        h->find("Viewportmode1")->trigger();
-        h->find("Stayontop1")->trigger();
-        QVERIFY(!h->find<QWidget>("Panel1")->isVisible());
-        QVERIFY(!statusBar()->isVisible());
-    }
-
-    void anUnpinnedWindowStaysOnTopUntilTheFirstTick()
-    {
-        h->writeIni("[TForm1]\nbtnUnPin_Visible=True\nbtnPin_Visible=False\n");
-        TForm1 &form = h->show();
-        QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(!h->find("Stayontop1")->isChecked());
-        h->tick();
-        QVERIFY(!form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    }
-
-    void exitWritesTheSectionInItsOrder()
-    {
-        h->show();
-        typeKeys("++");
-        h->find("Exit1")->trigger();
-        const QString ini = h->readIni();
-        QVERIFY(ini.contains(QStringLiteral("lblZoomPercent_Caption=300\n")));
-        QVERIFY(ini.contains(QStringLiteral("Visible=0\n")));
-        const QString expected = QStringLiteral(
-            "FormVersion,Flags,ShowCmd,PixelsPerInch,MinMaxPos\\(\\d+x\\d+\\),MinMaxPos,"
-            "NormPos\\(\\d+x\\d+\\),NormPos,Visible,SaveHistory1_Checked,Windowmode1_Checked,"
-            "Viewportmode1_Checked,lblZoomPercent_Caption,btnUnPin_Visible,btnPin_Visible,"
-            "ViewStatusBar1_Checked,ViewCrosshairs1_Checked,SmallThumbnails1_Checked,"
-            "MediumThumbnails1_Checked,LargeThumbnails1_Checked,btnOpenFile_Down,"
-            "btnDesktop_Down,btnPasteImage_Down,lblHistoryItemIndex_Caption,Panel2_Width,"
-            "Timer1_Interval,lbHistory_ItemHeight,MinimizetoTray1_Checked");
-        const QString keys = keysOfSection(ini, QStringLiteral("TForm1"));
-        QVERIFY2(QRegularExpression(QLatin1Char('^') + expected + QLatin1Char('$'))
-                     .match(keys)
-                     .hasMatch(),
-                 qPrintable(keys));
-    }
-
-    void storedSettingsComeBackAtTheNextStart()
-    {
-        h->writeIni(
-            "[TForm1]\nViewportmode1_Checked=True\nWindowmode1_Checked=False\n"
-            "lblZoomPercent_Caption=750\nTimer1_Interval=40\nViewCrosshairs1_Checked=true\n");
-        TForm1 &form = h->show();
-        QCOMPARE(form.zoomPercent(), 750);
-        QCOMPARE(tickedZoomCaptions(zoomMenu()), QStringList{QStringLiteral("750 %")});
-        QVERIFY(h->find("Viewportmode1")->isChecked());
-        QVERIFY(!h->find<QWidget>("Panel1")->isVisible());
-        QVERIFY(!statusBar()->isVisible());
-        QCOMPARE(h->find<WindowTimer>("Timer1")->interval(), 40u);
-        QVERIFY(h->find("ViewCrosshairs1")->isChecked());
-    }
-
-    void aStoredZoomThatIsNoNumberGives200()
-    {
-        h->writeIni("[TForm1]\nlblZoomPercent_Caption=lblZoomPercent\n");
-        QCOMPARE(h->show().zoomPercent(), 200);
-    }
-
-    void aNegativeFormVersionLeavesTheDesignedValues()
-    {
-        h->writeIni("[TForm1]\nFormVersion=-1\nlblZoomPercent_Caption=750\n"
-                    "Viewportmode1_Checked=True\n");
-        h->show();
-        // The after-restore step did not run: no zoom was ever set.
-        QCOMPARE(h->form().zoomPercent(), 0);
-        QVERIFY(!h->find("Viewportmode1")->isChecked());
-        QCOMPARE(h->find<QLabel>("lblZoomPercent")->text(), QStringLiteral("lblZoomPercent"));
-    }
-
-    void absurdStoredValuesAreSkippedAndTheRestStillApplies()
-    {
-        h->writeIni("[TForm1]\nNormPos=-2000000000,5,2000000000,2000000000\n"
-                    "Panel2_Width=2000000000\nlbHistory_ItemHeight=-7\n"
-                    "lblZoomPercent_Caption=99999999999999999999\nTimer1_Interval=1e9\n"
-                    "ViewCrosshairs1_Checked=True\n"
-                    "[TForm1.lbHistory_Items]\nCount=2000000000\n");
-        TForm1 &form = h->show();
-        QVERIFY(form.width() <= form.screen()->virtualGeometry().width());
-        QVERIFY(form.height() <= form.screen()->virtualGeometry().height());
-        QCOMPARE(form.zoomPercent(), 200);
-        QVERIFY(h->find("ViewCrosshairs1")->isChecked());
-    }
-
-    void withoutSaveHistoryNoHistoryIsWritten()
-    {
-        h->writeIni("[TForm1]\nSaveHistory1_Checked=False\n[TForm1.lbHistory_Items]\nCount=1\n"
-                    "Item0=~/nowhere/picture.png\n");
-        h->show();
-        h->find("Exit1")->trigger();
-        QVERIFY(!h->readIni().contains(QStringLiteral("[TForm1.lbHistory_Items]")));
-    }
-
-    void closeToTrayWithoutANotificationAreaMinimizesInstead()
-    {
-        if (QSystemTrayIcon::isSystemTrayAvailable())
-            QSKIP("this platform has a notification area");
-        TForm1 &form = h->show();
-        h->find("MinimizetoTray1")->setChecked(true);
-        form.close();
-        QTRY_VERIFY(form.isMinimized());
-        QVERIFY(!form.isHidden());
-        QVERIFY2(h->readIni().isEmpty(), "nothing is written when the close is refused");
     }
 };
 
