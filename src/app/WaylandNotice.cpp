@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/WaylandNotice.h"
+
+#include <QMessageBox>
+
+namespace lupora {
+
+bool explainWaylandLimit(QWidget *window)
+{
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    auto *note = new QMessageBox(
+        QMessageBox::Information, QStringLiteral("Lupora"),
+        QStringLiteral("This is a Wayland session. Lupora sees the screen through XWayland, so it "
+                       "can magnify only the windows of X11 programs; other windows show as "
+                       "black."),
+        QMessageBox::Ok, window);
+    note->setObjectName(QStringLiteral("WaylandNotice"));
+    note->setAttribute(Qt::WA_DeleteOnClose);
+    note->setModal(false);
+    note->show();
+    return true;
+}
+
+} // namespace lupora

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+
+namespace lupora {
+
+// Under Wayland the X server Lupora reads is XWayland, which holds only the windows of X11
+// programs; the rest of the screen reads as black. On such a session (WAYLAND_DISPLAY set) this
+// says so in a non-modal note over `window` (object name "WaylandNotice") and answers true;
+// elsewhere it does nothing and answers false.
+bool explainWaylandLimit(QWidget *window);
+
+} // namespace lupora

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/WaylandNotice.h"
+
+#include <QMessageBox>
+#include <QTest>
+
+using namespace lupora;
+
+class WaylandNoticeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onAWaylandSessionItSaysOnlyX11WindowsShow()
+    {
+        qputenv("WAYLAND_DISPLAY", "wayland-0");
+        QWidget window;
+        QVERIFY(explainWaylandLimit(&window));
+        auto *note = window.findChild<QMessageBox *>(QStringLiteral("WaylandNotice"));
+        QVERIFY(note);
+        QVERIFY(note->isVisible());
+        QVERIFY(!note->isModal());
+        QVERIFY(note->text().contains(QStringLiteral("only the windows of X11 programs")));
+    }
+
+    void elsewhereItSaysNothing()
+    {
+        qunsetenv("WAYLAND_DISPLAY");
+        QWidget window;
+        QVERIFY(!explainWaylandLimit(&window));
+        QVERIFY(!window.findChild<QMessageBox *>());
+    }
+};
+
+QTEST_MAIN(WaylandNoticeTest)
+#include "WaylandNoticeTest.moc"
