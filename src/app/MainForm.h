@@ -209,7 +209,8 @@ private:
     const QImage *m_liveCapture = nullptr; // valid until the screen source's next grab
     QSize m_liveViewSize;
     bool m_viewBitmapStale = false;
-    NearestStretcher m_liveStretcher;
+    NearestStretcher m_liveStretcher;       // into the window buffer
+    NearestStretcher m_viewBitmapStretcher; // into FViewBitmap, when asked for
 
     std::unique_ptr<ScreenSource> m_screen;
     LiveFrameGrabber m_grabber;

@@ -65,7 +65,7 @@ void TForm1::refreshViewBitmap()
     if (!m_viewBitmapStale || !m_liveCapture)
         return;
     SetBitmapSize(FViewBitmap, m_liveViewSize.width(), m_liveViewSize.height());
-    NearestStretcher().stretch(*m_liveCapture, FViewBitmap);
+    m_viewBitmapStretcher.stretch(*m_liveCapture, FViewBitmap);
     FViewBitmap.setDevicePixelRatio(PaintBox1->devicePixelRatioF());
     m_viewBitmapStale = false;
 }
