@@ -11,10 +11,11 @@ build_packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev libgl-dev
   libxcb1-dev libxcb-shm0-dev libxcb-damage0-dev libxcb-xfixes0-dev libxcb-randr0-dev
+  libxcb-xinput-dev
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libgif-dev
 )
 test_packages=(
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libxcb-xtest0-dev
   xvfb xauth openbox trayer xdotool xclip x11-utils x11-apps
   dbus dbus-x11 at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev

@@ -94,6 +94,9 @@ private:
 
     // Live magnifier (MainFormLive.cpp).
     void Timer1Timer();
+    // Ends the timer's rest after a still frame (the screen reported activity, or the view's
+    // geometry changed) and ticks at once.
+    void wakeLiveView();
     void refreshViewBitmap();
     void PaintBox1Paint(QPainter &painter, const QRect &dirty);
     void toggleFreeze();

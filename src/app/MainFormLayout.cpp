@@ -22,6 +22,7 @@ namespace lupora {
 void TForm1::FormResize()
 {
     fitViewToScrollBox();
+    wakeLiveView(); // the view's size or zoom may have changed: the next frame differs
     if (width() != 0 && height() != 0)
         PaintBox1->update();
     // The normal size is kept as the client size: the window manager reports the frame

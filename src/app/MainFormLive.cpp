@@ -35,10 +35,14 @@ void TForm1::Timer1Timer()
 
     const QSize capture = captureSizeFor(view, FZoomPercent);
     const QPoint centre = FLocked ? FLockPoint : m_screen->cursorPos();
-    // A still screen under a still pointer gives the same frame: nothing to do.
+    // A still screen under a still pointer gives the same frame: nothing to do, and where the
+    // screen can tell when that ends, no need to wake up for every frame until then.
     const QImage *captured = m_grabber.grab(captureRectAround(centre, capture), view);
-    if (!captured)
+    if (!captured) {
+        if (m_screen->wakeOnActivity([this] { wakeLiveView(); }))
+            Timer1->rest();
         return;
+    }
     m_liveCapture = captured;
     m_liveViewSize = view;
     m_viewBitmapStale = true;
@@ -52,6 +56,14 @@ void TForm1::Timer1Timer()
         ShowColor(ColorRef::fromQRgb(pixel), pCurrentColor);
     }
     PaintBox1->update();
+}
+
+void TForm1::wakeLiveView()
+{
+    if (!Timer1->isResting())
+        return;
+    Timer1->wake();
+    Timer1Timer(); // what woke it should show now, not a period later
 }
 
 const QImage &TForm1::viewBitmap()

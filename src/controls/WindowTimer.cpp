@@ -16,6 +16,19 @@ WindowTimer::WindowTimer(QObject *parent) : QObject(parent)
 void WindowTimer::setEnabled(bool enabled)
 {
     m_enabled = enabled;
+    m_resting = false;
+    update();
+}
+
+void WindowTimer::rest()
+{
+    m_resting = m_enabled;
+    update();
+}
+
+void WindowTimer::wake()
+{
+    m_resting = false;
     update();
 }
 
@@ -27,7 +40,7 @@ void WindowTimer::setInterval(std::uint32_t milliseconds)
 
 void WindowTimer::update()
 {
-    const bool ticks = m_enabled && m_interval > 0 &&
+    const bool ticks = m_enabled && !m_resting && m_interval > 0 &&
                        m_interval <= static_cast<std::uint32_t>(std::numeric_limits<int>::max());
     if (!ticks) {
         m_timer.stop();

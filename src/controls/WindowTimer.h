@@ -26,6 +26,13 @@ public:
     std::uint32_t interval() const { return m_interval; }
     void setInterval(std::uint32_t milliseconds);
 
+    // A resting timer stays enabled, with its period, but does not tick: its owner rests it
+    // while there is nothing to do and wakes it when work comes. Enabling or disabling it ends
+    // the rest too.
+    bool isResting() const { return m_resting; }
+    void rest();
+    void wake();
+
 signals:
     void timeout();
 
@@ -34,6 +41,7 @@ private:
 
     QTimer m_timer;
     bool m_enabled = true;
+    bool m_resting = false;
     std::uint32_t m_interval = 1000;
 };
 

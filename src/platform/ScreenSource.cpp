@@ -6,4 +6,9 @@ namespace lupora {
 
 ScreenSource::~ScreenSource() = default;
 
+bool ScreenSource::wakeOnActivity(std::function<void()>)
+{
+    return false;
+}
+
 } // namespace lupora

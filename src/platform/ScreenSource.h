@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 
 namespace lupora {
@@ -25,9 +26,18 @@ public:
     // The pointer position in device pixels.
     virtual QPoint cursorPos() = 0;
 
-    // False only when it is certain that nothing inside `area` changed since the previous call
-    // (the live view then skips its capture). Sources that cannot tell always answer true.
+    // False when nothing inside `area` is known to have changed since the previous call (the
+    // live view then skips its capture). A source that learns of changes from notices may hear
+    // of a drawing a moment after it happened; it then reports it at a later call, never loses
+    // it. Sources that cannot tell always answer true.
     virtual bool contentsChanged(const QRect &area) = 0;
+
+    // Calls `wake` once, from the event loop, when something may have happened that cursorPos()
+    // or contentsChanged() would report: pointer motion, drawing, or the time after which a
+    // position must be asked again anyway. A caller with nothing to do then rests until woken
+    // instead of polling. False (and `wake` is dropped) when the source cannot tell, or when
+    // something has already happened: the caller must go on polling.
+    virtual bool wakeOnActivity(std::function<void()> wake);
 };
 
 // Picks the implementation: LUPORA_SCREEN=x11, fake or null steers it (tests); by default the

@@ -28,17 +28,6 @@ X11DamageTracker::X11DamageTracker(xcb_connection_t *connection, xcb_window_t ro
     m_notifyEvent = extension->first_event + XCB_DAMAGE_NOTIFY;
 }
 
-void X11DamageTracker::subtractAndSync()
-{
-    xcbSucceeded(m_connection,
-                 xcb_damage_subtract_checked(m_connection, m_damage, XCB_NONE, XCB_NONE));
-}
-
-void X11DamageTracker::subtract()
-{
-    xcb_damage_subtract(m_connection, m_damage, XCB_NONE, XCB_NONE);
-}
-
 bool X11DamageTracker::handleEvent(const xcb_generic_event_t *event)
 {
     if (!available() || (event->response_type & 0x7f) != m_notifyEvent)
@@ -52,7 +41,12 @@ bool X11DamageTracker::takeChangedIn(const QRect &area)
 {
     const bool changed = m_firstQuestion || m_damaged.intersects(area);
     m_firstQuestion = false;
-    m_damaged = QRect();
+    if (!m_damaged.isNull()) {
+        // Flushed at once: until the server has emptied its record it reports nothing new.
+        xcb_damage_subtract(m_connection, m_damage, XCB_NONE, XCB_NONE);
+        xcb_flush(m_connection);
+        m_damaged = QRect();
+    }
     return changed;
 }
 

@@ -11,7 +11,9 @@ namespace lupora {
 
 // Tells which part of the root window was drawn since the last question, through the X DAMAGE
 // extension at bounding-box level: the server sends the box of everything drawn since the last
-// subtract, so keeping the union of the boxes received costs no allocation.
+// subtract, so keeping the union of the boxes received costs no allocation. The server speaks
+// only when the box grows, so after every box heard the record is emptied again (without
+// waiting): a still screen then costs no request at all.
 class X11DamageTracker
 {
 public:
@@ -20,19 +22,18 @@ public:
     // False when the server lacks DAMAGE: every question must then be answered "changed".
     bool available() const { return m_damage != 0; }
 
-    // Empties the server's damage record and waits one round trip, so that every damage event
-    // sent before it is in the connection's event queue.
-    void subtractAndSync();
-
-    // Empties the server's damage record without waiting: the reply to the next request the
-    // caller waits for brings every damage event sent before it.
-    void subtract();
+    // Whether a box has been received that no question has taken yet.
+    bool hasNews() const { return !m_damaged.isNull(); }
 
     // Takes in a damage event; false for other events.
     bool handleEvent(const xcb_generic_event_t *event);
 
     // Whether anything received since the previous call touches `area` (true on the first
-    // call), forgetting what was received.
+    // call), forgetting what was received. A drawing whose event is still on its way is
+    // reported by a later call. The server's record is emptied only after a box has arrived,
+    // and before any capture the caller sends next: a drawing inside the box made just before
+    // the record is emptied raises no event of its own, but it is either outside `area` (the
+    // box was) or inside the capture that follows a "changed" answer.
     bool takeChangedIn(const QRect &area);
 
 private:

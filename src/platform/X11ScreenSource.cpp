@@ -5,6 +5,7 @@
 #include "platform/PixelCopy.h"
 #include "platform/XcbReply.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <xcb/shm.h>
@@ -75,7 +76,8 @@ std::unique_ptr<X11ScreenSource> X11ScreenSource::open()
 X11ScreenSource::X11ScreenSource(Connection connection, const xcb_screen_t &screen)
     : m_connection(std::move(connection)), m_root(screen.root),
       m_formatSupported(rootFormatSupported(*xcb_get_setup(m_connection.get()), screen)),
-      m_monitors(m_connection.get(), m_root), m_damage(m_connection.get(), m_root)
+      m_monitors(m_connection.get(), m_root), m_damage(m_connection.get(), m_root),
+      m_pointer(m_connection.get(), m_root)
 {
     if (!m_formatSupported)
         qWarning(
@@ -104,14 +106,13 @@ const QImage &X11ScreenSource::grab(const QRect &area)
 
 QPoint X11ScreenSource::cursorPos()
 {
-    // The live view asks for the pointer and then whether the screen changed: sending the
-    // damage subtract first lets the pointer's reply serve as the change question's round trip.
-    if (m_damage.available())
-        m_damage.subtract();
-    if (auto pointer = xcbReply(m_connection.get(), xcb_query_pointer_reply,
-                                xcb_query_pointer(m_connection.get(), m_root))) {
-        m_lastCursor = QPoint((*pointer)->root_x, (*pointer)->root_y);
-        m_damageSynced = m_damage.available();
+    drainEvents();
+    if (m_pointer.mustAsk()) {
+        if (auto pointer = xcbReply(m_connection.get(), xcb_query_pointer_reply,
+                                    xcb_query_pointer(m_connection.get(), m_root))) {
+            m_lastCursor = QPoint((*pointer)->root_x, (*pointer)->root_y);
+            m_pointer.asked();
+        }
     }
     return m_lastCursor;
 }
@@ -120,17 +121,28 @@ bool X11ScreenSource::contentsChanged(const QRect &area)
 {
     if (!m_damage.available())
         return true;
-    if (!m_damageSynced)
-        m_damage.subtractAndSync();
-    m_damageSynced = false;
     drainEvents();
     return m_damage.takeChangedIn(area);
+}
+
+bool X11ScreenSource::wakeOnActivity(std::function<void()> wake)
+{
+    if (!m_damage.available() || !m_pointer.available() || !QCoreApplication::instance())
+        return false;
+    drainEvents();
+    const int quietMs = m_pointer.msUntilAsk();
+    if (m_damage.hasNews() || quietMs == 0)
+        return false;
+    if (!m_activity)
+        m_activity = std::make_unique<X11ActivityWatch>(m_connection.get());
+    m_activity->arm(std::move(wake), quietMs);
+    return true;
 }
 
 void X11ScreenSource::drainEvents()
 {
     while (XcbOwned<xcb_generic_event_t> event{xcb_poll_for_event(m_connection.get())}) {
-        if (!m_damage.handleEvent(event.get()))
+        if (!m_damage.handleEvent(event.get()) && !m_pointer.handleEvent(event.get()))
             m_monitors.handleEvent(event.get());
     }
 }

@@ -4,8 +4,10 @@
 
 #include "platform/ScreenSource.h"
 #include "platform/ShmSegment.h"
+#include "platform/X11ActivityWatch.h"
 #include "platform/X11DamageTracker.h"
 #include "platform/X11Monitors.h"
+#include "platform/X11PointerWatch.h"
 
 #include <QImage>
 
@@ -28,9 +30,14 @@ public:
     static std::unique_ptr<X11ScreenSource> open();
 
     const QImage &grab(const QRect &area) override;
+    // Asks the server only when the pointer may have moved (see X11PointerWatch).
     QPoint cursorPos() override;
-    // Asks the DAMAGE extension; true on the first call and always when DAMAGE is missing.
+    // Answers from the DAMAGE events received so far, without a round trip; true on the first
+    // call and always when DAMAGE is missing.
     bool contentsChanged(const QRect &area) override;
+    // Wakes on raw motion, on damage, or when the position must be asked again; needs DAMAGE,
+    // XInput 2 and a running event loop.
+    bool wakeOnActivity(std::function<void()> wake) override;
 
     // Whether captures go through MIT-SHM (it is dropped for good when the server refuses it).
     bool usesSharedMemory() const { return m_shm != nullptr; }
@@ -55,11 +62,12 @@ private:
     bool m_formatSupported;
     X11Monitors m_monitors;
     X11DamageTracker m_damage;
+    X11PointerWatch m_pointer;
+    std::unique_ptr<X11ActivityWatch> m_activity; // made at the first rest
     std::unique_ptr<ShmSegment> m_shm;
     QImage m_sharedView;
     QImage m_buffer;
     QPoint m_lastCursor;
-    bool m_damageSynced = false; // a damage subtract and a round trip since the last question
 };
 
 } // namespace lupora

@@ -7,9 +7,10 @@
 #include "MainFormHarness.h"
 #include "controls/ColorPanel.h"
 #include "controls/FlickerlessPaintBox.h"
+#include "controls/WindowTimer.h"
 #include "graphics/NearestStretcher.h"
+#include "support/FakeMouse.h"
 
-#include <QCursor>
 #include <QPainter>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -81,7 +82,7 @@ class LiveViewX11Test : public QObject
     // Moves the pointer to a device-pixel position and lets one tick capture around it.
     void tickAt(QPoint device)
     {
-        QCursor::setPos((QPointF(device) / ratio).toPoint());
+        moveMouseTo(device);
         QTest::qWait(100);
         h->tick();
         QTest::qWait(200); // the frame reaches the screen
@@ -163,6 +164,35 @@ private slots:
         xorCrosshairs(expected, crosshairsFor(cell));
         expected.setDevicePixelRatio(1);
         QCOMPARE(viewOnScreen(), expected);
+    }
+
+    void aStillViewRestsUntilThePointerMovesOrTheZoomChanges()
+    {
+        showFormAwayFromThePattern();
+        auto *timer = h->find<WindowTimer>("Timer1");
+        tickAt(QPoint(40, 30));
+        QTRY_VERIFY(timer->isResting()); // a tick of the running timer found nothing new
+        QVERIFY(timer->isEnabled());
+
+        // Woken by motion, the view shows the new place without waiting for a tick of its own.
+        const QSize view = h->find<TFlickerlessPaintBox>("PaintBox1")->deviceSize();
+        const QPoint moved(100, 120);
+        moveMouseTo(moved);
+        QTRY_VERIFY(!timer->isResting());
+        const QSize capture = captureSizeFor(view, 200);
+        const Rect source = captureRectAround(moved, capture);
+        const QPoint sample = centerCellFor(view, capture).sample;
+        const QRgb underSample = patternPixel(
+            source.Left + NearestSourceIndex(sample.x(), capture.width(), view.width()),
+            source.Top + NearestSourceIndex(sample.y(), capture.height(), view.height()));
+        QTRY_COMPARE(h->find<ColorPanel>("pCurrentColor")->color(),
+                     ColorRef::fromQRgb(underSample));
+        QCOMPARE(h->form().viewBitmap().pixel(sample), underSample);
+
+        QTRY_VERIFY(timer->isResting());
+        h->find("Zoom400Percent1")->trigger();
+        QVERIFY2(!timer->isResting(), "a new zoom needs a new frame at once");
+        QTRY_VERIFY(timer->isResting());
     }
 
     void closingToTheTrayHidesAndExitThereWritesTheSettings()

@@ -47,6 +47,27 @@ private slots:
         timer.setInterval(5);
         QVERIFY(spy.wait(500));
     }
+
+    void aRestingTimerStaysEnabledButSilentUntilWokenOrEnabledAgain()
+    {
+        WindowTimer timer;
+        timer.setInterval(5);
+        QSignalSpy spy(&timer, &WindowTimer::timeout);
+        timer.rest();
+        QTest::qWait(40);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(timer.isEnabled() && timer.isResting());
+        timer.wake();
+        QVERIFY(spy.wait(500));
+
+        timer.rest();
+        timer.setEnabled(false); // frozen: no rest to wake from later
+        QVERIFY(!timer.isResting());
+        timer.rest();
+        QVERIFY2(!timer.isResting(), "a disabled timer does not rest");
+        timer.setEnabled(true);
+        QVERIFY(spy.wait(500));
+    }
 };
 
 QTEST_MAIN(WindowTimerTest)

@@ -3,11 +3,18 @@
 #include "platform/X11ScreenSource.h"
 
 #include "XcbTestWindow.h"
+#include "support/FakeMouse.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace lupora {
 namespace {
@@ -60,6 +67,31 @@ protected:
     }
     void TearDown() override { unsetenv("LUPORA_NO_SHM"); }
 
+    // Changes and motion arrive as events a moment after the server made them.
+    static void settle() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
+
+    // Asks until the change is heard, for at most a second.
+    bool changeHeard(const QRect &area)
+    {
+        for (int i = 0; i < 100; ++i, settle()) {
+            if (screen->contentsChanged(area))
+                return true;
+        }
+        return false;
+    }
+
+    bool positionBecomes(QPoint expected, int withinMs)
+    {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(withinMs);
+        while (screen->cursorPos() != expected) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
     std::unique_ptr<X11ScreenSource> screen;
 };
 
@@ -99,33 +131,89 @@ TEST_P(X11ScreenSourceTest, ContentsChangedFollowsDrawingInsideTheArea)
     window.draw(solid(place.size(), qRgb(10, 20, 30)));
 
     EXPECT_TRUE(screen->contentsChanged(place)) << "first question";
+    settle();
     EXPECT_FALSE(screen->contentsChanged(place)) << "still screen";
 
     window.draw(solid(place.size(), qRgb(40, 50, 60)));
-    EXPECT_TRUE(screen->contentsChanged(place.adjusted(10, 10, -10, -10))) << "drawn inside";
+    EXPECT_TRUE(changeHeard(place.adjusted(10, 10, -10, -10))) << "drawn inside";
     EXPECT_FALSE(screen->contentsChanged(place)) << "still again";
 
     elsewhere.draw(solid(QSize(30, 30), qRgb(1, 2, 3)));
+    settle();
     EXPECT_FALSE(screen->contentsChanged(place)) << "drawn outside the area only";
 
-    // The live view asks for the pointer first; its reply then stands for the change question's
-    // round trip, and no drawing may slip between the two.
+    // The live view captures after every "changed": once that capture is back the server's
+    // record is empty, so drawing inside the same box once more is heard again.
     window.draw(solid(place.size(), qRgb(70, 80, 90)));
-    screen->cursorPos();
-    EXPECT_TRUE(screen->contentsChanged(place)) << "drawn before the pointer question";
-    screen->cursorPos();
-    EXPECT_FALSE(screen->contentsChanged(place)) << "still after the pointer question";
-    screen->cursorPos();
+    EXPECT_TRUE(changeHeard(place));
+    screen->grab(place);
     window.draw(solid(place.size(), qRgb(1, 1, 1)));
-    EXPECT_TRUE(screen->contentsChanged(place) || screen->contentsChanged(place))
-        << "drawn between the pointer and the change question: reported now or next time";
+    EXPECT_TRUE(changeHeard(place)) << "second drawing inside the same box";
 }
 
-TEST_P(X11ScreenSourceTest, CursorPositionInRootPixels)
+TEST_P(X11ScreenSourceTest, CursorPositionFollowsMotionAndWarps)
 {
     XcbTestWindow window(QRect(0, 0, 1, 1));
     window.warpPointer(QPoint(123, 45));
-    EXPECT_EQ(screen->cursorPos(), QPoint(123, 45));
+    EXPECT_EQ(screen->cursorPos(), QPoint(123, 45)) << "first question asks the server";
+
+    testing::moveMouseTo(QPoint(200, 100));
+    EXPECT_TRUE(positionBecomes(QPoint(200, 100), X11PointerWatch::RecheckMs / 2))
+        << "device motion is heard at once";
+
+    // A warp moves no device: the position is asked again after at most RecheckMs.
+    window.warpPointer(QPoint(7, 9));
+    EXPECT_TRUE(positionBecomes(QPoint(7, 9), X11PointerWatch::RecheckMs * 3))
+        << "a warp is seen by the periodic question";
+}
+
+// Arms the wake, does `action`, and runs the event loop until woken: true when the wake came
+// within `limitMs`.
+template<class Action> bool wokenWithin(X11ScreenSource &screen, int limitMs, Action action)
+{
+    QEventLoop loop;
+    bool woken = false;
+    if (!screen.wakeOnActivity([&] {
+            woken = true;
+            loop.quit();
+        }))
+        return false;
+    action();
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    if (!woken)
+        loop.exec();
+    return woken;
+}
+
+TEST_P(X11ScreenSourceTest, WakesOnMotionOnDrawingAndWhenThePositionMustBeAskedAgain)
+{
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    const QRect place(300, 200, 50, 40);
+    XcbTestWindow window(place);
+    const auto quiet = [&] {
+        settle();
+        screen->contentsChanged(place);
+        screen->cursorPos();
+    };
+    constexpr int Soon = X11PointerWatch::RecheckMs / 2;
+
+    quiet();
+    EXPECT_FALSE(wokenWithin(*screen, 100, [] {})) << "nothing happens: it rests";
+    quiet();
+    EXPECT_TRUE(wokenWithin(*screen, 3 * X11PointerWatch::RecheckMs, [] {}))
+        << "woken when the position must be asked again (for warps)";
+    quiet();
+    EXPECT_TRUE(wokenWithin(*screen, Soon, [] { testing::moveMouseTo(QPoint(310, 210)); }))
+        << "mouse motion";
+    quiet();
+    EXPECT_TRUE(wokenWithin(*screen, Soon, [&] {
+        window.draw(solid(place.size(), qRgb(5, 6, 7)));
+    })) << "drawing";
+
+    window.draw(solid(place.size(), qRgb(8, 9, 10)));
+    settle();
+    EXPECT_FALSE(screen->wakeOnActivity([] {})) << "a change already heard: no rest";
 }
 
 INSTANTIATE_TEST_SUITE_P(SharedMemoryAndPlain, X11ScreenSourceTest, ::testing::Bool(),

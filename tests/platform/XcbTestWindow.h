@@ -21,7 +21,7 @@ public:
 
     // Draws `picture` (the window's size, Format_RGB32) and waits until the server has drawn it.
     void draw(const QImage &picture);
-    // Moves the pointer and waits until the server has done so.
+    // Moves the pointer as a program does (no device motion) and waits until the server has.
     void warpPointer(QPoint to);
 
     QSize rootSize() const;

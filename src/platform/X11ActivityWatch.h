@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace lupora {
+
+// Calls back once, from the event loop, when an X connection has something to read (an event
+// has come) or a period has passed, whichever is first. A live view that has nothing to do
+// rests on it instead of waking up for every frame.
+class X11ActivityWatch
+{
+public:
+    explicit X11ActivityWatch(xcb_connection_t *connection);
+
+    // Arms the watch, replacing an earlier callback. The caller must have read every event the
+    // connection had queued: the watch looks at the socket only.
+    void arm(std::function<void()> wake, int periodMs);
+
+private:
+    void fire();
+
+    std::unique_ptr<QSocketNotifier> m_readable;
+    QTimer m_period;
+    std::function<void()> m_wake;
+};
+
+} // namespace lupora

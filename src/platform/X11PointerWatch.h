@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdint>
+#include <xcb/xcb.h>
+
+namespace lupora {
+
+// Tells when the pointer's position must be asked of the X server again, so that a still
+// pointer costs no round trip. It listens to XInput 2 raw-motion events, which every physical
+// or synthetic (XTEST) motion sends to the root window. A pointer warped by a program sends none,
+// so the position is asked again at least every RecheckMs even without motion.
+//
+// Raw motion comes as fast as the mouse reports, and an unread X connection makes the server
+// buffer it without limit, so the events are asked for only while someone uses the position:
+// one second after the last use the selection is dropped, and the next use takes it up again.
+class X11PointerWatch
+{
+public:
+    static constexpr int RecheckMs = 500;
+
+    X11PointerWatch(xcb_connection_t *connection, xcb_window_t root);
+
+    // False when the server lacks XInput 2.2: the position is then asked every time.
+    bool available() const { return m_opcode != 0; }
+
+    // Takes in a raw-motion event; false for other events.
+    bool handleEvent(const xcb_generic_event_t *event);
+
+    // Whether the position must be asked now. Every call counts as a use of the position.
+    bool mustAsk();
+
+    // The position has just been asked (and the answer is in hand).
+    void asked();
+
+    // How long the position asked last stays good if no motion comes: 0 when it must be asked
+    // now.
+    int msUntilAsk() const;
+
+private:
+    void watch(bool on);
+    void dropWhenUnused();
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_root;
+    std::uint8_t m_opcode = 0;
+    bool m_watching = false;
+    bool m_moved = true;
+    bool m_usedSinceCheck = false;
+    QElapsedTimer m_sinceAsked;
+    QTimer m_unusedCheck;
+};
+
+} // namespace lupora
