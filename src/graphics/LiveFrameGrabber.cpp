@@ -26,7 +26,7 @@ const QImage *LiveFrameGrabber::grab(const Rect &source, QSize frameSize)
         }
         return &m_black;
     }
-    return &m_screen.grab(area);
+    return &m_screen.grabForStretch(area);
 }
 
 bool LiveFrameGrabber::grabInto(const Rect &source, QImage &frame)

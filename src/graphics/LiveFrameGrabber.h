@@ -24,7 +24,8 @@ public:
     // Captures `source` (capW x capH screen pixels) for a frame of `frameSize`. Returns the
     // captured pixels, which stay valid until the screen source's next grab, or nullptr when
     // `source` and the frame size equal those of the previous capture and the screen reports no
-    // change inside `source`. An empty `source` gives one black pixel.
+    // change inside `source`. An empty `source` gives one black pixel. The pixels' top byte is
+    // left as the screen gave it: stretch them with NearestStretcher, which makes them opaque.
     const QImage *grab(const Rect &source, QSize frameSize);
 
     // Captures `source` (capW x capH screen pixels) and stretches it to exactly the size of

@@ -15,7 +15,8 @@ namespace lupora {
 // starts at destination pixel ceil(c * dstLen / srcLen). 0 when dstLen is not positive.
 int NearestSourceIndex(int dst, int srcLen, int dstLen);
 
-// Nearest-pixel stretch between 32-bit images. The column table is kept while the geometry
+// Nearest-pixel stretch between 32-bit images; the pixels written are opaque (top byte 0xff)
+// whatever the source's top byte holds. The column table is kept while the geometry
 // stays the same, and a destination row that repeats the previous source row is one memcpy, so
 // a steady stream of same-sized frames allocates nothing and runs close to memcpy speed.
 class NearestStretcher

@@ -23,6 +23,11 @@ public:
     // (it may share memory with the display server), so callers copy or stretch it at once.
     virtual const QImage &grab(const QRect &area) = 0;
 
+    // The same for a caller that stretches the pixels at once with NearestStretcher, which
+    // makes them opaque as it writes: the unused top byte may be left as the server gave it,
+    // which spares a pass over the capture.
+    virtual const QImage &grabForStretch(const QRect &area) { return grab(area); }
+
     // The pointer position in device pixels.
     virtual QPoint cursorPos() = 0;
 

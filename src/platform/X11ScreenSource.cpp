@@ -89,10 +89,21 @@ X11ScreenSource::X11ScreenSource(Connection connection, const xcb_screen_t &scre
 
 const QImage &X11ScreenSource::grab(const QRect &area)
 {
+    return capture(area, true);
+}
+
+const QImage &X11ScreenSource::grabForStretch(const QRect &area)
+{
+    return capture(area, false);
+}
+
+const QImage &X11ScreenSource::capture(const QRect &area, bool opaque)
+{
     drainEvents(); // a monitor change must be known before the monitors are used
     if (m_formatSupported && m_shm && !area.isEmpty() && m_monitors.layout().fitsOneMonitor(area) &&
         readIntoSharedMemory(area)) {
-        makeOpaque(m_shm->data(), area.width() * BytesPerPixel, area.size());
+        if (opaque)
+            makeOpaque(m_shm->data(), area.width() * BytesPerPixel, area.size());
         return sharedView(area.size());
     }
     resetToBlack(m_buffer, area.size());

@@ -30,6 +30,7 @@ public:
     static std::unique_ptr<X11ScreenSource> open();
 
     const QImage &grab(const QRect &area) override;
+    const QImage &grabForStretch(const QRect &area) override;
     // Asks the server only when the pointer may have moved (see X11PointerWatch).
     QPoint cursorPos() override;
     // Answers from the DAMAGE events received so far, without a round trip; true on the first
@@ -51,6 +52,7 @@ private:
 
     X11ScreenSource(Connection connection, const xcb_screen_t &screen);
 
+    const QImage &capture(const QRect &area, bool opaque);
     void drainEvents();
     bool readIntoSharedMemory(const QRect &part);
     void pasteIntoBuffer(const QRect &part, QPoint at);

@@ -25,6 +25,11 @@ QImage blank(int w, int h, QRgb colour = qRgb(9, 9, 9))
     return image;
 }
 
+quint32 &rawPixel(QImage &image, int x, int y)
+{
+    return reinterpret_cast<quint32 *>(image.scanLine(y))[x];
+}
+
 struct IndexCase
 {
     const char *name;
@@ -80,10 +85,11 @@ struct SizeCase
     QSize source, destination;
 };
 
-TEST(NearestStretcher, EveryPixelFollowsTheOneMapping)
+TEST(NearestStretcher, EveryPixelFollowsTheOneMappingAndIsOpaque)
 {
     const SizeCase cases[] = {
         {"slightly more than 200 %", {155, 17}, {311, 35}},
+        {"exactly 200 %", {6, 3}, {12, 6}},
         {"reduction to 3/7", {7, 7}, {3, 3}},
         {"enlargement to 7/3", {3, 3}, {7, 7}},
         {"one pixel blown up", {1, 1}, {5, 4}},
@@ -92,14 +98,18 @@ TEST(NearestStretcher, EveryPixelFollowsTheOneMapping)
     };
     NearestStretcher stretcher; // one instance across geometries: its kept table must follow
     for (const SizeCase &c : cases) {
-        const QImage source = numbered(c.source.width(), c.source.height());
+        // Screen captures leave the unused top byte as the X server gave it, often 0.
+        QImage source = numbered(c.source.width(), c.source.height());
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                rawPixel(source, x, y) &= 0x00ffffffu;
         QImage out = blank(c.destination.width(), c.destination.height());
         stretcher.stretch(source, out);
         for (int y = 0; y < out.height(); ++y) {
             for (int x = 0; x < out.width(); ++x) {
                 const int sx = NearestSourceIndex(x, source.width(), out.width());
                 const int sy = NearestSourceIndex(y, source.height(), out.height());
-                ASSERT_EQ(out.pixel(x, y), source.pixel(sx, sy))
+                ASSERT_EQ(rawPixel(out, x, y), rawPixel(source, sx, sy) | 0xff000000u)
                     << c.name << " at " << x << "," << y;
             }
         }
