@@ -97,6 +97,7 @@ private:
     // Ends the timer's rest after a still frame (the screen reported activity, or the view's
     // geometry changed) and ticks at once.
     void wakeLiveView();
+    bool presentLiveFrame();
     void refreshViewBitmap();
     void PaintBox1Paint(QPainter &painter, const QRect &dirty);
     void toggleFreeze();

@@ -13,6 +13,7 @@
 #include "dialogs/InputQuery.h"
 #include "graphics/Bitmap.h"
 #include "graphics/NearestStretcher.h"
+#include "platform/FramePresenter.h"
 #include "platform/ScreenSource.h"
 
 #include <QAction>
@@ -55,7 +56,23 @@ void TForm1::Timer1Timer()
                             NearestSourceIndex(sample.y(), captured->height(), view.height()));
         ShowColor(ColorRef::fromQRgb(pixel), pCurrentColor);
     }
-    PaintBox1->update();
+    if (!presentLiveFrame())
+        PaintBox1->update();
+}
+
+bool TForm1::presentLiveFrame()
+{
+    // Straight onto the window where the display allows it: Qt's repaint of the box would cost
+    // more than drawing the frame itself. Exposes still repaint through PaintBox1Paint.
+    FramePresenter *presenter = m_screen->framePresenter();
+    QImage *frame = presenter ? presenter->frame(m_liveViewSize) : nullptr;
+    if (!frame)
+        return false;
+    m_liveStretcher.stretch(*m_liveCapture, *frame);
+    if (ViewCrosshairs1->isChecked())
+        xorCrosshairs(*frame, crosshairsFor(m_centerCell));
+    const TFlickerlessPaintBox::WindowPlace place = PaintBox1->placeInWindow();
+    return presenter->present(place.window, place.origin, place.visible);
 }
 
 void TForm1::wakeLiveView()

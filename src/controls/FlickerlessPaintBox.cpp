@@ -56,6 +56,20 @@ TFlickerlessPaintBox::DirectSurface TFlickerlessPaintBox::directSurface(QPainter
     return {image, toDevice.map(QPointF(0, 0)).toPoint(), writable & image->rect()};
 }
 
+TFlickerlessPaintBox::WindowPlace TFlickerlessPaintBox::placeInWindow() const
+{
+    const qreal ratio = devicePixelRatioF();
+    const auto toDevice = [ratio](QPoint p) {
+        return QPoint(int(std::lround(p.x() * ratio)), int(std::lround(p.y() * ratio)));
+    };
+    QRegion visible;
+    for (const QRect &part : visibleRegion())
+        visible += QRect(toDevice(part.topLeft()),
+                         toDevice(part.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
+    return {window()->winId(), toDevice(mapTo(window(), QPoint(0, 0))),
+            visible & QRect(QPoint(0, 0), m_deviceSize)};
+}
+
 void TFlickerlessPaintBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);

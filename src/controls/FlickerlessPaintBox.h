@@ -34,6 +34,17 @@ public:
     };
     static DirectSurface directSurface(QPainter &painter);
 
+    // Where the box is in its top-level window, in device pixels: the native window, the box's
+    // top-left corner in it, and the part of the box not hidden by parents or siblings (in the
+    // box's own device pixels). For drawing on the window past Qt's repaint.
+    struct WindowPlace
+    {
+        WId window = 0;
+        QPoint origin;
+        QRegion visible;
+    };
+    WindowPlace placeInWindow() const;
+
 signals:
     // Emitted from paintEvent with a painter on the box and the region to repaint.
     void paintRequested(QPainter &painter, const QRect &dirty);

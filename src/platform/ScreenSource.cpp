@@ -11,4 +11,9 @@ bool ScreenSource::wakeOnActivity(std::function<void()>)
     return false;
 }
 
+FramePresenter *ScreenSource::framePresenter()
+{
+    return nullptr;
+}
+
 } // namespace lupora

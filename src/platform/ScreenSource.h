@@ -11,6 +11,8 @@
 
 namespace lupora {
 
+class FramePresenter;
+
 // The one seam between Lupora and the display server: read screen pixels and the pointer.
 // Coordinates are device pixels of the whole desktop, the primary monitor's top-left at 0, 0.
 class ScreenSource
@@ -43,6 +45,9 @@ public:
     // instead of polling. False (and `wake` is dropped) when the source cannot tell, or when
     // something has already happened: the caller must go on polling.
     virtual bool wakeOnActivity(std::function<void()> wake);
+
+    // Shows frames on the same display past the toolkit, when the source can; nullptr otherwise.
+    virtual FramePresenter *framePresenter();
 };
 
 // Picks the implementation: LUPORA_SCREEN=x11, fake or null steers it (tests); by default the

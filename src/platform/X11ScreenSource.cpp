@@ -74,7 +74,7 @@ std::unique_ptr<X11ScreenSource> X11ScreenSource::open()
 }
 
 X11ScreenSource::X11ScreenSource(Connection connection, const xcb_screen_t &screen)
-    : m_connection(std::move(connection)), m_root(screen.root),
+    : m_connection(std::move(connection)), m_screen(&screen), m_root(screen.root),
       m_formatSupported(rootFormatSupported(*xcb_get_setup(m_connection.get()), screen)),
       m_monitors(m_connection.get(), m_root), m_damage(m_connection.get(), m_root),
       m_pointer(m_connection.get(), m_root)
@@ -148,6 +148,13 @@ bool X11ScreenSource::wakeOnActivity(std::function<void()> wake)
         m_activity = std::make_unique<X11ActivityWatch>(m_connection.get());
     m_activity->arm(std::move(wake), quietMs);
     return true;
+}
+
+FramePresenter *X11ScreenSource::framePresenter()
+{
+    if (!m_presenter && m_shm && m_formatSupported)
+        m_presenter = std::make_unique<X11FramePresenter>(m_connection.get(), *m_screen);
+    return m_presenter.get();
 }
 
 void X11ScreenSource::drainEvents()

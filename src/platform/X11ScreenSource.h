@@ -6,6 +6,7 @@
 #include "platform/ShmSegment.h"
 #include "platform/X11ActivityWatch.h"
 #include "platform/X11DamageTracker.h"
+#include "platform/X11FramePresenter.h"
 #include "platform/X11Monitors.h"
 #include "platform/X11PointerWatch.h"
 
@@ -39,6 +40,9 @@ public:
     // Wakes on raw motion, on damage, or when the position must be asked again; needs DAMAGE,
     // XInput 2 and a running event loop.
     bool wakeOnActivity(std::function<void()> wake) override;
+    // Over this source's connection, so that each capture's reply also tells that the frame
+    // shown before has been read. Needs MIT-SHM and the pixel format the capture reads.
+    FramePresenter *framePresenter() override;
 
     // Whether captures go through MIT-SHM (it is dropped for good when the server refuses it).
     bool usesSharedMemory() const { return m_shm != nullptr; }
@@ -60,12 +64,14 @@ private:
 
     // Declared first so that it closes last, after the segment has been detached.
     Connection m_connection;
+    const xcb_screen_t *m_screen; // in the connection's setup data
     xcb_window_t m_root;
     bool m_formatSupported;
     X11Monitors m_monitors;
     X11DamageTracker m_damage;
     X11PointerWatch m_pointer;
-    std::unique_ptr<X11ActivityWatch> m_activity; // made at the first rest
+    std::unique_ptr<X11ActivityWatch> m_activity;   // made at the first rest
+    std::unique_ptr<X11FramePresenter> m_presenter; // made when first asked for
     std::unique_ptr<ShmSegment> m_shm;
     QImage m_sharedView;
     QImage m_buffer;

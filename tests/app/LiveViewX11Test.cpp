@@ -128,6 +128,7 @@ private slots:
         QFETCH(int, zoom);
         showFormAwayFromThePattern();
         h->find(zoomItem.toLatin1().constData())->trigger();
+        h->find("ViewCrosshairs1")->trigger();
         const QPoint pointer(40, 30);
         tickAt(pointer);
 
@@ -157,12 +158,14 @@ private slots:
         QCOMPARE(h->find<ColorPanel>("pCurrentColor")->color(),
                  ColorRef::fromQRgb(frame.pixel(cell.sample)));
 
-        // On screen the view shows the frame one to one, with the crosshairs inverted into it.
-        h->find("ViewCrosshairs1")->trigger();
-        QTest::qWait(200);
+        // On screen the view shows the frame one to one, with the crosshairs inverted into it:
+        // as the tick put it there, and as Qt repaints it when asked (an expose).
         QImage expected = frame.copy();
         xorCrosshairs(expected, crosshairsFor(cell));
         expected.setDevicePixelRatio(1);
+        QCOMPARE(viewOnScreen(), expected);
+        h->find<TFlickerlessPaintBox>("PaintBox1")->repaint();
+        QTest::qWait(200);
         QCOMPARE(viewOnScreen(), expected);
     }
 
