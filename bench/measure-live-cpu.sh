@@ -7,7 +7,8 @@
 # frame (80 ms period, 12.5 frames a second).
 #   bench/measure-live-cpu.sh [lupora binary] [WxH] [zoom] [seconds] [moving|still]
 # "moving" nudges the pointer every tick, so that every frame is new; "still" leaves pointer
-# and screen alone, which the live view should notice and skip.
+# and screen alone, which the live view should notice and skip. With "xzoom" in place of the
+# binary, xzoom (-mag zoom/100, -delay 80) is measured the same way, for comparison.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 lupora=${1:-$here/../build/release/src/lupora}
@@ -36,7 +37,11 @@ lblZoomPercent_Caption=$zoom
 ViewCrosshairs1_Checked=True
 INI
 
-XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=xcb "$lupora" >/dev/null 2>&1 &
+if [[ "$lupora" == xzoom ]]; then
+  xzoom -mag $((zoom / 100)) -geometry "${size}+0+0" -delay 80 >/dev/null 2>&1 &
+else
+  XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=xcb "$lupora" >/dev/null 2>&1 &
+fi
 lupora_pid=$!
 xvfb_pid=$(pgrep -n Xvfb)
 sleep 3
@@ -63,5 +68,5 @@ xvfb_after=$(cpu_ns "$xvfb_pid")
 frames=$(echo "$elapsed / 0.08" | bc -l)
 per_frame() { printf '%.3f' "$(echo "($2 - $1) / 1000000 / $frames" | bc -l)"; }
 echo "view ~${size} at ${zoom} %, ${mode} pointer, ${elapsed%.*} s, $(printf %.0f "$frames") frames"
-echo "lupora:   $(per_frame "$lupora_before" "$lupora_after") ms CPU per frame"
+echo "$(basename "$lupora"):   $(per_frame "$lupora_before" "$lupora_after") ms CPU per frame"
 echo "X server: $(per_frame "$xvfb_before" "$xvfb_after") ms CPU per frame"

@@ -54,14 +54,11 @@ bool X11PointerWatch::handleEvent(const xcb_generic_event_t *event)
     return true;
 }
 
-bool X11PointerWatch::mustAsk()
+void X11PointerWatch::aboutToAsk()
 {
     m_usedSinceCheck = true;
-    if (!available())
-        return true;
-    if (!m_watching)
+    if (available() && !m_watching)
         watch(true); // motion from here on is seen; the answer to the ask covers what came before
-    return m_moved || !m_sinceAsked.isValid() || m_sinceAsked.hasExpired(RecheckMs);
 }
 
 void X11PointerWatch::asked()

@@ -10,10 +10,10 @@
 
 namespace lupora {
 
-// Tells when the pointer's position must be asked of the X server again, so that a still
-// pointer costs no round trip. It listens to XInput 2 raw-motion events, which every physical
-// or synthetic (XTEST) motion sends to the root window. A pointer warped by a program sends none,
-// so the position is asked again at least every RecheckMs even without motion.
+// Tells whether the pointer may have moved since its position was last asked of the X server,
+// so that a live view resting on a still screen can be woken by motion. It listens to XInput 2
+// raw-motion events, which every physical or synthetic (XTEST) motion sends to the root window.
+// A pointer warped by a program sends none, so a position is good for RecheckMs at most.
 //
 // Raw motion comes as fast as the mouse reports, and an unread X connection makes the server
 // buffer it without limit, so the events are asked for only while someone uses the position:
@@ -25,15 +25,14 @@ public:
 
     X11PointerWatch(xcb_connection_t *connection, xcb_window_t root);
 
-    // False when the server lacks XInput 2.2: the position is then asked every time.
+    // False when the server lacks XInput 2.2: nobody can then tell when the pointer moves.
     bool available() const { return m_opcode != 0; }
 
     // Takes in a raw-motion event; false for other events.
     bool handleEvent(const xcb_generic_event_t *event);
 
-    // Whether the position must be asked now. Every call counts as a use of the position.
-    bool mustAsk();
-
+    // The position is about to be asked: motion is watched from here on.
+    void aboutToAsk();
     // The position has just been asked (and the answer is in hand).
     void asked();
 

@@ -117,13 +117,11 @@ const QImage &X11ScreenSource::capture(const QRect &area, bool opaque)
 
 QPoint X11ScreenSource::cursorPos()
 {
-    drainEvents();
-    if (m_pointer.mustAsk()) {
-        if (auto pointer = xcbReply(m_connection.get(), xcb_query_pointer_reply,
-                                    xcb_query_pointer(m_connection.get(), m_root))) {
-            m_lastCursor = QPoint((*pointer)->root_x, (*pointer)->root_y);
-            m_pointer.asked();
-        }
+    m_pointer.aboutToAsk();
+    if (auto pointer = xcbReply(m_connection.get(), xcb_query_pointer_reply,
+                                xcb_query_pointer(m_connection.get(), m_root))) {
+        m_lastCursor = QPoint((*pointer)->root_x, (*pointer)->root_y);
+        m_pointer.asked();
     }
     return m_lastCursor;
 }

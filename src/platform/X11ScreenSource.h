@@ -32,13 +32,12 @@ public:
 
     const QImage &grab(const QRect &area) override;
     const QImage &grabForStretch(const QRect &area) override;
-    // Asks the server only when the pointer may have moved (see X11PointerWatch).
     QPoint cursorPos() override;
     // Answers from the DAMAGE events received so far, without a round trip; true on the first
     // call and always when DAMAGE is missing.
     bool contentsChanged(const QRect &area) override;
-    // Wakes on raw motion, on damage, or when the position must be asked again; needs DAMAGE,
-    // XInput 2 and a running event loop.
+    // Wakes on raw motion, on damage, or after X11PointerWatch::RecheckMs (a program may have
+    // warped the pointer); needs DAMAGE, XInput 2 and a running event loop.
     bool wakeOnActivity(std::function<void()> wake) override;
     // Over this source's connection, so that each capture's reply also tells that the frame
     // shown before has been read. Needs MIT-SHM and the pixel format the capture reads.

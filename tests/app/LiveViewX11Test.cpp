@@ -11,6 +11,7 @@
 #include "graphics/NearestStretcher.h"
 #include "support/FakeMouse.h"
 
+#include <QCursor>
 #include <QPainter>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -169,32 +170,43 @@ private slots:
         QCOMPARE(viewOnScreen(), expected);
     }
 
+    // The screen pixel the swatch shows with the pointer at `pointer` (device pixels).
+    QRgb pixelUnderSample(QPoint pointer, int zoom)
+    {
+        const QSize view = h->find<TFlickerlessPaintBox>("PaintBox1")->deviceSize();
+        const QSize capture = captureSizeFor(view, zoom);
+        const Rect source = captureRectAround(pointer, capture);
+        const QPoint sample = centerCellFor(view, capture).sample;
+        return patternPixel(
+            source.Left + NearestSourceIndex(sample.x(), capture.width(), view.width()),
+            source.Top + NearestSourceIndex(sample.y(), capture.height(), view.height()));
+    }
+
     void aStillViewRestsUntilThePointerMovesOrTheZoomChanges()
     {
         showFormAwayFromThePattern();
         auto *timer = h->find<WindowTimer>("Timer1");
+        auto *swatch = h->find<ColorPanel>("pCurrentColor");
         tickAt(QPoint(40, 30));
         QTRY_VERIFY(timer->isResting()); // a tick of the running timer found nothing new
         QVERIFY(timer->isEnabled());
 
         // Woken by motion, the view shows the new place without waiting for a tick of its own.
-        const QSize view = h->find<TFlickerlessPaintBox>("PaintBox1")->deviceSize();
         const QPoint moved(100, 120);
         moveMouseTo(moved);
         QTRY_VERIFY(!timer->isResting());
-        const QSize capture = captureSizeFor(view, 200);
-        const Rect source = captureRectAround(moved, capture);
-        const QPoint sample = centerCellFor(view, capture).sample;
-        const QRgb underSample = patternPixel(
-            source.Left + NearestSourceIndex(sample.x(), capture.width(), view.width()),
-            source.Top + NearestSourceIndex(sample.y(), capture.height(), view.height()));
-        QTRY_COMPARE(h->find<ColorPanel>("pCurrentColor")->color(),
-                     ColorRef::fromQRgb(underSample));
-        QCOMPARE(h->form().viewBitmap().pixel(sample), underSample);
+        QTRY_COMPARE(swatch->color(), ColorRef::fromQRgb(pixelUnderSample(moved, 200)));
+
+        // A warp moves no device: it is seen when the resting view asks again, soon after.
+        QTRY_VERIFY(timer->isResting());
+        const QPoint warped(200, 60);
+        QCursor::setPos((QPointF(warped) / ratio).toPoint());
+        QTRY_COMPARE(swatch->color(), ColorRef::fromQRgb(pixelUnderSample(warped, 200)));
 
         QTRY_VERIFY(timer->isResting());
         h->find("Zoom400Percent1")->trigger();
         QVERIFY2(!timer->isResting(), "a new zoom needs a new frame at once");
+        QCOMPARE(swatch->color(), ColorRef::fromQRgb(pixelUnderSample(warped, 400)));
         QTRY_VERIFY(timer->isResting());
     }
 

@@ -80,18 +80,6 @@ protected:
         return false;
     }
 
-    bool positionBecomes(QPoint expected, int withinMs)
-    {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(withinMs);
-        while (screen->cursorPos() != expected) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
-    }
-
     std::unique_ptr<X11ScreenSource> screen;
 };
 
@@ -151,20 +139,15 @@ TEST_P(X11ScreenSourceTest, ContentsChangedFollowsDrawingInsideTheArea)
     EXPECT_TRUE(changeHeard(place)) << "second drawing inside the same box";
 }
 
-TEST_P(X11ScreenSourceTest, CursorPositionFollowsMotionAndWarps)
+TEST_P(X11ScreenSourceTest, CursorPositionInRootPixelsAfterWarpsAndMotion)
 {
     XcbTestWindow window(QRect(0, 0, 1, 1));
     window.warpPointer(QPoint(123, 45));
-    EXPECT_EQ(screen->cursorPos(), QPoint(123, 45)) << "first question asks the server";
-
+    EXPECT_EQ(screen->cursorPos(), QPoint(123, 45));
     testing::moveMouseTo(QPoint(200, 100));
-    EXPECT_TRUE(positionBecomes(QPoint(200, 100), X11PointerWatch::RecheckMs / 2))
-        << "device motion is heard at once";
-
-    // A warp moves no device: the position is asked again after at most RecheckMs.
+    EXPECT_EQ(screen->cursorPos(), QPoint(200, 100));
     window.warpPointer(QPoint(7, 9));
-    EXPECT_TRUE(positionBecomes(QPoint(7, 9), X11PointerWatch::RecheckMs * 3))
-        << "a warp is seen by the periodic question";
+    EXPECT_EQ(screen->cursorPos(), QPoint(7, 9));
 }
 
 // Arms the wake, does `action`, and runs the event loop until woken: true when the wake came
