@@ -207,6 +207,7 @@ void TForm1::showEvent(QShowEvent *event)
         JvFormStorage1.windowShown();
     }
     QMainWindow::showEvent(event);
+    wakeLiveView(); // it rested while the window was hidden
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

@@ -27,9 +27,11 @@ void TForm1::Timer1Timer()
     ApplyFormStyle();
     if (!btnDesktop->isDown())
         return;
-    // Hidden in the tray nobody sees the view: skip the capture and spare the processor.
-    if (!isVisible())
+    // Hidden in the tray nobody sees the view: the timer rests until the window shows again.
+    if (!isVisible()) {
+        Timer1->rest();
         return;
+    }
     const QSize view = PaintBox1->deviceSize();
     if (view.isEmpty())
         return;

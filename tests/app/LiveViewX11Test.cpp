@@ -228,7 +228,7 @@ private slots:
         QVERIFY(ini.contains(QStringLiteral("Visible=0")));
     }
 
-    void comingBackFromTheTrayRestoresTheTickWithoutReadingTheFileAgain()
+    void theTickRestsInTheTrayAndComesBackWithoutReadingTheFileAgain()
     {
         if (!QSystemTrayIcon::isSystemTrayAvailable())
             QSKIP("no notification area on this display");
@@ -236,9 +236,12 @@ private slots:
         h->find("MinimizetoTray1")->setChecked(true);
         form.close();
         QTRY_VERIFY(form.isHidden());
+        auto *timer = h->find<WindowTimer>("Timer1");
+        QTRY_VERIFY2(timer->isResting(), "hidden, the view does not tick");
         h->writeIni("[TForm1]\nlblZoomPercent_Caption=750\n");
         h->find("OpenLupora1")->trigger();
         QTRY_VERIFY(form.isVisible());
+        QVERIFY(timer->isEnabled() && !timer->isResting());
         QVERIFY(h->find("MinimizetoTray1")->isChecked());
         QVERIFY(!h->find<QSystemTrayIcon>("JvTrayIcon1")->isVisible());
         QCOMPARE(form.zoomPercent(), 200);
