@@ -23,12 +23,14 @@ X11FramePresenter::~X11FramePresenter()
 
 QImage *X11FramePresenter::frame(QSize size)
 {
-    if (size.isEmpty())
+    if (size.isEmpty() || m_refused)
         return nullptr;
     if (m_frame.size() == size && m_frame.constBits() == m_shm.data())
         return &m_frame;
     const auto bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
     if (!m_shm.reserve(bytes)) {
+        // A server that cannot attach our memory (a remote display) never will: stop asking.
+        m_refused = true;
         m_frame = QImage();
         return nullptr;
     }

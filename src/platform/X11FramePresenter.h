@@ -29,6 +29,7 @@ private:
     std::uint8_t m_depth;
     ShmSegment m_shm;
     QImage m_frame;
+    bool m_refused = false; // no shared segment could be made or attached
     xcb_gcontext_t m_gc = 0;
     xcb_window_t m_checkedWindow = 0; // the last window asked about, and the answer
     bool m_checkedWindowFits = false;
