@@ -3,6 +3,7 @@
 #include "platform/X11ScreenSource.h"
 
 #include "XcbTestWindow.h"
+#include "platform/FramePresenter.h"
 #include "support/FakeMouse.h"
 
 #include <QCoreApplication>
@@ -148,6 +149,38 @@ TEST_P(X11ScreenSourceTest, CursorPositionInRootPixelsAfterWarpsAndMotion)
     EXPECT_EQ(screen->cursorPos(), QPoint(200, 100));
     window.warpPointer(QPoint(7, 9));
     EXPECT_EQ(screen->cursorPos(), QPoint(7, 9));
+}
+
+TEST_P(X11ScreenSourceTest, PresentedFramePartsLandAtTheirPlaceInTheWindow)
+{
+    const QRect place(500, 300, 60, 40);
+    XcbTestWindow window(place);
+    window.draw(solid(place.size(), qRgb(0, 0, 0)));
+    FramePresenter *presenter = screen->framePresenter();
+    if (!GetParam()) {
+        EXPECT_EQ(presenter, nullptr) << "without MIT-SHM frames go through Qt";
+        return;
+    }
+    ASSERT_NE(presenter, nullptr);
+    QImage *frame = presenter->frame(QSize(20, 10));
+    ASSERT_NE(frame, nullptr);
+    const QImage picture = pattern(frame->size(), 3);
+    for (int y = 0; y < frame->height(); ++y)
+        for (int x = 0; x < frame->width(); ++x)
+            frame->setPixel(x, y, picture.pixel(x, y));
+
+    const QPoint at(5, 7);
+    const QRegion visible = QRegion(4, 2, 10, 5) + QRegion(15, 8, 5, 2);
+    ASSERT_TRUE(presenter->present(window.id(), at, visible));
+    // The grab goes over the same connection as the put, so the server has drawn the frame.
+    const QImage shown = screen->grab(place);
+    for (int y = 0; y < place.height(); ++y) {
+        for (int x = 0; x < place.width(); ++x) {
+            const QPoint inFrame = QPoint(x, y) - at;
+            const QRgb want = visible.contains(inFrame) ? picture.pixel(inFrame) : qRgb(0, 0, 0);
+            ASSERT_EQ(shown.pixel(x, y), want) << "window pixel " << x << "," << y;
+        }
+    }
 }
 
 // Arms the wake, does `action`, and runs the event loop until woken: true when the wake came

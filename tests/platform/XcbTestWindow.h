@@ -25,6 +25,7 @@ public:
     void warpPointer(QPoint to);
 
     QSize rootSize() const;
+    xcb_window_t id() const { return m_window; }
 
 private:
     void sync();
