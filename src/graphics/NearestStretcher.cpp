@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphics/NearestStretcher.h"
 
+#include "platform/PixelCopy.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -9,22 +11,16 @@ namespace lupora {
 
 namespace {
 
-// Every written pixel gets an opaque top byte: screen captures leave it as the X server gave it,
-// and setting it here costs nothing, where a pass of its own over the capture would not.
-constexpr quint32 Opaque = 0xff000000u;
-
-void copyPixels(const quint32 *in, quint32 *out, int count)
-{
-    for (int i = 0; i < count; ++i)
-        out[i] = in[i] | Opaque;
-}
+// Every row below is written with an opaque top byte: screen captures leave it as the X server
+// gave it, and setting it as the row is written costs nothing, where a pass over the capture
+// would not.
 
 // Writes each of `pairs` source pixels twice: the 200 % row, in a loop the compiler vectorises.
 void doublePixels(const quint32 *in, quint32 *out, int pairs)
 {
     for (int j = 0; j < pairs; ++j) {
-        out[2 * j] = in[j] | Opaque;
-        out[2 * j + 1] = in[j] | Opaque;
+        out[2 * j] = in[j] | OpaqueBits;
+        out[2 * j + 1] = in[j] | OpaqueBits;
     }
 }
 
@@ -86,24 +82,24 @@ void NearestStretcher::stretchRow(const quint32 *in, quint32 *out) const
     const int count = int(m_columns.size());
     switch (m_rowKind) {
     case RowKind::Copy:
-        copyPixels(in + columns[0], out, count);
+        copyRowOpaque(in + columns[0], out, count);
         return;
     case RowKind::Double: {
         // A written run may start on the second half of a cell: that pixel stands alone.
         int i = m_geometry.firstColumn % 2;
         if (i == 1)
-            out[0] = in[columns[0]] | Opaque;
+            out[0] = in[columns[0]] | OpaqueBits;
         const int pairs = (count - i) / 2;
         if (pairs > 0)
             doublePixels(in + columns[i], out + i, pairs);
         i += 2 * pairs;
         if (i < count)
-            out[i] = in[columns[i]] | Opaque;
+            out[i] = in[columns[i]] | OpaqueBits;
         return;
     }
     case RowKind::Gather:
         for (int i = 0; i < count; ++i)
-            out[i] = in[columns[i]] | Opaque;
+            out[i] = in[columns[i]] | OpaqueBits;
         return;
     }
 }

@@ -4,17 +4,11 @@
 
 namespace lupora {
 
-namespace {
-
-constexpr quint32 OpaqueBits = 0xff000000u;
-
 void copyRowOpaque(const quint32 *in, quint32 *out, int width)
 {
     for (int x = 0; x < width; ++x)
         out[x] = in[x] | OpaqueBits;
 }
-
-} // namespace
 
 void makeOpaque(uchar *pixels, qsizetype stride, QSize size)
 {

@@ -11,6 +11,12 @@ namespace lupora {
 // Row copies between 32-bit pixel buffers of any stride. The X server leaves the top byte of its
 // 24-bit pixels 0; Format_RGB32 wants 0xff there, so every copy sets it.
 
+// The top byte of an opaque pixel.
+constexpr quint32 OpaqueBits = 0xff000000u;
+
+// Copies `width` pixels from `in` to `out` (they may be the same), made opaque.
+void copyRowOpaque(const quint32 *in, quint32 *out, int width);
+
 // Sets the top byte of `size` pixels starting at `pixels` to 0xff, in place.
 void makeOpaque(uchar *pixels, qsizetype stride, QSize size);
 
