@@ -210,7 +210,7 @@ private:
     bool m_shownBefore = false;
     bool m_closed = false;
     CenterCellGeometry m_centerCell;
-    const QImage *m_liveCapture = nullptr; // valid until the screen source's next grab
+    const ScreenCapture *m_liveCapture = nullptr; // valid until the screen source's next grab
     QSize m_liveViewSize;
     bool m_viewBitmapStale = false;
     NearestStretcher m_liveStretcher;       // into the window buffer

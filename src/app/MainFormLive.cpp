@@ -12,6 +12,7 @@
 #include "controls/WindowTimer.h"
 #include "dialogs/InputQuery.h"
 #include "graphics/Bitmap.h"
+#include "graphics/CaptureScreenRect.h"
 #include "graphics/NearestStretcher.h"
 #include "platform/FramePresenter.h"
 #include "platform/ScreenSource.h"
@@ -40,7 +41,7 @@ void TForm1::Timer1Timer()
     const QPoint centre = FLocked ? FLockPoint : m_screen->cursorPos();
     // A still screen under a still pointer gives the same frame: nothing to do, and where the
     // screen can tell when that ends, no need to wake up for every frame until then.
-    const QImage *captured = m_grabber.grab(captureRectAround(centre, capture), view);
+    const ScreenCapture *captured = m_grabber.grab(captureRectAround(centre, capture), view);
     if (!captured) {
         if (m_screen->wakeOnActivity([this] { wakeLiveView(); }))
             Timer1->rest();
@@ -54,8 +55,8 @@ void TForm1::Timer1Timer()
     const QPoint sample = m_centerCell.sample;
     if (QRect(QPoint(0, 0), view).contains(sample)) {
         const QRgb pixel =
-            captured->pixel(NearestSourceIndex(sample.x(), captured->width(), view.width()),
-                            NearestSourceIndex(sample.y(), captured->height(), view.height()));
+            captured->pixelAt({NearestSourceIndex(sample.x(), capture.width(), view.width()),
+                               NearestSourceIndex(sample.y(), capture.height(), view.height())});
         ShowColor(ColorRef::fromQRgb(pixel), pCurrentColor);
     }
     if (!presentLiveFrame())
@@ -70,7 +71,7 @@ bool TForm1::presentLiveFrame()
     QImage *frame = presenter ? presenter->frame(m_liveViewSize) : nullptr;
     if (!frame)
         return false;
-    m_liveStretcher.stretch(*m_liveCapture, *frame);
+    stretchCapture(m_liveStretcher, *m_liveCapture, *frame, frame->rect());
     if (ViewCrosshairs1->isChecked())
         xorCrosshairs(*frame, crosshairsFor(m_centerCell));
     const TFlickerlessPaintBox::WindowPlace place = PaintBox1->placeInWindow();
@@ -82,7 +83,10 @@ void TForm1::wakeLiveView()
     if (!Timer1->isResting())
         return;
     Timer1->wake();
-    Timer1Timer(); // what woke it should show now, not a period later
+    // What woke it should show now, not a period later; but a period of 0 (or one too long to
+    // keep) means the user stopped the view, and motion must not draw it anyway.
+    if (Timer1->isTicking())
+        Timer1Timer();
 }
 
 const QImage &TForm1::viewBitmap()
@@ -96,7 +100,7 @@ void TForm1::refreshViewBitmap()
     if (!m_viewBitmapStale || !m_liveCapture)
         return;
     SetBitmapSize(FViewBitmap, m_liveViewSize.width(), m_liveViewSize.height());
-    m_viewBitmapStretcher.stretch(*m_liveCapture, FViewBitmap);
+    stretchCapture(m_viewBitmapStretcher, *m_liveCapture, FViewBitmap, FViewBitmap.rect());
     FViewBitmap.setDevicePixelRatio(PaintBox1->devicePixelRatioF());
     m_viewBitmapStale = false;
 }
@@ -114,8 +118,7 @@ void TForm1::PaintBox1Paint(QPainter &painter, const QRect &)
         if (surface.image) {
             const QRect view(surface.origin, m_liveViewSize);
             for (const QRect &part : surface.writable) {
-                m_liveStretcher.stretch(*m_liveCapture, m_liveCapture->rect(), *surface.image, view,
-                                        part);
+                stretchCapture(m_liveStretcher, *m_liveCapture, *surface.image, view, part);
                 if (crosshairs)
                     xorCrosshairs(*surface.image, lines, surface.origin, part & view);
             }
@@ -172,6 +175,7 @@ void TForm1::toggleLock()
         StatusBar1->setColor(palette().color(QPalette::Button));
         StatusBar1->setPanelText(1, QString());
     }
+    wakeLiveView(); // the view's centre has moved: show it now, not at the next motion
 }
 
 void TForm1::Settings1Click()

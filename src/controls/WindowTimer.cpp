@@ -38,11 +38,15 @@ void WindowTimer::setInterval(std::uint32_t milliseconds)
     update();
 }
 
+bool WindowTimer::isTicking() const
+{
+    return m_enabled && !m_resting && m_interval > 0 &&
+           m_interval <= static_cast<std::uint32_t>(std::numeric_limits<int>::max());
+}
+
 void WindowTimer::update()
 {
-    const bool ticks = m_enabled && !m_resting && m_interval > 0 &&
-                       m_interval <= static_cast<std::uint32_t>(std::numeric_limits<int>::max());
-    if (!ticks) {
+    if (!isTicking()) {
         m_timer.stop();
         return;
     }

@@ -33,6 +33,9 @@ public:
     void rest();
     void wake();
 
+    // Whether timeouts come: enabled, not resting, and a period it can keep.
+    bool isTicking() const;
+
 signals:
     void timeout();
 

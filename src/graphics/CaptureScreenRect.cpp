@@ -15,9 +15,20 @@ QImage CaptureScreenRect(ScreenSource &screen, const Rect &dest, const Rect &sou
     const QRect sourceArea = toQRect(source);
     if (bitmap.isNull() || sourceArea.isEmpty())
         return bitmap;
-    const QImage &pixels = screen.grab(sourceArea);
-    NearestStretcher().stretch(pixels, pixels.rect(), bitmap, toQRect(dest));
+    // Only the on-screen part is read, so a source far larger than the screen costs no more.
+    NearestStretcher stretcher;
+    stretchCapture(stretcher, screen.grabVisible(sourceArea), bitmap, toQRect(dest));
     return bitmap;
+}
+
+void stretchCapture(NearestStretcher &stretcher, const ScreenCapture &capture, QImage &dst,
+                    const QRect &to, const QRect &clip)
+{
+    static const QImage nothing;
+    stretcher.stretchPart(capture.pixels ? *capture.pixels : nothing,
+                          capture.held.translated(-capture.area.topLeft()),
+                          QRect(QPoint(0, 0), capture.area.size()), dst, to,
+                          clip.isEmpty() ? dst.rect() : clip);
 }
 
 } // namespace lupora

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphics/LiveFrameGrabber.h"
 
-#include "platform/ScreenSource.h"
+#include "graphics/CaptureScreenRect.h"
 
 namespace lupora {
 
 LiveFrameGrabber::LiveFrameGrabber(ScreenSource &screen) : m_screen(screen) {}
 
-const QImage *LiveFrameGrabber::grab(const Rect &source, QSize frameSize)
+const ScreenCapture *LiveFrameGrabber::grab(const Rect &source, QSize frameSize)
 {
     const QRect area = toQRect(source);
     // Asked before the capture and on every call, so that a change landing between this question
@@ -19,22 +19,16 @@ const QImage *LiveFrameGrabber::grab(const Rect &source, QSize frameSize)
     m_lastSource = source;
     m_lastFrameSize = frameSize;
     m_hasFrame = true;
-    if (area.isEmpty()) {
-        if (m_black.isNull()) {
-            m_black = QImage(1, 1, QImage::Format_RGB32);
-            m_black.fill(Qt::black);
-        }
-        return &m_black;
-    }
-    return &m_screen.grabForStretch(area);
+    m_capture = area.isEmpty() ? ScreenCapture{area, QRect(), nullptr} : m_screen.grabVisible(area);
+    return &m_capture;
 }
 
 bool LiveFrameGrabber::grabInto(const Rect &source, QImage &frame)
 {
-    const QImage *pixels = grab(source, frame.size());
-    if (!pixels)
+    const ScreenCapture *capture = grab(source, frame.size());
+    if (!capture)
         return false;
-    m_stretcher.stretch(*pixels, frame);
+    stretchCapture(m_stretcher, *capture, frame, frame.rect());
     return true;
 }
 

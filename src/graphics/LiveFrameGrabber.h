@@ -4,13 +4,12 @@
 
 #include "graphics/NearestStretcher.h"
 #include "graphics/Rect.h"
+#include "platform/ScreenSource.h"
 
 #include <QImage>
 #include <QSize>
 
 namespace lupora {
-
-class ScreenSource;
 
 // The live view's capture of one tick: the screen rectangle around the pointer, stretched to the
 // frame's size. It reuses the caller's frame and its own column table, so a tick allocates
@@ -21,12 +20,12 @@ class LiveFrameGrabber
 public:
     explicit LiveFrameGrabber(ScreenSource &screen);
 
-    // Captures `source` (capW x capH screen pixels) for a frame of `frameSize`. Returns the
-    // captured pixels, which stay valid until the screen source's next grab, or nullptr when
-    // `source` and the frame size equal those of the previous capture and the screen reports no
-    // change inside `source`. An empty `source` gives one black pixel. The pixels' top byte is
-    // left as the screen gave it: stretch them with NearestStretcher, which makes them opaque.
-    const QImage *grab(const Rect &source, QSize frameSize);
+    // Captures the on-screen part of `source` (capW x capH screen pixels) for a frame of
+    // `frameSize`. Returns the capture, whose pixels stay valid until the screen source's next
+    // grab, or nullptr when `source` and the frame size equal those of the previous capture and
+    // the screen reports no change inside `source`. Stretch it with stretchCapture(), which makes
+    // the pixels opaque and the rest black.
+    const ScreenCapture *grab(const Rect &source, QSize frameSize);
 
     // Captures `source` (capW x capH screen pixels) and stretches it to exactly the size of
     // `frame`, which the caller owns and has sized in Format_RGB32. Returns false and leaves
@@ -44,7 +43,7 @@ private:
     Rect m_lastSource;
     QSize m_lastFrameSize;
     bool m_hasFrame = false;
-    QImage m_black;
+    ScreenCapture m_capture;
 };
 
 } // namespace lupora

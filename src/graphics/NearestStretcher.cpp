@@ -4,6 +4,9 @@
 
 #include "platform/PixelCopy.h"
 
+#include <QRegion>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -24,6 +27,14 @@ void doublePixels(const quint32 *in, quint32 *out, int pairs)
     }
 }
 
+void fillOpaqueBlack(QImage &image, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto *row = reinterpret_cast<quint32 *>(image.scanLine(y)) + area.left();
+        std::fill_n(row, area.width(), OpaqueBits);
+    }
+}
+
 } // namespace
 
 int NearestSourceIndex(int dst, int srcLen, int dstLen)
@@ -33,6 +44,13 @@ int NearestSourceIndex(int dst, int srcLen, int dstLen)
     // 64-bit product: a zoomed picture times a source length overflows 32 bits. Both factors
     // are non-negative here, so the integer division is the floor.
     return int(std::int64_t(dst) * srcLen / dstLen);
+}
+
+int NearestCellStart(int src, int srcLen, int dstLen)
+{
+    if (srcLen <= 0)
+        return 0;
+    return int((std::int64_t(src) * dstLen + srcLen - 1) / srcLen);
 }
 
 void NearestStretcher::stretch(const QImage &src, QImage &dst)
@@ -52,21 +70,52 @@ void NearestStretcher::stretch(const QImage &src, const QRect &from, QImage &dst
     if (from.isEmpty() || visible.isEmpty() || !src.rect().contains(from) || src.depth() != 32 ||
         dst.depth() != 32)
         return;
+    stretchRows(src, QPoint(0, 0), from, dst, to, visible);
+}
 
-    prepareColumns(
-        {from.left(), from.width(), to.width(), visible.left() - to.left(), visible.width()});
+void NearestStretcher::stretchPart(const QImage &src, const QRect &held, const QRect &from,
+                                   QImage &dst, const QRect &to, const QRect &clip)
+{
+    const QRect visible = to & dst.rect() & clip;
+    if (visible.isEmpty() || dst.depth() != 32)
+        return;
+    QRect drawn; // an empty `from` is a picture with nothing in it: all black
+    const QRect shown = held & from;
+    if (!shown.isEmpty() && src.size() == held.size() && src.depth() == 32) {
+        const auto cellStart = [](int c, int fromStart, int fromLen, int toStart, int toLen) {
+            return toStart + NearestCellStart(c - fromStart, fromLen, toLen);
+        };
+        const QPoint topLeft(
+            cellStart(shown.left(), from.left(), from.width(), to.left(), to.width()),
+            cellStart(shown.top(), from.top(), from.height(), to.top(), to.height()));
+        const QPoint pastEnd(
+            cellStart(shown.right() + 1, from.left(), from.width(), to.left(), to.width()),
+            cellStart(shown.bottom() + 1, from.top(), from.height(), to.top(), to.height()));
+        drawn = QRect(topLeft, pastEnd - QPoint(1, 1)) & visible;
+    }
+    for (const QRect &outside : QRegion(visible) - QRegion(drawn))
+        fillOpaqueBlack(dst, outside);
+    if (!drawn.isEmpty())
+        stretchRows(src, held.topLeft(), from, dst, to, drawn);
+}
+
+void NearestStretcher::stretchRows(const QImage &src, QPoint srcOrigin, const QRect &from,
+                                   QImage &dst, const QRect &to, const QRect &drawn)
+{
+    prepareColumns({from.left() - srcOrigin.x(), from.width(), to.width(), drawn.left() - to.left(),
+                    drawn.width()});
 
     uchar *dstBits = dst.bits(); // detaches a shared destination once, before the loop
     const qsizetype dstStride = dst.bytesPerLine();
     const uchar *srcBits = src.constBits();
     const qsizetype srcStride = src.bytesPerLine();
-    const size_t rowBytes = size_t(visible.width()) * sizeof(quint32);
+    const size_t rowBytes = size_t(drawn.width()) * sizeof(quint32);
     int previousSourceRow = -1;
     const quint32 *previousOut = nullptr;
-    for (int y = visible.top(); y <= visible.bottom(); ++y) {
-        const int sourceRow =
-            from.top() + NearestSourceIndex(y - to.top(), from.height(), to.height());
-        auto *out = reinterpret_cast<quint32 *>(dstBits + y * dstStride) + visible.left();
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+        const int sourceRow = from.top() - srcOrigin.y() +
+                              NearestSourceIndex(y - to.top(), from.height(), to.height());
+        auto *out = reinterpret_cast<quint32 *>(dstBits + y * dstStride) + drawn.left();
         if (sourceRow == previousSourceRow)
             std::memcpy(out, previousOut, rowBytes);
         else

@@ -15,6 +15,11 @@ namespace lupora {
 // starts at destination pixel ceil(c * dstLen / srcLen). 0 when dstLen is not positive.
 int NearestSourceIndex(int dst, int srcLen, int dstLen);
 
+// The first destination pixel that shows source pixel `src` (or lies past it): ceil(src * dstLen /
+// srcLen). Source pixels [a, b) are shown by destination pixels [NearestCellStart(a),
+// NearestCellStart(b)). 0 when srcLen is not positive.
+int NearestCellStart(int src, int srcLen, int dstLen);
+
 // Nearest-pixel stretch between 32-bit images; the pixels written are opaque (top byte 0xff)
 // whatever the source's top byte holds. The column table is kept while the geometry
 // stays the same, and a destination row that repeats the previous source row is one memcpy, so
@@ -35,6 +40,13 @@ public:
     void stretch(const QImage &src, const QRect &from, QImage &dst, const QRect &to,
                  const QRect &clip);
 
+    // The same for a source that holds only part of the picture `from` lies in: `src` holds the
+    // pixels of `held` (in the coordinates of `from`, top-left at src's 0, 0). Destination pixels
+    // whose source pixel lies outside `held` are painted black, so the result equals a stretch of
+    // the whole picture with black outside `held`, while only `held` needs memory.
+    void stretchPart(const QImage &src, const QRect &held, const QRect &from, QImage &dst,
+                     const QRect &to, const QRect &clip);
+
 private:
     struct ColumnGeometry
     {
@@ -49,6 +61,10 @@ private:
     // How a row is made: a plain copy at 100 %, pixel doubling at 200 %, else the column table.
     enum class RowKind { Copy, Double, Gather };
 
+    // Writes the pixels of `drawn` (inside dst and `to`), reading src as the part of the
+    // picture whose top-left is `srcOrigin` in the coordinates of `from`.
+    void stretchRows(const QImage &src, QPoint srcOrigin, const QRect &from, QImage &dst,
+                     const QRect &to, const QRect &drawn);
     void prepareColumns(const ColumnGeometry &geometry);
     void stretchRow(const quint32 *in, quint32 *out) const;
 

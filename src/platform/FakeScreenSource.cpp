@@ -12,10 +12,12 @@ FakeScreenSource::FakeScreenSource(const QImage &desktop, QPoint origin)
     m_layout.setMonitors({QRect(origin, m_desktop.size())});
 }
 
-const QImage &FakeScreenSource::grab(const QRect &area)
+ScreenCapture FakeScreenSource::grabVisible(const QRect &area)
 {
     ++m_grabCount;
-    resetToBlack(m_buffer, area.size());
+    const QRect held = m_layout.visibleBounds(area);
+    if (held.isEmpty() || !resetToBlack(m_buffer, held.size()))
+        return {area, QRect(), nullptr};
     const QRect picture(m_origin, m_desktop.size());
     m_layout.forEachVisiblePart(area, [&](const QRect &monitorPart) {
         const QRect part = monitorPart & picture;
@@ -25,9 +27,9 @@ const QImage &FakeScreenSource::grab(const QRect &area)
         const uchar *src =
             m_desktop.constScanLine(inPicture.y()) + inPicture.x() * qsizetype(sizeof(quint32));
         pasteOpaque(src, m_desktop.bytesPerLine(), part.size(), m_buffer,
-                    part.topLeft() - area.topLeft());
+                    part.topLeft() - held.topLeft());
     });
-    return m_buffer;
+    return {area, held, &m_buffer};
 }
 
 bool FakeScreenSource::contentsChanged(const QRect &)
@@ -35,6 +37,20 @@ bool FakeScreenSource::contentsChanged(const QRect &)
     const bool changed = m_changed;
     m_changed = false;
     return changed;
+}
+
+bool FakeScreenSource::wakeOnActivity(std::function<void()> wake)
+{
+    if (!m_restAllowed || m_changed)
+        return false;
+    m_wake = std::move(wake);
+    return true;
+}
+
+void FakeScreenSource::wakeUp()
+{
+    if (auto wake = std::exchange(m_wake, nullptr))
+        wake();
 }
 
 QImage FakeScreenSource::testPattern(QSize size)

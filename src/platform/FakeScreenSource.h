@@ -22,14 +22,20 @@ class FakeScreenSource : public ScreenSource
 public:
     explicit FakeScreenSource(const QImage &desktop, QPoint origin = QPoint(0, 0));
 
-    const QImage &grab(const QRect &area) override;
+    ScreenCapture grabVisible(const QRect &area) override;
     QPoint cursorPos() override { return m_cursor; }
     // Returns the flag and clears it.
     bool contentsChanged(const QRect &area) override;
+    // Only after allowRest(): keeps `wake` for wakeUp() while nothing has changed.
+    bool wakeOnActivity(std::function<void()> wake) override;
 
     void setMonitors(const QList<QRect> &monitors) { m_layout.setMonitors(monitors); }
     void setCursorPos(QPoint position) { m_cursor = position; }
     void markChanged() { m_changed = true; }
+    // Lets the live view rest on this screen, as it does on a display that reports activity.
+    void allowRest() { m_restAllowed = true; }
+    // Reports activity to a resting caller, as motion or drawing on a display would.
+    void wakeUp();
     // The desktop picture itself, to paint on between grabs (call markChanged() after).
     QImage &desktop() { return m_desktop; }
     // How many grabs were made: lets a test tell a skipped capture from a repeated one.
@@ -46,6 +52,8 @@ private:
     QImage m_buffer;
     QPoint m_cursor;
     bool m_changed = true;
+    bool m_restAllowed = false;
+    std::function<void()> m_wake;
     int m_grabCount = 0;
 };
 

@@ -21,4 +21,11 @@ bool MonitorLayout::fitsOneMonitor(const QRect &area) const
                        [&](const QRect &monitor) { return monitor.contains(area); });
 }
 
+QRect MonitorLayout::visibleBounds(const QRect &area) const
+{
+    QRect bounds;
+    forEachVisiblePart(area, [&](const QRect &part) { bounds |= part; });
+    return bounds;
+}
+
 } // namespace lupora

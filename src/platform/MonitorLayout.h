@@ -18,6 +18,9 @@ public:
     // True when `area` lies wholly inside one monitor, so that it can be read in one piece.
     bool fitsOneMonitor(const QRect &area) const;
 
+    // The bounding box of the parts of `area` on a monitor; empty when none is.
+    QRect visibleBounds(const QRect &area) const;
+
     // Calls fn(part) for each non-empty intersection of `area` with a monitor.
     template<class Fn> void forEachVisiblePart(const QRect &area, Fn &&fn) const
     {

@@ -2,15 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/NullScreenSource.h"
 
-#include "platform/PixelCopy.h"
-
 namespace lupora {
-
-const QImage &NullScreenSource::grab(const QRect &area)
-{
-    resetToBlack(m_black, area.size());
-    return m_black;
-}
 
 bool NullScreenSource::contentsChanged(const QRect &)
 {

@@ -12,12 +12,12 @@ namespace lupora {
 class NullScreenSource : public ScreenSource
 {
 public:
-    const QImage &grab(const QRect &area) override;
+    // Nothing is held: every pixel is black.
+    ScreenCapture grabVisible(const QRect &area) override { return {area, QRect(), nullptr}; }
     QPoint cursorPos() override { return QPoint(0, 0); }
     bool contentsChanged(const QRect &area) override;
 
 private:
-    QImage m_black;
     bool m_firstQuery = true;
 };
 

@@ -10,14 +10,6 @@ void copyRowOpaque(const quint32 *in, quint32 *out, int width)
         out[x] = in[x] | OpaqueBits;
 }
 
-void makeOpaque(uchar *pixels, qsizetype stride, QSize size)
-{
-    for (int y = 0; y < size.height(); ++y) {
-        auto *row = reinterpret_cast<quint32 *>(pixels + y * stride);
-        copyRowOpaque(row, row, size.width());
-    }
-}
-
 void pasteOpaque(const uchar *src, qsizetype srcStride, QSize size, QImage &canvas, QPoint at)
 {
     uchar *dst =
@@ -27,11 +19,16 @@ void pasteOpaque(const uchar *src, qsizetype srcStride, QSize size, QImage &canv
                       reinterpret_cast<quint32 *>(dst + y * canvas.bytesPerLine()), size.width());
 }
 
-void resetToBlack(QImage &buffer, QSize size)
+bool resetToBlack(QImage &buffer, QSize size)
 {
-    if (buffer.size() != size || buffer.format() != QImage::Format_RGB32)
+    if (buffer.size() != size || buffer.format() != QImage::Format_RGB32) {
+        buffer = QImage(); // the old pixels go first, so that they and the new never add up
         buffer = QImage(size, QImage::Format_RGB32);
+    }
+    if (buffer.isNull())
+        return false;
     buffer.fill(Qt::black);
+    return true;
 }
 
 } // namespace lupora

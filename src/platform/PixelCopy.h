@@ -17,14 +17,12 @@ constexpr quint32 OpaqueBits = 0xff000000u;
 // Copies `width` pixels from `in` to `out` (they may be the same), made opaque.
 void copyRowOpaque(const quint32 *in, quint32 *out, int width);
 
-// Sets the top byte of `size` pixels starting at `pixels` to 0xff, in place.
-void makeOpaque(uchar *pixels, qsizetype stride, QSize size);
-
 // Copies `size` pixels from `src` into `canvas` with their top-left at `at`, made opaque. The
 // block must lie inside the canvas.
 void pasteOpaque(const uchar *src, qsizetype srcStride, QSize size, QImage &canvas, QPoint at);
 
 // Makes `buffer` a black Format_RGB32 image of `size`, allocating only when the size changes.
-void resetToBlack(QImage &buffer, QSize size);
+// False (and `buffer` null) when the memory cannot be had.
+bool resetToBlack(QImage &buffer, QSize size);
 
 } // namespace lupora

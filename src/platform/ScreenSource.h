@@ -13,6 +13,19 @@ namespace lupora {
 
 class FramePresenter;
 
+// A capture of a screen area that holds only the part of it on some monitor: what lies outside
+// every monitor is black and takes no memory, so a capture far larger than the screen (a low
+// zoom on a large view) costs no more than the screen itself.
+struct ScreenCapture
+{
+    QRect area;                     // the area asked for, in screen coordinates
+    QRect held;                     // the bounding box of its parts on a monitor (inside area)
+    const QImage *pixels = nullptr; // held's pixels (Format_RGB32); null when nothing is held
+
+    // The colour of the area's pixel `p` (counted from area's top-left): black outside `held`.
+    QRgb pixelAt(QPoint p) const;
+};
+
 // The one seam between Lupora and the display server: read screen pixels and the pointer.
 // Coordinates are device pixels of the whole desktop, the primary monitor's top-left at 0, 0.
 class ScreenSource
@@ -20,15 +33,18 @@ class ScreenSource
 public:
     virtual ~ScreenSource();
 
-    // The screen inside `area` as a Format_RGB32 image of area's size. Parts outside every
-    // monitor are black. The image is owned by the source and stays valid until the next grab
-    // (it may share memory with the display server), so callers copy or stretch it at once.
-    virtual const QImage &grab(const QRect &area) = 0;
+    // The screen inside `area` as an opaque Format_RGB32 image of area's size. Parts outside
+    // every monitor are black. The image is owned by the source and stays valid until the next
+    // grab, so callers copy or stretch it at once. For small areas (a colour grab, a window): a
+    // null image when memory for area's size cannot be had.
+    const QImage &grab(const QRect &area);
 
-    // The same for a caller that stretches the pixels at once with NearestStretcher, which
-    // makes them opaque as it writes: the unused top byte may be left as the server gave it,
-    // which spares a pass over the capture.
-    virtual const QImage &grabForStretch(const QRect &area) { return grab(area); }
+    // The part of `area` on the monitors, for a caller that stretches the pixels at once with
+    // NearestStretcher::stretchPart, which makes them opaque and the rest black as it writes:
+    // the unused top byte may be left as the server gave it, which spares a pass over the
+    // capture. The pixels stay valid until the next grab (they may share memory with the
+    // display server). Nothing is held when the memory cannot be had.
+    virtual ScreenCapture grabVisible(const QRect &area) = 0;
 
     // The pointer position in device pixels.
     virtual QPoint cursorPos() = 0;
@@ -48,6 +64,9 @@ public:
 
     // Shows frames on the same display past the toolkit, when the source can; nullptr otherwise.
     virtual FramePresenter *framePresenter();
+
+private:
+    QImage m_whole; // grab()'s result
 };
 
 // Picks the implementation: LUPORA_SCREEN=x11, fake or null steers it (tests); by default the

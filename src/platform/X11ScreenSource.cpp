@@ -87,32 +87,19 @@ X11ScreenSource::X11ScreenSource(Connection connection, const xcb_screen_t &scre
         m_shm = std::make_unique<ShmSegment>(m_connection.get());
 }
 
-const QImage &X11ScreenSource::grab(const QRect &area)
-{
-    return capture(area, true);
-}
-
-const QImage &X11ScreenSource::grabForStretch(const QRect &area)
-{
-    return capture(area, false);
-}
-
-const QImage &X11ScreenSource::capture(const QRect &area, bool opaque)
+ScreenCapture X11ScreenSource::grabVisible(const QRect &area)
 {
     drainEvents(); // a monitor change must be known before the monitors are used
-    if (m_formatSupported && m_shm && !area.isEmpty() && m_monitors.layout().fitsOneMonitor(area) &&
-        readIntoSharedMemory(area)) {
-        if (opaque)
-            makeOpaque(m_shm->data(), area.width() * BytesPerPixel, area.size());
-        return sharedView(area.size());
-    }
-    resetToBlack(m_buffer, area.size());
-    if (m_formatSupported) {
-        m_monitors.layout().forEachVisiblePart(area, [&](const QRect &part) {
-            pasteIntoBuffer(part, part.topLeft() - area.topLeft());
-        });
-    }
-    return m_buffer;
+    const QRect held = m_formatSupported ? m_monitors.layout().visibleBounds(area) : QRect();
+    if (held.isEmpty())
+        return {area, QRect(), nullptr};
+    if (m_shm && m_monitors.layout().fitsOneMonitor(held) && readIntoSharedMemory(held))
+        return {area, held, &sharedView(held.size())};
+    if (!resetToBlack(m_buffer, held.size()))
+        return {area, QRect(), nullptr};
+    m_monitors.layout().forEachVisiblePart(
+        area, [&](const QRect &part) { pasteIntoBuffer(part, part.topLeft() - held.topLeft()); });
+    return {area, held, &m_buffer};
 }
 
 QPoint X11ScreenSource::cursorPos()

@@ -21,8 +21,9 @@ namespace lupora {
 // Pixels come from GetImage of the root window: through MIT-SHM into one reused shared segment
 // when the server offers it, by plain GetImage otherwise. An area inside one monitor is handed
 // out without a copy, straight from the segment; other areas are assembled monitor by monitor in
-// a reused black buffer. The root must be 24- or 32-bit TrueColor with 32-bit little-endian
-// pixels; on any other the capture is black (with one warning).
+// a reused black buffer. Only the part of an area that meets a monitor is ever read or held. The
+// root must be 24- or 32-bit TrueColor with 32-bit little-endian pixels; on any other the capture
+// is black (with one warning).
 class X11ScreenSource : public ScreenSource
 {
 public:
@@ -30,8 +31,9 @@ public:
     // variable LUPORA_NO_SHM to a non-empty value turns MIT-SHM off (tests of the plain path).
     static std::unique_ptr<X11ScreenSource> open();
 
-    const QImage &grab(const QRect &area) override;
-    const QImage &grabForStretch(const QRect &area) override;
+    // Reads only the on-screen part: straight from the shared segment, without a copy, when it
+    // lies inside one monitor; else monitor by monitor into a reused black buffer.
+    ScreenCapture grabVisible(const QRect &area) override;
     QPoint cursorPos() override;
     // Answers from the DAMAGE events received so far, without a round trip; true on the first
     // call and always when DAMAGE is missing.
@@ -55,7 +57,6 @@ private:
 
     X11ScreenSource(Connection connection, const xcb_screen_t &screen);
 
-    const QImage &capture(const QRect &area, bool opaque);
     void drainEvents();
     bool readIntoSharedMemory(const QRect &part);
     void pasteIntoBuffer(const QRect &part, QPoint at);

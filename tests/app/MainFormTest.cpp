@@ -301,6 +301,33 @@ private slots:
         h->tick();
         QVERIFY(form.viewBitmap() != locked);
     }
+
+    // A view that rests on a still screen is woken by activity, but only to do what its timer
+    // would: a period of 0 stops it, and unlocking shows the pointer's surroundings at once.
+    void aRestingViewWakesOnlyWhenItsTimerWouldTick()
+    {
+        fake->allowRest();
+        h->show();
+        auto *timer = h->find<WindowTimer>("Timer1");
+        h->tick();
+        h->tick(); // nothing changed: the view rests
+        QVERIFY(timer->isResting());
+
+        timer->setInterval(0);
+        const int grabs = fake->grabCount();
+        fake->setCursorPos({300, 200});
+        fake->wakeUp();
+        QCOMPARE(fake->grabCount(), grabs);
+
+        timer->setInterval(80);
+        typeKeys("l");
+        h->tick(); // the locked point is new: one capture
+        h->tick(); // then nothing changes: the view rests again
+        QVERIFY(timer->isResting());
+        fake->setCursorPos({600, 500});
+        typeKeys("l");
+        QCOMPARE(fake->grabCount(), grabs + 2);
+    }
 };
 
 QTEST_MAIN(MainFormTest)

@@ -35,6 +35,7 @@ private slots:
         QSignalSpy spy(&timer, &WindowTimer::timeout);
         QTest::qWait(60);
         QCOMPARE(spy.count() > 0, ticks);
+        QCOMPARE(timer.isTicking(), ticks);
         QCOMPARE(timer.isEnabled(), enabled);
         QCOMPARE(timer.interval(), interval);
     }

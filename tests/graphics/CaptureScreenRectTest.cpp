@@ -55,6 +55,28 @@ TEST(CaptureScreenRect, PartsOutsideEveryMonitorAreBlack)
     EXPECT_EQ(bitmap.pixel(3, 1), qRgb(1, 99, 0));
 }
 
+// A low zoom on a large view asks for an area hundreds of times the screen: only the screen is
+// read and held, and the picture is still exact.
+TEST(CaptureScreenRect, AreaFarLargerThanTheScreenHoldsOnlyTheScreen)
+{
+    FakeScreenSource screen = fakeDesktop();
+    const QRect huge(-100000, -50000, 200200, 100100); // about 80 GB at four bytes a pixel
+    const ScreenCapture capture = screen.grabVisible(huge);
+    ASSERT_NE(capture.pixels, nullptr);
+    EXPECT_EQ(capture.held, QRect(0, 0, 200, 100));
+    EXPECT_EQ(capture.pixels->size(), QSize(200, 100));
+    EXPECT_EQ(capture.pixelAt(QPoint(100005, 50007)), qRgb(5, 7, 0));
+    EXPECT_EQ(capture.pixelAt(QPoint(0, 0)), qRgb(0, 0, 0));
+
+    // 0.1 %: each bitmap pixel stands for 1000 screen pixels; bitmap pixel 100, 50 shows the
+    // desktop's pixel 100, 50, its neighbours lie off the desktop.
+    const QImage bitmap = CaptureScreenRect(screen, MakeRect(0, 0, 201, 101),
+                                            MakeRect(-99900, -49950, 101100, 51050));
+    EXPECT_EQ(bitmap.pixel(100, 50), qRgb(100, 50, 0));
+    EXPECT_EQ(bitmap.pixel(99, 50), qRgb(0, 0, 0)) << "left of the desktop";
+    EXPECT_EQ(bitmap.pixel(101, 50), qRgb(0, 0, 0)) << "right of the desktop";
+}
+
 TEST(CaptureScreenRect, EmptyDestinationGivesEmptyBitmap)
 {
     FakeScreenSource screen = fakeDesktop();

@@ -163,5 +163,60 @@ TEST(NearestStretcher, SourceRectangleLeavingThePictureDrawsNothing)
     EXPECT_EQ(out, blank(4, 4));
 }
 
+struct PartCase
+{
+    const char *name;
+    QSize picture;
+    QRect held; // the part of the picture the source holds
+    QSize view;
+};
+
+// A source holding only part of a picture stretches exactly as the whole picture with black
+// outside that part would, pixel for pixel, also when painted in strips.
+TEST(NearestStretcher, PartOfAPictureStretchesAsTheWholeWithBlackAround)
+{
+    const PartCase cases[] = {
+        {"5 %: a far larger picture squeezed, part in the middle",
+         {400, 300},
+         {123, 77, 45, 31},
+         {20, 15}},
+        {"about 300 %: part touching the top-left corner", {20, 15}, {0, 0, 7, 9}, {61, 47}},
+        {"200 %: part touching the bottom-right corner", {20, 15}, {11, 6, 9, 9}, {40, 30}},
+        {"part larger than the picture is cut to it", {20, 15}, {-5, -5, 40, 40}, {33, 29}},
+        {"nothing held: all black", {20, 15}, {}, {30, 20}},
+        {"empty picture: all black", {0, 0}, {}, {5, 5}},
+    };
+    NearestStretcher stretcher;
+    for (const PartCase &c : cases) {
+        QImage picture(c.picture, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        const QImage numberedPicture = numbered(c.picture.width(), c.picture.height());
+        const QRect shown = c.held & picture.rect();
+        for (int y = shown.top(); y <= shown.bottom(); ++y)
+            for (int x = shown.left(); x <= shown.right(); ++x)
+                picture.setPixel(x, y, numberedPicture.pixel(x, y));
+        QImage expected = blank(c.view.width(), c.view.height());
+        if (!picture.isNull())
+            NearestStretcher().stretch(picture, expected);
+        else
+            expected.fill(Qt::black);
+
+        // The source holds `held`: pixels outside the picture are there but must not show.
+        QImage held = blank(c.held.width(), c.held.height(), qRgb(200, 0, 200));
+        for (int y = 0; y < held.height(); ++y)
+            for (int x = 0; x < held.width(); ++x)
+                if (picture.rect().contains(c.held.topLeft() + QPoint(x, y)))
+                    held.setPixel(x, y, picture.pixel(c.held.topLeft() + QPoint(x, y)));
+        QImage view = blank(c.view.width(), c.view.height());
+        const QRect whole(QPoint(0, 0), c.view);
+        const int half = c.view.height() / 2;
+        stretcher.stretchPart(held, c.held, QRect(QPoint(0, 0), c.picture), view, whole,
+                              QRect(0, 0, c.view.width(), half));
+        stretcher.stretchPart(held, c.held, QRect(QPoint(0, 0), c.picture), view, whole,
+                              QRect(0, half, c.view.width(), c.view.height() - half));
+        EXPECT_EQ(view, expected) << c.name;
+    }
+}
+
 } // namespace
 } // namespace lupora
