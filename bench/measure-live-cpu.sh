@@ -43,7 +43,7 @@ else
   XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=xcb "$lupora" >/dev/null 2>&1 &
 fi
 lupora_pid=$!
-xvfb_pid=$(pgrep -n Xvfb)
+xvfb_pid=$LUPORA_XVFB_PID # the server started for this run, not the newest of any
 sleep 3
 
 # Nanoseconds on the processor, summed over all threads of a process.

@@ -24,6 +24,8 @@ for _ in $(seq 100); do
 done
 [[ -s "$fdfile" ]] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$fdfile")"
+# For measurements of this display's server (other Xvfb processes may be running).
+export LUPORA_XVFB_PID=$xvfb_pid
 unset WAYLAND_DISPLAY
 
 openbox --sm-disable >/dev/null 2>&1 &
