@@ -11,6 +11,7 @@
 #include "controls/StatusBar.h"
 #include "controls/ToggleSpeedButton.h"
 #include "controls/WindowTimer.h"
+#include "dialogs/ErrorBox.h"
 #include "graphics/Bitmap.h"
 #include "platform/ScreenSource.h"
 
@@ -204,7 +205,11 @@ void TForm1::showEvent(QShowEvent *event)
     // replace the history lines with those of the last save.
     if (!m_shownBefore) {
         m_shownBefore = true;
-        JvFormStorage1.windowShown();
+        // Told once the window is on screen, so that the box stands over it.
+        if (std::optional<QString> error = JvFormStorage1.windowShown())
+            QMetaObject::invokeMethod(
+                this, [this, message = *error] { showErrorBox(this, message); },
+                Qt::QueuedConnection);
     }
     QMainWindow::showEvent(event);
     wakeLiveView(); // it rested while the window was hidden

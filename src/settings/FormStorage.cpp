@@ -7,6 +7,7 @@
 #include "settings/PlacementTarget.h"
 #include "settings/ValueEncoding.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -35,6 +36,21 @@ std::optional<QString> keyOfStoredProp(const QString &storedProp)
     if (element.isEmpty() || property.isEmpty())
         return std::nullopt;
     return element + QLatin1Char('_') + property;
+}
+
+// What the user is told when the settings file exists but was not read whole.
+QString readError(const QString &iniFilePath, IniFile::LoadResult result)
+{
+    const QString file = QDir::toNativeSeparators(iniFilePath);
+    if (result == IniFile::LoadResult::TooLarge)
+        return QStringLiteral("The settings file %1 is larger than %2 MiB. Lupora did not read it "
+                              "and will not change it; shorten or delete the file so that "
+                              "settings are kept again")
+            .arg(file)
+            .arg(IniFile::kMaxFileSize / (1024 * 1024));
+    return QStringLiteral("The settings file %1 cannot be read. Lupora did not apply it and will "
+                          "not change it")
+        .arg(file);
 }
 
 } // namespace
@@ -90,11 +106,14 @@ QString FormStorage::listSection(const StoredProperty &property) const
     return m_section + QLatin1Char('.') + property.key;
 }
 
-void FormStorage::restoreSection()
+std::optional<QString> FormStorage::restoreSection()
 {
     m_saved = false;
     IniFile ini(m_iniFilePath);
-    ini.load(); // an unreadable file applies nothing, like a missing one
+    if (const IniFile::LoadResult result = ini.load(); result != IniFile::LoadResult::Loaded) {
+        m_restored = false;
+        return readError(m_iniFilePath, result);
+    }
     const std::optional<qint64> version =
         decodeIntegerOrHex(ini.readString(m_section, kFormVersion, QString()));
     if (version.value_or(0) >= m_version) {
@@ -110,6 +129,7 @@ void FormStorage::restoreSection()
         const QSize frame = m_placementTarget->frameSize();
         m_maximizedPosition = QPoint(-frame.width(), -frame.height());
     }
+    return std::nullopt;
 }
 
 void FormStorage::applyProperties(const IniFile &ini)
@@ -150,7 +170,7 @@ std::optional<QString> FormStorage::saveSection()
         onSavePlacement();
     IniFile ini(m_iniFilePath);
     // Saving over a file that exists but could not be read would throw its contents away.
-    if (!ini.load())
+    if (ini.load() != IniFile::LoadResult::Loaded)
         return writeError();
     ini.writeString(m_section, kFormVersion, QString::number(m_version));
     if (m_placementTarget)
@@ -190,10 +210,9 @@ QString FormStorage::writeError() const
     return QStringLiteral("Unable to write to %1").arg(QFileInfo(m_iniFilePath).fileName());
 }
 
-void FormStorage::windowShown()
+std::optional<QString> FormStorage::windowShown()
 {
-    if (m_active)
-        restoreSection();
+    return m_active ? restoreSection() : std::nullopt;
 }
 
 std::optional<QString> FormStorage::closeAccepted()

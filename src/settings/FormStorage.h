@@ -68,14 +68,18 @@ public:
     // The window's after-restore step: runs once every stored value has been applied.
     std::function<void()> onRestorePlacement;
 
-    // Reads the section and applies it, then calls onRestorePlacement.
-    void restoreSection();
-    // Writes the section; nothing when active and never restored, so that a window whose
-    // section was not read does not overwrite it. Returns the error message on failure.
+    // Reads the section and applies it, then calls onRestorePlacement. A file that exists but
+    // cannot be read whole (unreadable, or larger than the read limit) applies nothing, and
+    // until a later restore reads it the saves of an active storage leave it untouched: written
+    // from a part, it would lose the rest. Returns the message telling so.
+    std::optional<QString> restoreSection();
+    // Writes the section; nothing when active and not restored (never, or the last restore
+    // could not read the file), so that a window whose section was not read does not overwrite
+    // it. Returns the error message on failure.
     std::optional<QString> saveSection();
 
     // Automatic triggers, each doing nothing while inactive.
-    void windowShown();
+    std::optional<QString> windowShown();
     std::optional<QString> closeAccepted();
     // Saves unless saved since the last restore; "Visible" is then written as "1".
     std::optional<QString> windowDestroyed();

@@ -89,25 +89,25 @@ IniFile::IniFile(QString path) : m_path(std::move(path))
     parse({});
 }
 
-bool IniFile::load()
+IniFile::LoadResult IniFile::load()
 {
     parse({});
     const QFileInfo info(m_path);
     if (!info.exists())
-        return true;
+        return LoadResult::Loaded;
     // Anything but a regular file (a directory, a FIFO that would block) counts as unreadable.
     QFile file(m_path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
+        return LoadResult::Unreadable;
     // One byte beyond the cap tells whether the file goes on; reading no more than the file's
     // size avoids allocating the whole cap for a small file.
-    QByteArray data = file.read(std::min(file.size(), kMaxFileSize + 1));
+    const QByteArray data = file.read(std::min(file.size(), kMaxFileSize + 1));
     if (file.error() != QFileDevice::NoError)
-        return false;
+        return LoadResult::Unreadable;
     if (data.size() > kMaxFileSize)
-        data.truncate(data.lastIndexOf('\n', kMaxFileSize - 1) + 1);
+        return LoadResult::TooLarge;
     parse(data);
-    return true;
+    return LoadResult::Loaded;
 }
 
 void IniFile::parse(QByteArrayView data)

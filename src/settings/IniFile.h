@@ -21,19 +21,25 @@ class IniFile
 public:
     // Longest value readString() returns, in UTF-16 code units; longer values are cut.
     static constexpr qsizetype kMaxValueLength = 2047;
-    // Only this much of a file is read (up to its last complete line), so that a runaway file
-    // cannot exhaust memory. A real settings file stays far below: a history of thousands of
-    // pictures takes well under a megabyte. What lies beyond the cap is not written back.
+    // A larger file is not read at all, so that a runaway file cannot exhaust memory. A real
+    // settings file stays far below: a history of thousands of pictures takes well under a
+    // megabyte.
     static constexpr qint64 kMaxFileSize = 8 * 1024 * 1024;
+
+    enum class LoadResult {
+        Loaded,     // the whole file, or no file
+        Unreadable, // an existing file that could not be read, or is no regular file
+        TooLarge,   // longer than kMaxFileSize
+    };
 
     explicit IniFile(QString path);
 
     QString path() const { return m_path; }
 
-    // Reads the file, replacing what is in memory. A missing file reads as empty and returns true;
-    // an existing file that cannot be read also leaves the contents empty but returns false, so
-    // that a caller does not overwrite a file it has not seen.
-    bool load();
+    // Reads the whole file, replacing what is in memory; a missing file reads as empty. A file
+    // that is not Loaded leaves the contents empty: a caller must not save over a file it has
+    // not seen whole.
+    LoadResult load();
 
     // The value after the first "=" of the key's line, blanks around it removed, one pair of
     // matching surrounding quotes ("..." or '...') removed, cut to kMaxValueLength.

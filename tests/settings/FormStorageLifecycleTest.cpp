@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/FakePlacementTarget.h"
 #include "settings/FormStorageTestFixture.h"
+#include "settings/IniFile.h"
 
 #include <QDir>
 
@@ -116,6 +117,55 @@ TEST_F(FormStorageWriteFailure, WhenTheFileCannotBeReadItIsNotOverwritten)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Lupora.ini")));
     storage.setActive(false);
     EXPECT_EQ(storage.saveSection(), QStringLiteral("Unable to write to Lupora.ini"));
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+struct OversizedCase
+{
+    const char *name;
+    bool longPartFirst;
+};
+
+class OversizedSettingsFile : public FormStorageTest,
+                              public ::testing::WithParamInterface<OversizedCase>
+{
+};
+
+// Read in part, such a file would lose what lies past the read limit at the next save.
+TEST_P(OversizedSettingsFile, IsNeitherAppliedNorOverwritten)
+{
+    const QByteArray comment = QByteArray(1023, ';') + '\n';
+    const QByteArray longPart = "[Notes]\n" + comment.repeated(IniFile::kMaxFileSize / 1024);
+    const QByteArray section = "[TForm1]\nSaveHistory1_Checked=True\n";
+    const QByteArray favourites = "[Favorites]\nCount=1\nItem0=255\n";
+    const QByteArray contents = GetParam().longPartFirst ? longPart + section + favourites
+                                                         : section + longPart + favourites;
+    writeFile(path, contents);
+
+    EXPECT_EQ(storage.windowShown(),
+              QStringLiteral("The settings file %1 is larger than 8 MiB. Lupora did not read it "
+                             "and will not change it; shorten or delete the file so that "
+                             "settings are kept again")
+                  .arg(path));
+    EXPECT_FALSE(form.booleans[kSaveHistory]) << "nothing applied, not even from the first part";
+    EXPECT_EQ(storage.closeAccepted(), std::nullopt);
+    EXPECT_EQ(storage.windowDestroyed(), std::nullopt);
+    EXPECT_TRUE(readFile(path) == contents) << "the file is left as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, OversizedSettingsFile,
+                         ::testing::Values(OversizedCase{"long_part_before_the_section", true},
+                                           OversizedCase{"long_part_after_the_section", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FormStorageTest, AnUnreadableFileIsReportedWhenRestoringAndNotSavedOver)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Lupora.ini")));
+    EXPECT_EQ(storage.windowShown(), QStringLiteral("The settings file %1 cannot be read. Lupora "
+                                                    "did not apply it and will not change it")
+                                         .arg(path));
+    EXPECT_EQ(storage.closeAccepted(), std::nullopt);
+    EXPECT_FALSE(storage.savedMark());
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 

@@ -43,7 +43,7 @@ TEST_P(DamagedSettingsFile, TheIntactSectionStillApplies)
     const QString path = m_dir.filePath(QStringLiteral("Lupora.ini"));
     writeFile(path, GetParam().contents());
     IniFile ini(path);
-    ASSERT_TRUE(ini.load());
+    ASSERT_EQ(ini.load(), IniFile::LoadResult::Loaded);
     EXPECT_EQ(ini.readString(QStringLiteral("TForm1"), QStringLiteral("Good"), {}), "yes");
 }
 
@@ -68,13 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return QByteArray(1024 * 1024, '\n') + kGoodSection; }},
         DamagedFile{
             "line_of_several_megabytes",
-            [] { return "[A]\nHuge=" + QByteArray(5 * 1024 * 1024, 'h') + "\n" + kGoodSection; }},
-        DamagedFile{"file_larger_than_the_cap",
-                    [] {
-                        const QByteArray comment = QByteArray(1023, ';') + '\n';
-                        return kGoodSection + comment.repeated(IniFile::kMaxFileSize / 1024) +
-                               "[Late]\nK=v\n";
-                    }}),
+            [] { return "[A]\nHuge=" + QByteArray(5 * 1024 * 1024, 'h') + "\n" + kGoodSection; }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(IniFileLimits, ALineOfSeveralMegabytesReadsAsItsFirst2047Characters)
@@ -83,25 +77,45 @@ TEST(IniFileLimits, ALineOfSeveralMegabytesReadsAsItsFirst2047Characters)
     const QString path = dir.filePath(QStringLiteral("Lupora.ini"));
     writeFile(path, "[A]\nHuge=" + QByteArray(5 * 1024 * 1024, 'h') + "\n");
     IniFile ini(path);
-    ASSERT_TRUE(ini.load());
+    ASSERT_EQ(ini.load(), IniFile::LoadResult::Loaded);
     EXPECT_EQ(ini.readString(QStringLiteral("A"), QStringLiteral("Huge"), {}),
               QString(IniFile::kMaxValueLength, QLatin1Char('h')));
 }
 
-TEST(IniFileLimits, OnlyTheCompleteLinesWithinTheCapAreRead)
+struct CapCase
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Lupora.ini"));
+    const char *name;
+    qint64 size;
+    IniFile::LoadResult result;
+};
+
+class IniFileCap : public ::testing::TestWithParam<CapCase>
+{
+protected:
+    QTemporaryDir m_dir;
+};
+
+// Read in part, a file would lose what lies beyond the cap at the next save.
+TEST_P(IniFileCap, AFileIsReadWholeOrNotAtAll)
+{
+    const QString path = m_dir.filePath(QStringLiteral("Lupora.ini"));
     const QByteArray head = "[A]\nEarly=1\n";
-    const QByteArray filler(IniFile::kMaxFileSize - head.size() - 4, ';');
-    // "Cut=1234" straddles the cap: a half line must not be read as "Cut=12".
-    writeFile(path, head + filler + "\nCut=1234\n[Late]\nK=v\n");
+    const QByteArray tail = "\n[Late]\nK=v\n";
+    writeFile(path, head + QByteArray(GetParam().size - head.size() - tail.size(), ';') + tail);
     IniFile ini(path);
-    ASSERT_TRUE(ini.load());
-    EXPECT_EQ(ini.readString(QStringLiteral("A"), QStringLiteral("Early"), {}), "1");
-    EXPECT_FALSE(ini.hasKey(QStringLiteral("A"), QStringLiteral("Cut")));
-    EXPECT_FALSE(ini.hasKey(QStringLiteral("Late"), QStringLiteral("K")));
+    EXPECT_EQ(ini.load(), GetParam().result);
+    const bool read = GetParam().result == IniFile::LoadResult::Loaded;
+    EXPECT_EQ(ini.hasKey(QStringLiteral("A"), QStringLiteral("Early")), read);
+    EXPECT_EQ(ini.hasKey(QStringLiteral("Late"), QStringLiteral("K")), read);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, IniFileCap,
+                         ::testing::Values(CapCase{"exactly_the_cap", IniFile::kMaxFileSize,
+                                                   IniFile::LoadResult::Loaded},
+                                           CapCase{"one_byte_beyond_the_cap",
+                                                   IniFile::kMaxFileSize + 1,
+                                                   IniFile::LoadResult::TooLarge}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace lupora

@@ -21,7 +21,7 @@ protected:
     {
         writeFile(path(), contents);
         IniFile ini(path());
-        EXPECT_TRUE(ini.load());
+        EXPECT_EQ(ini.load(), IniFile::LoadResult::Loaded);
         return ini;
     }
 
@@ -88,7 +88,7 @@ TEST_F(IniFileTest, SectionsAndKeysIgnoreCaseAndTheFirstOccurrenceCounts)
 TEST_F(IniFileTest, MissingFileReadsAsEmpty)
 {
     IniFile ini(path());
-    EXPECT_TRUE(ini.load());
+    EXPECT_EQ(ini.load(), IniFile::LoadResult::Loaded);
     EXPECT_EQ(ini.readString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("d")), "d");
 }
 
@@ -96,7 +96,7 @@ TEST_F(IniFileTest, ADirectoryInPlaceOfTheFileIsUnreadable)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Lupora.ini")));
     IniFile ini(path());
-    EXPECT_FALSE(ini.load());
+    EXPECT_EQ(ini.load(), IniFile::LoadResult::Unreadable);
 }
 
 struct WriteCase
@@ -118,7 +118,7 @@ TEST_P(IniFileWrite, WritesALineThatReadsBackUnchanged)
     EXPECT_EQ(readFile(path()), "[S]\n" + GetParam().line + "\n");
 
     IniFile reread(path());
-    ASSERT_TRUE(reread.load());
+    ASSERT_EQ(reread.load(), IniFile::LoadResult::Loaded);
     const QString expected = QString(GetParam().value).replace(QLatin1Char('\n'), QLatin1Char(' '));
     EXPECT_EQ(reread.readString(QStringLiteral("S"), QStringLiteral("Key"), {}), expected);
 }
