@@ -117,15 +117,27 @@ void IniFile::parse(QByteArrayView data)
     m_hasByteOrderMark = data.startsWith(kByteOrderMark);
     if (m_hasByteOrderMark)
         data = data.sliced(kByteOrderMark.size());
+    const qsizetype firstBreak = data.indexOf('\n');
+    m_hasCrlfLineBreaks = firstBreak > 0 && data[firstBreak - 1] == '\r';
     qsizetype start = 0;
     while (start < data.size()) {
-        qsizetype end = data.indexOf('\n', start);
-        if (end < 0)
-            end = data.size();
+        const qsizetype end = data.indexOf('\n', start);
+        if (end < 0) {
+            // The last line lacks its line break: it is written back with the file's own.
+            addLine(lineOf(data.sliced(start).toByteArray()));
+            break;
+        }
         addLine(data.sliced(start, end - start));
         start = end + 1;
     }
     rebuildSectionIndex();
+}
+
+QByteArray IniFile::lineOf(QByteArray text) const
+{
+    if (m_hasCrlfLineBreaks)
+        text.append('\r');
+    return text;
 }
 
 void IniFile::addLine(QByteArrayView line)
@@ -202,7 +214,7 @@ IniFile::Section &IniFile::sectionForWriting(const QString &name)
     if (const auto it = m_sectionIndex.constFind(foldedName); it != m_sectionIndex.cend())
         return m_sections[*it];
     Section section;
-    section.header = '[' + name.toUtf8() + ']';
+    section.header = lineOf('[' + name.toUtf8() + ']');
     section.foldedName = foldedName;
     m_sectionIndex.insert(foldedName, qsizetype(m_sections.size()));
     return m_sections.emplace_back(std::move(section));
@@ -211,7 +223,7 @@ IniFile::Section &IniFile::sectionForWriting(const QString &name)
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     Section &target = sectionForWriting(section);
-    QByteArray line = key.toUtf8() + '=' + encodedValue(value).toUtf8();
+    QByteArray line = lineOf(key.toUtf8() + '=' + encodedValue(value).toUtf8());
     const QString foldedKey = fold(key);
     if (const auto it = target.keyIndex.constFind(foldedKey); it != target.keyIndex.cend()) {
         target.entries[*it].text = std::move(line);

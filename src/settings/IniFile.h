@@ -50,9 +50,10 @@ public:
     qsizetype keyCount(const QString &section) const;
 
     // Replaces the key's line in place, or adds it at the end of its section, or adds the
-    // section at the end of the file. A value that begins and ends with the same kind of quote
-    // gets one further pair of double quotes so that reading returns it unchanged. Line breaks
-    // inside the value become blanks, so a value can never start a line of its own.
+    // section at the end of the file; the lines written end as the file's first line does (CRLF
+    // or LF). A value that begins and ends with the same kind of quote gets one further pair of
+    // double quotes so that reading returns it unchanged. Line breaks inside the value become
+    // blanks, so a value can never start a line of its own.
     void writeString(const QString &section, const QString &key, const QString &value);
     // Removes every section of that name: headers and all their lines.
     void eraseSection(const QString &section);
@@ -63,10 +64,12 @@ public:
     bool save() const;
 
 private:
-    // A key line, or a run of consecutive lines that hold no key the file looks up.
+    // A key line, or a run of consecutive lines that hold no key the file looks up. Lines are
+    // held without their final "\n" but with a "\r" before it, so that they are written back
+    // byte for byte; a line the program makes gets that "\r" in a CRLF file (lineOf()).
     struct Entry
     {
-        QByteArray text; // without the final line break; a run joins its lines with "\n"
+        QByteArray text; // a run joins its lines with "\n"
         bool isKey = false;
     };
     struct Section
@@ -82,9 +85,11 @@ private:
     const Section *findSection(const QString &name) const;
     Section &sectionForWriting(const QString &name);
     void rebuildSectionIndex();
+    QByteArray lineOf(QByteArray text) const;
 
     QString m_path;
     bool m_hasByteOrderMark = false;
+    bool m_hasCrlfLineBreaks = false;
     std::vector<Section> m_sections;          // the first one holds the lines before any header
     QHash<QString, qsizetype> m_sectionIndex; // folded name -> first section of that name
 };

@@ -165,9 +165,39 @@ TEST_F(IniFileTest, UntouchedLinesAreKeptByteForByte)
     ini.writeString(QStringLiteral("A"), QStringLiteral("Key"), QStringLiteral("new"));
     ASSERT_TRUE(ini.save());
     QByteArray expected = contents;
-    expected.replace("Key=old\r\n", "Key=new\n");
+    expected.replace("Key=old", "Key=new");
     EXPECT_EQ(readFile(path()), expected);
 }
+
+struct LineBreakCase
+{
+    const char *name;
+    QByteArray lineBreak;
+};
+
+class IniFileLineBreaks : public IniFileTest, public ::testing::WithParamInterface<LineBreakCase>
+{
+protected:
+    QByteArray withFileBreaks(QByteArray text) const
+    {
+        return text.replace("\n", GetParam().lineBreak);
+    }
+};
+
+TEST_P(IniFileLineBreaks, WrittenLinesTakeTheFilesOwnLineBreak)
+{
+    IniFile ini = loaded(withFileBreaks("[A]\nOne=1\n\n[B]\nX=x"));
+    ini.writeString(QStringLiteral("A"), QStringLiteral("One"), QStringLiteral("uno"));
+    ini.writeString(QStringLiteral("A"), QStringLiteral("Two"), QStringLiteral("2"));
+    ini.writeString(QStringLiteral("C"), QStringLiteral("New"), QStringLiteral("n"));
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(readFile(path()), withFileBreaks("[A]\nOne=uno\nTwo=2\n\n[B]\nX=x\n[C]\nNew=n\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, IniFileLineBreaks,
+                         ::testing::Values(LineBreakCase{"unix_lf", "\n"},
+                                           LineBreakCase{"windows_crlf", "\r\n"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(IniFileTest, ByteOrderMarkDoesNotHideTheFirstSection)
 {
