@@ -82,6 +82,18 @@ QString encodedValue(QString value)
     return value;
 }
 
+// Creates the directory and its missing parents readable by the user alone, as the
+// base-directory convention asks of the directories a program makes; existing ones stay as they
+// are.
+bool makePrivateDirectories(const QString &path)
+{
+    const QFileInfo directory(path);
+    if (directory.isDir())
+        return true;
+    return makePrivateDirectories(directory.absolutePath()) &&
+           QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 } // namespace
 
 IniFile::IniFile(QString path) : m_path(std::move(path))
@@ -259,7 +271,7 @@ bool IniFile::save() const
         for (const Entry &entry : section.entries)
             contents.append(entry.text).append('\n');
     }
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+    if (!makePrivateDirectories(QFileInfo(m_path).absolutePath()))
         return false;
     // Unbuffered, so that a short write (a full disk) shows in write()'s result; QSaveFile
     // would commit a buffered one that failed only while being flushed. It also ignores a

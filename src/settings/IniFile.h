@@ -58,9 +58,10 @@ public:
     // Removes every section of that name: headers and all their lines.
     void eraseSection(const QString &section);
 
-    // Replaces the file with the contents in memory, creating its directory when missing. The
-    // old file is replaced only once the new one is completely written, so a crash, a kill or a
-    // full disk leaves either the old or the new file. Returns false on failure.
+    // Replaces the file with the contents in memory, creating its missing directories private
+    // to the user (0700). The old file is replaced only once the new one is completely written,
+    // so a crash, a kill or a full disk leaves either the old or the new file. Returns false
+    // on failure.
     bool save() const;
 
 private:

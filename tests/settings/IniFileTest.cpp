@@ -5,12 +5,35 @@
 #include "settings/SettingsTestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace lupora {
 namespace {
+
+mode_t permissionsOf(const QString &path)
+{
+    struct stat status = {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return status.st_mode & ALLPERMS;
+}
+
+// Sets the process's file creation mask for the test's lifetime.
+class CreationMask
+{
+public:
+    explicit CreationMask(mode_t mask) : m_previous(::umask(mask)) {}
+    ~CreationMask() { ::umask(m_previous); }
+    CreationMask(const CreationMask &) = delete;
+    CreationMask &operator=(const CreationMask &) = delete;
+
+private:
+    mode_t m_previous;
+};
 
 class IniFileTest : public ::testing::Test
 {
@@ -205,12 +228,17 @@ TEST_F(IniFileTest, ByteOrderMarkDoesNotHideTheFirstSection)
     EXPECT_EQ(ini.readString(QStringLiteral("TForm1"), QStringLiteral("Key"), {}), "v");
 }
 
-TEST_F(IniFileTest, SaveCreatesTheMissingDirectory)
+TEST_F(IniFileTest, SaveCreatesTheMissingDirectoriesPrivateToTheUser)
 {
+    const CreationMask mask(022);
+    const mode_t existingMode = permissionsOf(m_dir.path());
     IniFile ini(m_dir.filePath(QStringLiteral("config/deeper/Lupora.ini")));
     ini.writeString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"));
     ASSERT_TRUE(ini.save());
     EXPECT_EQ(readFile(ini.path()), "[S]\nK=v\n");
+    EXPECT_EQ(permissionsOf(m_dir.filePath(QStringLiteral("config"))), 0700);
+    EXPECT_EQ(permissionsOf(m_dir.filePath(QStringLiteral("config/deeper"))), 0700);
+    EXPECT_EQ(permissionsOf(m_dir.path()), existingMode) << "an existing directory is left alone";
 }
 
 TEST_F(IniFileTest, FailedSaveLeavesTheOldFileWhole)
