@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -92,6 +93,15 @@ bool makePrivateDirectories(const QString &path)
         return true;
     return makePrivateDirectories(directory.absolutePath()) &&
            QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The permissions of the file a save replaces (behind a symbolic link, its target's).
+std::optional<mode_t> permissionsOf(const QString &path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return status.st_mode & ALLPERMS;
 }
 
 } // namespace
@@ -273,11 +283,15 @@ bool IniFile::save() const
     }
     if (!makePrivateDirectories(QFileInfo(m_path).absolutePath()))
         return false;
+    // QSaveFile gives the new file the old one's permissions but makes a read-only file
+    // writable, so they are set here exactly.
+    const std::optional<mode_t> permissions = permissionsOf(m_path);
     // Unbuffered, so that a short write (a full disk) shows in write()'s result; QSaveFile
     // would commit a buffered one that failed only while being flushed. It also ignores a
     // failed sync, where a full disk may show first, so the data is synced and checked here.
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        (permissions && ::fchmod(file.handle(), *permissions) != 0) ||
         file.write(contents) != contents.size() || ::fsync(file.handle()) != 0)
         return false; // the destructor discards the unfinished temporary file
     return file.commit();

@@ -6,11 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace lupora {
 namespace {
@@ -240,6 +242,52 @@ TEST_F(IniFileTest, SaveCreatesTheMissingDirectoriesPrivateToTheUser)
     EXPECT_EQ(permissionsOf(m_dir.filePath(QStringLiteral("config/deeper"))), 0700);
     EXPECT_EQ(permissionsOf(m_dir.path()), existingMode) << "an existing directory is left alone";
 }
+
+struct ReplacedModeCase
+{
+    const char *name;
+    mode_t mode;
+    bool throughSymbolicLink;
+};
+
+class IniFileReplacedMode : public IniFileTest,
+                            public ::testing::WithParamInterface<ReplacedModeCase>
+{
+};
+
+TEST_P(IniFileReplacedMode, TheReplacedFileKeepsItsPermissions)
+{
+    if ((GetParam().mode & S_IWUSR) == 0 && ::geteuid() != 0) {
+        GTEST_SKIP() << "only root may replace a read-only file";
+    }
+    const CreationMask mask(022);
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("dotfiles")));
+    const QString target = GetParam().throughSymbolicLink
+                               ? m_dir.filePath(QStringLiteral("dotfiles/Lupora.ini"))
+                               : path();
+    writeFile(target, "[S]\nK=old\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), GetParam().mode), 0);
+    if (GetParam().throughSymbolicLink) {
+        ASSERT_TRUE(QFile::link(QStringLiteral("dotfiles/Lupora.ini"), path()));
+    }
+
+    IniFile ini(path());
+    ASSERT_EQ(ini.load(), IniFile::LoadResult::Loaded);
+    ini.writeString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("new"));
+    ASSERT_TRUE(ini.save());
+
+    EXPECT_EQ(readFile(target), "[S]\nK=new\n");
+    EXPECT_EQ(permissionsOf(target), GetParam().mode);
+    EXPECT_EQ(QFileInfo(path()).isSymLink(), GetParam().throughSymbolicLink);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, IniFileReplacedMode,
+                         ::testing::Values(ReplacedModeCase{"private", 0600, false},
+                                           ReplacedModeCase{"group_readable", 0640, false},
+                                           ReplacedModeCase{"read_only", 0444, false},
+                                           ReplacedModeCase{"symbolic_link_to_a_private_file", 0600,
+                                                            true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(IniFileTest, FailedSaveLeavesTheOldFileWhole)
 {
