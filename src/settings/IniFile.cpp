@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -102,6 +103,20 @@ std::optional<mode_t> permissionsOf(const QString &path)
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return std::nullopt;
     return status.st_mode & ALLPERMS;
+}
+
+// Syncs the directory that holds the file (behind a symbolic link, its target's), so that the
+// rename which replaced the file survives a crash as well as its contents do.
+bool syncDirectoryOf(const QString &path)
+{
+    const QString directory = QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath();
+    const int descriptor =
+        ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
 }
 
 } // namespace
@@ -294,7 +309,7 @@ bool IniFile::save() const
         (permissions && ::fchmod(file.handle(), *permissions) != 0) ||
         file.write(contents) != contents.size() || ::fsync(file.handle()) != 0)
         return false; // the destructor discards the unfinished temporary file
-    return file.commit();
+    return file.commit() && syncDirectoryOf(m_path);
 }
 
 } // namespace lupora

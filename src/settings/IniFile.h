@@ -59,10 +59,10 @@ public:
     void eraseSection(const QString &section);
 
     // Replaces the file with the contents in memory, creating its missing directories private
-    // to the user (0700). The old file is replaced only once the new one is completely written,
-    // so a crash, a kill or a full disk leaves either the old or the new file. The new file
-    // keeps the old one's permissions; a symbolic link is kept and its target replaced. Returns
-    // false on failure.
+    // to the user (0700). The old file is replaced only once the new one is completely written
+    // and synced, then the directory is synced, so a crash, a kill or a full disk leaves either
+    // the old or the new file. The new file keeps the old one's permissions; a symbolic link is
+    // kept and its target replaced. Returns false on failure.
     bool save() const;
 
 private:
