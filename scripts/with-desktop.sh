@@ -7,8 +7,10 @@
 set -euo pipefail
 
 geometry="${LUPORA_XVFB_GEOMETRY:-1280x1024x24}"
+# Further server options, for example "-extension MIT-SHM" for a server without shared memory.
+read -r -a extra_args <<<"${LUPORA_XVFB_ARGS:-}"
 fdfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$fdfile" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp "${extra_args[@]}" 3>"$fdfile" 2>/dev/null &
 xvfb_pid=$!
 pids=("$xvfb_pid")
 cleanup() {

@@ -174,14 +174,30 @@ void X11ScreenSource::pasteIntoBuffer(const QRect &part, QPoint at)
         pasteOpaque(m_shm->data(), stride, part.size(), m_buffer, at);
         return;
     }
-    xcb_connection_t *connection = m_connection.get();
-    auto image =
-        xcbReply(connection, xcb_get_image_reply,
-                 xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root,
-                               std::int16_t(part.x()), std::int16_t(part.y()),
-                               std::uint16_t(part.width()), std::uint16_t(part.height()), ~0u));
+    const auto image = readPlainly(part);
     if (image && xcb_get_image_data_length(image->get()) >= stride * part.height())
         pasteOpaque(xcb_get_image_data(image->get()), stride, part.size(), m_buffer, at);
+}
+
+std::optional<XcbOwned<xcb_get_image_reply_t>> X11ScreenSource::readPlainly(const QRect &part)
+{
+    if (!m_plainConnection) {
+        m_plainConnection.reset(xcb_connect(nullptr, nullptr));
+        if (xcb_connection_has_error(m_plainConnection.get())) {
+            m_plainConnection.reset();
+            return std::nullopt;
+        }
+    }
+    // The damage record is emptied over the other connection: once that request has surely been
+    // handled (a round trip), a drawing after it is either reported or in this capture.
+    if (m_damage.available())
+        xcbReply(m_connection.get(), xcb_get_input_focus_reply,
+                 xcb_get_input_focus(m_connection.get()));
+    xcb_connection_t *connection = m_plainConnection.get();
+    return xcbReply(connection, xcb_get_image_reply,
+                    xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root,
+                                  std::int16_t(part.x()), std::int16_t(part.y()),
+                                  std::uint16_t(part.width()), std::uint16_t(part.height()), ~0u));
 }
 
 const QImage &X11ScreenSource::sharedView(QSize size)

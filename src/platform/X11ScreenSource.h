@@ -9,10 +9,12 @@
 #include "platform/X11FramePresenter.h"
 #include "platform/X11Monitors.h"
 #include "platform/X11PointerWatch.h"
+#include "platform/XcbReply.h"
 
 #include <QImage>
 
 #include <memory>
+#include <optional>
 #include <xcb/xcb.h>
 
 namespace lupora {
@@ -60,10 +62,15 @@ private:
     void drainEvents();
     bool readIntoSharedMemory(const QRect &part);
     void pasteIntoBuffer(const QRect &part, QPoint at);
+    std::optional<XcbOwned<xcb_get_image_reply_t>> readPlainly(const QRect &part);
     const QImage &sharedView(QSize size);
 
     // Declared first so that it closes last, after the segment has been detached.
     Connection m_connection;
+    // Plain GetImage goes over a connection that receives no events: a server may send an event
+    // raised while it reads the screen (a damage notice when it lifts a software cursor) in the
+    // middle of the reply's pixel data, which would wreck the stream. Opened when first needed.
+    Connection m_plainConnection;
     const xcb_screen_t *m_screen; // in the connection's setup data
     xcb_window_t m_root;
     bool m_formatSupported;

@@ -151,6 +151,23 @@ TEST_P(X11ScreenSourceTest, CursorPositionInRootPixelsAfterWarpsAndMotion)
     EXPECT_EQ(screen->cursorPos(), QPoint(7, 9));
 }
 
+// The live view's order of requests, tick after tick: the pointer, the damage question, a
+// capture. Replies and events share the connection and must never be taken for one another.
+TEST_P(X11ScreenSourceTest, PointerAndPicturesFollowAfterEveryCapture)
+{
+    const QRect place(200, 150, 40, 30);
+    XcbTestWindow window(place);
+    for (int i = 0; i < 4; ++i) {
+        const QPoint target(220 + 3 * i, 160 + 2 * i);
+        testing::moveMouseTo(target);
+        EXPECT_EQ(screen->cursorPos(), target) << "tick " << i;
+        const QImage picture = pattern(place.size(), 10 * i);
+        window.draw(picture);
+        EXPECT_TRUE(changeHeard(place)) << "tick " << i;
+        expectPicture(screen->grab(place), picture, QPoint(0, 0));
+    }
+}
+
 TEST_P(X11ScreenSourceTest, PresentedFramePartsLandAtTheirPlaceInTheWindow)
 {
     const QRect place(500, 300, 60, 40);
