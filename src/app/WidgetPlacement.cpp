@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <qpa/qplatformscreen.h>
 
 #include <cmath>
 
@@ -68,11 +69,10 @@ void WidgetPlacement::setPlacement(const WindowPlacement &placement)
 
 QSize WidgetPlacement::primaryScreenSize() const
 {
+    // From the platform: the toolkit's logical size is rounded, so scaling it back can miss by
+    // a pixel (1024 / 1.5 reads 683, which is 1025 again).
     QScreen *screen = primaryScreen();
-    if (!screen)
-        return {};
-    const qreal r = ratio();
-    return {scaled(screen->geometry().width(), r), scaled(screen->geometry().height(), r)};
+    return screen ? screen->handle()->geometry().size() : QSize();
 }
 
 int WidgetPlacement::pixelsPerInch() const
