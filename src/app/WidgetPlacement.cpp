@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <qpa/qplatformscreen.h>
 
 #include <cmath>
@@ -64,7 +65,15 @@ void WidgetPlacement::setPlacement(const WindowPlacement &placement)
                        qRound((placement.bottom - placement.top) / r));
     QScreen *screen = primaryScreen();
     const QRect desktop = screen ? screen->virtualGeometry() : wanted;
-    m_window->setGeometry(fitToDesktop(wanted, desktop, m_window->minimumSize()));
+    const QRect fitted = fitToDesktop(wanted, desktop, m_window->minimumSize());
+    const QWindow *native = m_window->windowHandle();
+    if (native && !native->isVisible() && m_window->geometry() == fitted) {
+        // A window moved before its first showing is placed by its frame when it maps, and an
+        // unchanged geometry leaves it so: it would come back shifted by the frame. Changing
+        // the geometry is what makes the toolkit place the client area instead.
+        m_window->setGeometry(fitted.translated(1, 0));
+    }
+    m_window->setGeometry(fitted);
 }
 
 QSize WidgetPlacement::primaryScreenSize() const

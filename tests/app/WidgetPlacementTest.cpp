@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// A window's placement on a real X display: the device pixels of the screen.
+// A window's placement on a real X display with a window manager: the device pixels of the
+// screen and where a restored window ends up once it has its frame.
 #include "app/WidgetPlacement.h"
 
 #include <QGuiApplication>
@@ -9,11 +10,18 @@
 #include <QTest>
 #include <QWidget>
 
+#include <optional>
 #include <xcb/xcb.h>
 
 using namespace lupora;
 
 namespace {
+
+// A placement's normal rectangle, for messages that show it.
+QRect normalRect(const WindowPlacement &p)
+{
+    return QRect(QPoint(p.left, p.top), QPoint(p.right - 1, p.bottom - 1));
+}
 
 // The X screen's size as the server has it, in device pixels.
 QSize serverScreenSize()
@@ -24,6 +32,21 @@ QSize serverScreenSize()
     xcb_disconnect(connection);
     return size;
 }
+
+// A window that, like the main window, is handed its stored placement as it is first shown.
+class RestoringWindow : public QWidget
+{
+public:
+    std::optional<WindowPlacement> stored;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        if (stored)
+            WidgetPlacement(this).setPlacement(*stored);
+        QWidget::showEvent(event);
+    }
+};
 
 } // namespace
 
@@ -36,6 +59,23 @@ private slots:
     {
         QWidget window;
         QCOMPARE(WidgetPlacement(&window).primaryScreenSize(), serverScreenSize());
+    }
+
+    void aStoredPositionEqualToTheCentredDefaultComesBackExactly()
+    {
+        RestoringWindow window;
+        window.resize(437, 461);
+        // Centred before it is shown, as the main window is when nothing is stored.
+        window.move(QGuiApplication::primaryScreen()->availableGeometry().center() -
+                    window.rect().center());
+        const WidgetPlacement placement(&window);
+        window.stored = placement.placement();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The window manager frames the window, then places it.
+        QTRY_VERIFY(window.frameGeometry() != window.geometry());
+        QTest::qWait(200);
+        QCOMPARE(normalRect(placement.placement()), normalRect(*window.stored));
     }
 };
 
