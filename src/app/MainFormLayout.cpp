@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Window and viewport modes, the status bar and its drawn panel, fitting the view, docking to
-// a screen edge, and choosing the desktop source.
+// a screen edge, snapping to the work area's edges, and choosing the desktop source.
 #include "app/MainForm.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
 #include "controls/ToggleSpeedButton.h"
 #include "controls/WindowTimer.h"
+#include "magnifier/EdgeSnap.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSplitter>
+#include <QWindow>
 
 namespace lupora {
 
@@ -90,6 +92,21 @@ void TForm1::setOuterGeometry(const QRect &outer)
     const QRect client = geometry();
     setGeometry(outer.adjusted(client.left() - frame.left(), client.top() - frame.top(),
                                client.right() - frame.right(), client.bottom() - frame.bottom()));
+}
+
+void TForm1::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    // Only a window on screen knows its frame; a maximized or minimized one stays where the
+    // window manager put it.
+    const QWindow *native = windowHandle();
+    QScreen *current = screen();
+    if (!native || !native->isVisible() || !current || windowState() != Qt::WindowNoState)
+        return;
+    const QRect outer = frameGeometry();
+    const QPoint snapped = snappedToEdges(outer, current->availableGeometry());
+    if (snapped != outer.topLeft())
+        move(snapped);
 }
 
 void TForm1::dockTo(DockEdge edge)

@@ -84,6 +84,17 @@ private slots:
         QCOMPARE(form.frameGeometry().height(), before.height());
     }
 
+    void aWindowMovedNearTheWorkAreaEdgesLandsOnThem()
+    {
+        TForm1 &form = h->show();
+        const QRect workArea = form.screen()->availableGeometry();
+        form.move(workArea.topLeft() + QPoint(6, 8));
+        QTRY_COMPARE(form.frameGeometry().topLeft(), workArea.topLeft());
+        const QSize outer = form.frameGeometry().size();
+        form.move(workArea.bottomRight() - QPoint(outer.width() - 5, outer.height() - 4));
+        QTRY_COMPARE(form.frameGeometry().bottomRight(), workArea.bottomRight());
+    }
+
     void stayOnTopSwitchesInPlace()
     {
         TForm1 &form = h->show();
