@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <cmath>
 
@@ -66,7 +67,10 @@ TFlickerlessPaintBox::WindowPlace TFlickerlessPaintBox::placeInWindow() const
     for (const QRect &part : visibleRegion())
         visible += QRect(toDevice(part.topLeft()),
                          toDevice(part.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
-    return {window()->winId(), toDevice(mapTo(window(), QPoint(0, 0))),
+    // The top-level's QWindow names its current native window: QWidget::winId() may still give
+    // one the toolkit has replaced (as it does when some window flags change while hidden).
+    const QWindow *handle = window()->windowHandle();
+    return {handle ? handle->winId() : window()->winId(), toDevice(mapTo(window(), QPoint(0, 0))),
             visible & QRect(QPoint(0, 0), m_deviceSize)};
 }
 

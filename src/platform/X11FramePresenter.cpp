@@ -11,7 +11,8 @@ namespace lupora {
 FramePresenter::~FramePresenter() = default;
 
 X11FramePresenter::X11FramePresenter(xcb_connection_t *connection, const xcb_screen_t &screen)
-    : m_connection(connection), m_root(screen.root), m_depth(screen.root_depth), m_shm(connection)
+    : m_connection(connection), m_root(screen.root), m_depth(screen.root_depth),
+      m_shmOpcode(xcb_get_extension_data(connection, &xcb_shm_id)->major_opcode), m_shm(connection)
 {
 }
 
@@ -53,6 +54,14 @@ bool X11FramePresenter::present(quintptr window, QPoint at, const QRegion &visib
                           m_shm.serverId(), 0);
     }
     xcb_flush(m_connection);
+    return true;
+}
+
+bool X11FramePresenter::handleError(const xcb_generic_error_t *error)
+{
+    if (error->major_code != m_shmOpcode || error->minor_code != XCB_SHM_PUT_IMAGE)
+        return false;
+    m_checkedWindow = 0;
     return true;
 }
 

@@ -21,12 +21,18 @@ public:
     QImage *frame(QSize size) override;
     bool present(quintptr window, QPoint at, const QRegion &visible) override;
 
+    // Takes in an X error from the connection; false when it is not about a put of ours. After
+    // a failed put (the window was destroyed, say) the window is checked again before the next,
+    // so that frames go through the toolkit instead of being lost.
+    bool handleError(const xcb_generic_error_t *error);
+
 private:
     bool canDrawOn(xcb_window_t window);
 
     xcb_connection_t *m_connection;
     xcb_window_t m_root;
     std::uint8_t m_depth;
+    std::uint8_t m_shmOpcode;
     ShmSegment m_shm;
     QImage m_frame;
     bool m_refused = false; // no shared segment could be made or attached

@@ -145,6 +145,12 @@ FramePresenter *X11ScreenSource::framePresenter()
 void X11ScreenSource::drainEvents()
 {
     while (XcbOwned<xcb_generic_event_t> event{xcb_poll_for_event(m_connection.get())}) {
+        if (event->response_type == 0) { // an error of a request that waits for no reply
+            if (m_presenter)
+                m_presenter->handleError(
+                    reinterpret_cast<const xcb_generic_error_t *>(event.get()));
+            continue;
+        }
         if (!m_damage.handleEvent(event.get()) && !m_pointer.handleEvent(event.get()))
             m_monitors.handleEvent(event.get());
     }

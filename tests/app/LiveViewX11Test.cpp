@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QWindow>
 
 #include <cmath>
 
@@ -245,6 +246,39 @@ private slots:
         QVERIFY(h->find("MinimizetoTray1")->isChecked());
         QVERIFY(!h->find<QSystemTrayIcon>("JvTrayIcon1")->isVisible());
         QCOMPARE(form.zoomPercent(), 200);
+    }
+
+    // Changing the stay-on-top style and going through the tray may give the window a new
+    // native window: the frames must follow it onto the screen.
+    void framesReachTheWindowAfterAStyleChangeAndATrayRoundTrip()
+    {
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            QSKIP("no notification area on this display");
+        showFormAwayFromThePattern();
+        TForm1 &form = h->form();
+        h->find("MinimizetoTray1")->setChecked(true);
+        h->find("Stayontop1")->trigger();
+        QTest::qWait(200);
+        form.close();
+        QTRY_VERIFY(form.isHidden());
+        h->find("OpenLupora1")->trigger();
+        QTRY_VERIFY(form.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        h->find("actDesktop")->trigger();
+        // Frames go straight to the window on screen, not through a fallback.
+        QCOMPARE(h->find<TFlickerlessPaintBox>("PaintBox1")->placeInWindow().window,
+                 form.windowHandle()->winId());
+
+        for (const QPoint pointer : {QPoint(60, 50), QPoint(150, 170)}) {
+            tickAt(pointer);
+            QImage expected = h->form().viewBitmap().copy(); // no crosshairs by default
+            const QSize view = h->find<TFlickerlessPaintBox>("PaintBox1")->deviceSize();
+            expected.setDevicePixelRatio(1);
+            const Rect source = captureRectAround(pointer, captureSizeFor(view, 200));
+            QCOMPARE(h->form().viewBitmap().pixel(0, 0),
+                     expectedScreenPixel(QPoint(source.Left, source.Top)));
+            QCOMPARE(viewOnScreen(), expected);
+        }
     }
 };
 

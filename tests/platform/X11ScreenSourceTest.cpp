@@ -200,6 +200,28 @@ TEST_P(X11ScreenSourceTest, PresentedFramePartsLandAtTheirPlaceInTheWindow)
     }
 }
 
+// A window destroyed behind the presenter's back: the failed put is noticed, and later frames
+// are refused so that the caller repaints through the toolkit.
+TEST_P(X11ScreenSourceTest, PresentingOnAGoneWindowIsRefusedOnceTheErrorIsHeard)
+{
+    FramePresenter *presenter = screen->framePresenter();
+    if (!GetParam())
+        GTEST_SKIP() << "without MIT-SHM there is no presenter";
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_NE(presenter->frame(QSize(8, 8)), nullptr);
+    xcb_window_t gone = 0;
+    {
+        XcbTestWindow window(QRect(50, 50, 20, 20));
+        gone = window.id();
+        ASSERT_TRUE(presenter->present(gone, QPoint(0, 0), QRegion(0, 0, 8, 8)));
+    }
+    settle();
+    presenter->present(gone, QPoint(0, 0), QRegion(0, 0, 8, 8)); // fails in the server
+    screen->grab(QRect(0, 0, 4, 4)); // the error comes back before this capture's reply...
+    screen->grab(QRect(0, 0, 4, 4)); // ...and is read with the events before the next
+    EXPECT_FALSE(presenter->present(gone, QPoint(0, 0), QRegion(0, 0, 8, 8)));
+}
+
 // Arms the wake, does `action`, and runs the event loop until woken: true when the wake came
 // within `limitMs`.
 template<class Action> bool wokenWithin(X11ScreenSource &screen, int limitMs, Action action)
