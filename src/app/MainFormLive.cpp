@@ -75,7 +75,10 @@ bool TForm1::presentLiveFrame()
     if (ViewCrosshairs1->isChecked())
         xorCrosshairs(*frame, crosshairsFor(m_centerCell));
     const TFlickerlessPaintBox::WindowPlace place = PaintBox1->placeInWindow();
-    return presenter->present(place.window, place.origin, place.visible);
+    if (!presenter->present(place.window, place.origin, place.visible))
+        return false;
+    PaintBox1->drawnPastToolkit();
+    return true;
 }
 
 void TForm1::wakeLiveView()

@@ -74,8 +74,32 @@ TFlickerlessPaintBox::WindowPlace TFlickerlessPaintBox::placeInWindow() const
             visible & QRect(QPoint(0, 0), m_deviceSize)};
 }
 
+void TFlickerlessPaintBox::drawnPastToolkit()
+{
+    m_storeStale = true;
+    QWindow *handle = window()->windowHandle();
+    if (handle == m_exposeWatched)
+        return;
+    if (m_exposeWatched)
+        m_exposeWatched->removeEventFilter(this);
+    m_exposeWatched = handle;
+    if (handle)
+        handle->installEventFilter(this);
+}
+
+bool TFlickerlessPaintBox::eventFilter(QObject *watched, QEvent *event)
+{
+    // Marked dirty before the window handles the expose, which then paints the box into its
+    // store and shows the result, with no stale picture in between.
+    if (watched == m_exposeWatched && event->type() == QEvent::Expose && m_storeStale)
+        update();
+    return QWidget::eventFilter(watched, event);
+}
+
 void TFlickerlessPaintBox::paintEvent(QPaintEvent *event)
 {
+    if ((QRegion(rect()) - event->region()).isEmpty())
+        m_storeStale = false;
     QPainter painter(this);
     emit paintRequested(painter, event->rect());
 }

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
+
+class QWindow;
 
 namespace lupora {
 
@@ -45,6 +48,11 @@ public:
     };
     WindowPlace placeInWindow() const;
 
+    // Says that the box's pixels were put on the native window past the toolkit, so the
+    // toolkit's copy of the window is stale there: the next expose of the window (a menu or a
+    // dialog closing over it) repaints the box instead of showing that copy.
+    void drawnPastToolkit();
+
 signals:
     // Emitted from paintEvent with a painter on the box and the region to repaint.
     void paintRequested(QPainter &painter, const QRect &dirty);
@@ -53,11 +61,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void updateDeviceSize();
 
     QSize m_deviceSize; // kept, as the live view asks for it at every tick
+    QPointer<QWindow> m_exposeWatched;
+    bool m_storeStale = false;
 };
 
 } // namespace lupora

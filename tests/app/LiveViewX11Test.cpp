@@ -248,6 +248,33 @@ private slots:
         QCOMPARE(form.zoomPercent(), 200);
     }
 
+    // A window mapped over the view and taken away again (as a menu or a dialog closing over
+    // it): the view shows its last frame with the crosshairs again, though the screen is still.
+    void anExposeShowsTheLastFrameWithItsCrosshairs()
+    {
+        showFormAwayFromThePattern();
+        h->find("ViewCrosshairs1")->trigger();
+        tickAt(QPoint(40, 30));
+        const QSize view = h->find<TFlickerlessPaintBox>("PaintBox1")->deviceSize();
+        QImage expected = h->form().viewBitmap().copy();
+        xorCrosshairs(expected, crosshairsFor(centerCellFor(view, captureSizeFor(view, 200))));
+        expected.setDevicePixelRatio(1);
+        QCOMPARE(viewOnScreen(), expected);
+
+        QWidget cover(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
+                                   Qt::WindowStaysOnTopHint);
+        cover.setPalette(QPalette(Qt::white));
+        cover.setAutoFillBackground(true);
+        auto *box = h->find<TFlickerlessPaintBox>("PaintBox1");
+        cover.setGeometry(QRect(box->mapToGlobal(QPoint(10, 10)), QSize(120, 90)));
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        QTest::qWait(200);
+        cover.hide();
+        QTest::qWait(300);
+        QCOMPARE(viewOnScreen(), expected);
+    }
+
     // Changing the stay-on-top style and going through the tray may give the window a new
     // native window: the frames must follow it onto the screen.
     void framesReachTheWindowAfterAStyleChangeAndATrayRoundTrip()
