@@ -36,18 +36,20 @@ function(lupora_add_test name)
 endfunction()
 
 # Runs an already registered test executable once more on the X display with extra environment,
-# for example under another Qt scale factor; with XVFB_ARGS, on a private display of its own
-# whose server takes those options (for example "-extension MIT-SHM"):
-#   lupora_add_x11_variant(<test> <suffix> [ENV <VAR=value>...] [XVFB_ARGS <options>])
+# for example under another Qt scale factor; with OWN_DISPLAY, on a private desktop of its own
+# (whose server takes XVFB_ARGS, for example "-extension MIT-SHM"); ARGS go to the test:
+#   lupora_add_x11_variant(<test> <suffix> [ENV <VAR=value>...] [OWN_DISPLAY]
+#                          [XVFB_ARGS <options>] [ARGS <arguments>...])
 function(lupora_add_x11_variant test suffix)
-  cmake_parse_arguments(ARG "" "XVFB_ARGS" "ENV" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_DISPLAY" "XVFB_ARGS" "ENV;ARGS" ${ARGN})
   set(name ${test}_${suffix})
   set(env "LUPORA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" "QT_QPA_PLATFORM=xcb" ${ARG_ENV})
-  if(ARG_XVFB_ARGS)
-    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-desktop.sh $<TARGET_FILE:${test}>)
+  if(ARG_OWN_DISPLAY)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-desktop.sh
+                                  $<TARGET_FILE:${test}> ${ARG_ARGS})
     list(APPEND env "LUPORA_XVFB_ARGS=${ARG_XVFB_ARGS}")
   else()
-    add_test(NAME ${name} COMMAND ${test})
+    add_test(NAME ${name} COMMAND ${test} ${ARG_ARGS})
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS x11
                        RESOURCE_LOCK x11display TIMEOUT 300)

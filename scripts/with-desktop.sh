@@ -38,6 +38,7 @@ for _ in $(seq 50); do
 done
 trayer --edge bottom --align right --widthtype pixel --width 64 --height 24 >/dev/null 2>&1 &
 pids+=($!)
+export LUPORA_TRAYER_PID=$! # a test may end the notification area to see what follows
 sleep 0.5
 
 "$@"

@@ -36,6 +36,7 @@ class TFlickerlessPaintBox;
 class TNewScrollBox;
 class TStatusBar;
 class ToggleSpeedButton;
+class TrayPresence;
 class WidgetPlacement;
 class WindowTimer;
 
@@ -160,6 +161,7 @@ private:
     TStatusBar *StatusBar1 = nullptr;
     WindowTimer *Timer1 = nullptr;
     QSystemTrayIcon *JvTrayIcon1 = nullptr;
+    TrayPresence *m_trayPresence = nullptr;
 
     // Actions and menu items.
     QAction *actOpenFile = nullptr;

@@ -7,6 +7,7 @@
 #include "app/MainForm.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/ToggleSpeedButton.h"
+#include "controls/TrayPresence.h"
 #include "magnifier/ZoomSteps.h"
 
 #include <QAction>
@@ -237,6 +238,9 @@ void TForm1::createTrayIcon()
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
                     RestoreFromTray();
             });
+    m_trayPresence =
+        new TrayPresence([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, this);
+    connect(m_trayPresence, &TrayPresence::gone, this, &TForm1::RestoreFromTray);
 }
 
 } // namespace lupora

@@ -6,6 +6,7 @@
 #include "app/MainForm.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/ToggleSpeedButton.h"
+#include "controls/TrayPresence.h"
 #include "controls/WindowTimer.h"
 #include "dialogs/ErrorBox.h"
 #include "dialogs/InputQuery.h"
@@ -280,6 +281,7 @@ void TForm1::hideToTray()
     }
     hide();
     JvTrayIcon1->show();
+    m_trayPresence->startWatching(); // if the area goes away, the window comes back
 }
 
 void TForm1::Exit1Click()
@@ -294,6 +296,7 @@ void TForm1::RestoreFromTray()
     raise();
     activateWindow();
     JvTrayIcon1->hide();
+    m_trayPresence->stopWatching();
     MinimizetoTray1->setChecked(FCloseToTraySaved);
     lbHistoryClick();
 }

@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <csignal>
 
 using namespace lupora;
 using namespace lupora::testing;
@@ -246,6 +247,24 @@ private slots:
         QVERIFY(h->find("MinimizetoTray1")->isChecked());
         QVERIFY(!h->find<QSystemTrayIcon>("JvTrayIcon1")->isVisible());
         QCOMPARE(form.zoomPercent(), 200);
+    }
+
+    // The program drawing the notification area ends while the window hides there: the window
+    // comes back rather than staying hidden with no way to reach it. Ends this display's tray,
+    // so it runs only where asked to (on a display of its own).
+    void theWindowComesBackWhenTheNotificationAreaGoesAway()
+    {
+        const qint64 trayer = qEnvironmentVariableIntValue("LUPORA_TRAYER_PID");
+        if (qEnvironmentVariableIsEmpty("LUPORA_TEST_ENDS_TRAY") || trayer <= 0)
+            QSKIP("ends the notification area: run on a display of its own");
+        QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
+        TForm1 &form = h->show();
+        h->find("MinimizetoTray1")->setChecked(true);
+        form.close();
+        QTRY_VERIFY(form.isHidden());
+        QCOMPARE(::kill(pid_t(trayer), SIGTERM), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(form.isVisible(), 5000);
+        QVERIFY(!h->find<QSystemTrayIcon>("JvTrayIcon1")->isVisible());
     }
 
     // A window mapped over the view and taken away again (as a menu or a dialog closing over
