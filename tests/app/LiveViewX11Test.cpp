@@ -64,6 +64,33 @@ QRgb expectedScreenPixel(QPoint p)
     return patternPixel(p.x(), p.y());
 }
 
+// The process's resident memory, and its peak since the last reset, from /proc.
+qint64 statusBytes(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return 0;
+}
+qint64 residentBytes()
+{
+    return statusBytes("VmRSS:");
+}
+qint64 peakResidentBytes()
+{
+    return statusBytes("VmHWM:");
+}
+void resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
 } // namespace
 
 class LiveViewX11Test : public QObject
@@ -265,6 +292,55 @@ private slots:
         QCOMPARE(::kill(pid_t(trayer), SIGTERM), 0);
         QTRY_VERIFY_WITH_TIMEOUT(form.isVisible(), 5000);
         QVERIFY(!h->find<QSystemTrayIcon>("JvTrayIcon1")->isVisible());
+    }
+
+    // 5 % on a window filling a large screen asks for a capture twenty times the screen each
+    // way. Only the screen is read and held: the process grows by a few screen-sized buffers at
+    // most (capture, frame, the toolkit's copy of the window), and the frame is still exact.
+    void aLowZoomOnALargeViewHoldsNoMoreThanTheScreen()
+    {
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size() * ratio;
+        if (screen.width() * screen.height() < 3840 * 2160)
+            QSKIP("needs a large screen: run on a display of its own");
+        TForm1 &form = h->show();
+        form.showMaximized();
+        QTest::qWait(500);
+        form.SetZoom(5, -1);
+        const QSize view = h->find<TFlickerlessPaintBox>("PaintBox1")->deviceSize();
+        const QSize capture = captureSizeFor(view, 5);
+        QVERIFY2(capture.width() > 10 * screen.width(), "the capture reaches far past the screen");
+
+        const qint64 screenBytes = qint64(screen.width()) * screen.height() * 4;
+        const qint64 before = residentBytes();
+        resetPeakResident();
+        const QPoint pointer(200, 150);
+        tickAt(pointer);
+        const QImage &frame = form.viewBitmap();
+        QVERIFY2(peakResidentBytes() - before < 5 * screenBytes,
+                 qPrintable(QStringLiteral("grew by %1 MB; a screen is %2 MB")
+                                .arg((peakResidentBytes() - before) >> 20)
+                                .arg(screenBytes >> 20)));
+
+        const Rect source = captureRectAround(pointer, capture);
+        for (int y = 0; y < view.height(); y += 7) {
+            for (int x = 0; x < view.width(); x += 7) {
+                const QPoint screenPixel(
+                    source.Left + NearestSourceIndex(x, capture.width(), view.width()),
+                    source.Top + NearestSourceIndex(y, capture.height(), view.height()));
+                const bool offScreen = !QRect(QPoint(0, 0), screen).contains(screenPixel);
+                const bool onPattern = QRect(QPoint(0, 0), kPatternSize).contains(screenPixel);
+                const QRgb expected =
+                    offScreen ? qRgb(0, 0, 0) : patternPixel(screenPixel.x(), screenPixel.y());
+                if ((offScreen || onPattern) && frame.pixel(x, y) != expected)
+                    QFAIL(
+                        qPrintable(QStringLiteral("view pixel %1,%2 is %3, not screen pixel %4,%5")
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(frame.pixel(x, y), 0, 16)
+                                       .arg(screenPixel.x())
+                                       .arg(screenPixel.y())));
+            }
+        }
     }
 
     // A window mapped over the view and taken away again (as a menu or a dialog closing over
