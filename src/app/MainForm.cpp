@@ -25,6 +25,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lupora {
 
 namespace {
@@ -59,8 +61,18 @@ TForm1::TForm1(std::unique_ptr<ScreenSource> screen, const QString &settingsPath
     setWindowFlag(Qt::WindowStaysOnTopHint, true); // as designed, until the first tick
     resize(kDesignedSize);
     setMinimumSize(kMinimumSize);
-    if (QScreen *primary = QGuiApplication::primaryScreen())
-        move(primary->availableGeometry().center() - rect().center());
+    if (QScreen *primary = QGuiApplication::primaryScreen()) {
+        // Centred; on a screen smaller than the window, no larger than the screen (down to the
+        // minimum size) and with its top-left corner, title and menu on it.
+        const QRect available = primary->availableGeometry();
+        QRect placed(QPoint(0, 0),
+                     kDesignedSize.boundedTo(available.size()).expandedTo(kMinimumSize));
+        placed.moveCenter(available.center());
+        placed.moveTopLeft(QPoint(std::max(placed.left(), available.left()),
+                                  std::max(placed.top(), available.top())));
+        resize(placed.size());
+        move(placed.topLeft());
+    }
 
     createControls();
     createActions();

@@ -95,6 +95,19 @@ private slots:
         QTRY_COMPARE(form.frameGeometry().bottomRight(), workArea.bottomRight());
     }
 
+    // On a screen smaller than the designed window the first start still shows the title bar
+    // and the menu, and the window no larger than the screen allows.
+    void theFirstStartFitsASmallScreen()
+    {
+        const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+        if (workArea.width() >= 437 && workArea.height() >= 461)
+            QSKIP("needs a screen smaller than the window: run on a display of its own");
+        TForm1 &form = h->show();
+        QTRY_VERIFY(workArea.contains(form.frameGeometry().topLeft()));
+        QVERIFY(form.width() <= std::max(workArea.width(), form.minimumWidth()));
+        QVERIFY(form.height() <= std::max(workArea.height(), form.minimumHeight()));
+    }
+
     void stayOnTopSwitchesInPlace()
     {
         TForm1 &form = h->show();
