@@ -110,25 +110,27 @@ std::optional<QString> FormStorage::restoreSection()
 {
     m_saved = false;
     IniFile ini(m_iniFilePath);
-    if (const IniFile::LoadResult result = ini.load(); result != IniFile::LoadResult::Loaded) {
-        m_restored = false;
-        return readError(m_iniFilePath, result);
-    }
+    // A file that cannot be read whole applies nothing, like a missing one: the window still
+    // sets itself up from its defaults. Unlike a missing one it is never written over.
+    const IniFile::LoadResult loaded = ini.load();
+    const bool readable = loaded == IniFile::LoadResult::Loaded;
     const std::optional<qint64> version =
         decodeIntegerOrHex(ini.readString(m_section, kFormVersion, QString()));
     if (version.value_or(0) >= m_version) {
         if (m_placementTarget)
             restorePlacement(ini, m_section, *m_placementTarget);
-        m_restored = true; // already, so that a save set off by applying a value is not refused
+        m_restored = readable; // already, so that a save set off by applying a value is not refused
         applyProperties(ini);
         if (onRestorePlacement)
             onRestorePlacement();
     }
-    m_restored = true;
+    m_restored = readable;
     if (m_placementTarget) {
         const QSize frame = m_placementTarget->frameSize();
         m_maximizedPosition = QPoint(-frame.width(), -frame.height());
     }
+    if (!readable)
+        return readError(m_iniFilePath, loaded);
     return std::nullopt;
 }
 

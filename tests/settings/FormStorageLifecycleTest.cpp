@@ -141,6 +141,8 @@ TEST_P(OversizedSettingsFile, IsNeitherAppliedNorOverwritten)
     const QByteArray contents = GetParam().longPartFirst ? longPart + section + favourites
                                                          : section + longPart + favourites;
     writeFile(path, contents);
+    bool setUp = false;
+    storage.onRestorePlacement = [&setUp] { setUp = true; };
 
     EXPECT_EQ(storage.windowShown(),
               QStringLiteral("The settings file %1 is larger than 8 MiB. Lupora did not read it "
@@ -148,6 +150,7 @@ TEST_P(OversizedSettingsFile, IsNeitherAppliedNorOverwritten)
                              "settings are kept again")
                   .arg(path));
     EXPECT_FALSE(form.booleans[kSaveHistory]) << "nothing applied, not even from the first part";
+    EXPECT_TRUE(setUp) << "the window still sets itself up from its defaults";
     EXPECT_EQ(storage.closeAccepted(), std::nullopt);
     EXPECT_EQ(storage.windowDestroyed(), std::nullopt);
     EXPECT_TRUE(readFile(path) == contents) << "the file is left as it was";
