@@ -6,6 +6,7 @@
 #include "app/KeyPreview.h"
 #include "app/WidgetPlacement.h"
 #include "controls/ColorPanel.h"
+#include "controls/ColorReadout.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
@@ -120,6 +121,7 @@ void TForm1::createControls()
 
     pCurrentColor = named(new ColorPanel(Panel1), "pCurrentColor");
     pCurrentColor->setGeometry(116, 7, 25, 25);
+    m_currentColor = std::make_unique<ColorReadout>(*this, *pCurrentColor);
 
     btnPin = named(new QToolButton(Panel1), "btnPin");
     btnPin->setToolTip(QStringLiteral("Click to allow other programs to overlap"));

@@ -31,6 +31,7 @@ class QToolButton;
 namespace lupora {
 
 class ColorPanel;
+class ColorReadout;
 class ScreenSource;
 class TFlickerlessPaintBox;
 class TNewScrollBox;
@@ -62,10 +63,6 @@ public:
     void CheckZoomMenuItems();
     void UncheckGroup(int group);
     void FormResize();
-    // Shows a colour in a swatch, or (without a colour) reads the swatch's own; with labels
-    // also as "R:", "G:" and "B:" readouts in decimal and hexadecimal.
-    void ShowColor(std::optional<ColorRef> color, ColorPanel *panel, QLabel *red = nullptr,
-                   QLabel *green = nullptr, QLabel *blue = nullptr);
 
 signals:
     // The window has closed for good; the program ends.
@@ -144,6 +141,7 @@ private:
     ToggleSpeedButton *btnPasteImage = nullptr;
     ToggleSpeedButton *btnDesktop = nullptr;
     ColorPanel *pCurrentColor = nullptr;
+    std::unique_ptr<ColorReadout> m_currentColor; // pCurrentColor as the live view's readout
     QToolButton *btnPin = nullptr;
     QToolButton *btnUnPin = nullptr;
     QLabel *lblZoomPercent = nullptr;

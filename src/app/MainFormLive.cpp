@@ -4,8 +4,7 @@
 // The live magnifier: the timer's tick, painting the frame with its crosshairs, the colour
 // swatch, freeze and lock, and the refresh rate.
 #include "app/MainForm.h"
-#include "color/ColorText.h"
-#include "controls/ColorPanel.h"
+#include "controls/ColorReadout.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/StatusBar.h"
 #include "controls/ToggleSpeedButton.h"
@@ -18,7 +17,6 @@
 #include "platform/ScreenSource.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QPainter>
 
 namespace lupora {
@@ -57,7 +55,7 @@ void TForm1::Timer1Timer()
         const QRgb pixel =
             captured->pixelAt({NearestSourceIndex(sample.x(), capture.width(), view.width()),
                                NearestSourceIndex(sample.y(), capture.height(), view.height())});
-        ShowColor(ColorRef::fromQRgb(pixel), pCurrentColor);
+        m_currentColor->ShowColor(ColorRef::fromQRgb(pixel));
     }
     if (!presentLiveFrame())
         PaintBox1->update();
@@ -138,21 +136,6 @@ void TForm1::PaintBox1Paint(QPainter &painter, const QRect &)
     painter.drawImage(QPointF(0, 0), FViewBitmap);
     if (crosshairs)
         xorCrosshairs(FViewBitmap, lines);
-}
-
-void TForm1::ShowColor(std::optional<ColorRef> color, ColorPanel *panel, QLabel *red, QLabel *green,
-                       QLabel *blue)
-{
-    if (!isVisible())
-        return;
-    if (color)
-        panel->setColor(*color);
-    if (!red)
-        return;
-    const ColorRef shown = panel->color();
-    red->setText(channelReadout(QStringLiteral("R:"), shown.red()));
-    green->setText(channelReadout(QStringLiteral("G:"), shown.green()));
-    blue->setText(channelReadout(QStringLiteral("B:"), shown.blue()));
 }
 
 void TForm1::toggleFreeze()

@@ -249,27 +249,6 @@ private slots:
                  ColorRef::fromQRgb(frame.pixel(cell.sample)));
     }
 
-    void showColorFillsTheSwatchAndTheReadouts()
-    {
-        TForm1 &form = h->show();
-        ColorPanel swatch;
-        QLabel red, green, blue;
-        form.ShowColor(ColorRef::fromRgb(5, 200, 171), &swatch, &red, &green, &blue);
-        QCOMPARE(swatch.color(), ColorRef::fromRgb(5, 200, 171));
-        QCOMPARE(red.text(), QStringLiteral("R:  5 05"));
-        QCOMPARE(green.text(), QStringLiteral("G:200 C8"));
-        QCOMPARE(blue.text(), QStringLiteral("B:171 AB"));
-        // Without a colour the swatch keeps its own and the readouts show it.
-        swatch.setColor(ColorRef::fromRgb(16, 32, 48));
-        form.ShowColor(std::nullopt, &swatch, &red, &green, &blue);
-        QCOMPARE(red.text(), QStringLiteral("R: 16 10"));
-        QCOMPARE(blue.text(), QStringLiteral("B: 48 30"));
-        // Hidden in the tray, nothing changes.
-        form.hide();
-        form.ShowColor(ColorRef::fromRgb(1, 2, 3), &swatch);
-        QCOMPARE(swatch.color(), ColorRef::fromRgb(16, 32, 48));
-    }
-
     void beyondTheScreenEdgeTheViewIsBlack()
     {
         TForm1 &form = h->show();
