@@ -5,7 +5,8 @@
 // under scripts/with-desktop.sh), otherwise a fake desktop in memory.
 #include "graphics/LiveFrameGrabber.h"
 #include "magnifier/LiveGeometry.h"
-#include "platform/FakeScreenSource.h"
+#include "platform/fake/FakeDesktop.h"
+#include "platform/loader/DesktopLoader.h"
 
 #include <QtGlobal>
 
@@ -15,25 +16,25 @@
 
 namespace {
 
-std::unique_ptr<lupora::ScreenSource> benchScreen()
+std::unique_ptr<lupora::Desktop> benchScreen()
 {
     if (qEnvironmentVariable("LUPORA_SCREEN") == QLatin1String("x11"))
-        return lupora::createScreenSource();
-    return std::make_unique<lupora::FakeScreenSource>(
-        lupora::FakeScreenSource::testPattern(QSize(2560, 1440)));
+        return lupora::createDesktop();
+    return std::make_unique<lupora::FakeDesktop>(
+        lupora::FakeDesktop::testPattern(QSize(2560, 1440)));
 }
 
 struct TickSetup
 {
     explicit TickSetup(const benchmark::State &state)
-        : screen(benchScreen()), grabber(*screen),
+        : screen(benchScreen()), grabber(screen->screen()),
           frame(QSize(int(state.range(0)), int(state.range(1))), QImage::Format_RGB32),
           source(lupora::captureRectAround(
               QPoint(640, 512), lupora::captureSizeFor(frame.size(), int(state.range(2)))))
     {
     }
 
-    std::unique_ptr<lupora::ScreenSource> screen;
+    std::unique_ptr<lupora::Desktop> screen;
     lupora::LiveFrameGrabber grabber;
     QImage frame;
     lupora::Rect source;

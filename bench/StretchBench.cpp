@@ -3,7 +3,7 @@
 // The nearest-pixel stretch of one live frame: the capture of an 800 x 600 view at a zoom,
 // enlarged to the view. Bytes processed count the destination, as for the memcpy baseline.
 #include "graphics/NearestStretcher.h"
-#include "platform/FakeScreenSource.h"
+#include "platform/fake/FakeDesktop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,7 @@ void StretchToFrame(benchmark::State &state)
 {
     const QSize view(800, 600);
     const int zoom = int(state.range(0));
-    const QImage source = lupora::FakeScreenSource::testPattern(
+    const QImage source = lupora::FakeDesktop::testPattern(
         QSize(view.width() * 100 / zoom, view.height() * 100 / zoom));
     QImage frame(view, QImage::Format_RGB32);
     lupora::NearestStretcher stretcher;

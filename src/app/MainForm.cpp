@@ -14,7 +14,7 @@
 #include "controls/WindowTimer.h"
 #include "dialogs/ErrorBox.h"
 #include "graphics/Bitmap.h"
-#include "platform/ScreenSource.h"
+#include "platform/Desktop.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -52,8 +52,8 @@ template<typename T> T *named(T *object, const char *name)
 
 } // namespace
 
-TForm1::TForm1(std::unique_ptr<ScreenSource> screen, const QString &settingsPath, QWidget *parent)
-    : QMainWindow(parent), m_screen(std::move(screen)), m_grabber(*m_screen),
+TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath, QWidget *parent)
+    : QMainWindow(parent), m_desktop(std::move(desktop)), m_grabber(m_desktop->screen()),
       JvFormStorage1(settingsPath, QStringLiteral("TForm1"))
 {
     setObjectName(QStringLiteral("Form1"));

@@ -32,7 +32,7 @@ namespace lupora {
 
 class ColorPanel;
 class ColorReadout;
-class ScreenSource;
+class Desktop;
 class TFlickerlessPaintBox;
 class TNewScrollBox;
 class TStatusBar;
@@ -50,7 +50,7 @@ class TForm1 : public QMainWindow
     Q_OBJECT
 
 public:
-    TForm1(std::unique_ptr<ScreenSource> screen, const QString &settingsPath,
+    TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath,
            QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -217,7 +217,7 @@ private:
     NearestStretcher m_liveStretcher;       // into the window buffer
     NearestStretcher m_viewBitmapStretcher; // into FViewBitmap, when asked for
 
-    std::unique_ptr<ScreenSource> m_screen;
+    std::unique_ptr<Desktop> m_desktop;
     LiveFrameGrabber m_grabber;
     std::unique_ptr<WidgetPlacement> m_placement;
     FormStorage JvFormStorage1;

@@ -13,8 +13,10 @@
 #include "graphics/Bitmap.h"
 #include "graphics/CaptureScreenRect.h"
 #include "graphics/NearestStretcher.h"
+#include "platform/ActivityNotifier.h"
+#include "platform/Desktop.h"
 #include "platform/FramePresenter.h"
-#include "platform/ScreenSource.h"
+#include "platform/PointerSource.h"
 
 #include <QAction>
 #include <QPainter>
@@ -36,12 +38,12 @@ void TForm1::Timer1Timer()
         return;
 
     const QSize capture = captureSizeFor(view, FZoomPercent);
-    const QPoint centre = FLocked ? FLockPoint : m_screen->cursorPos();
+    const QPoint centre = FLocked ? FLockPoint : m_desktop->pointer().cursorPos();
     // A still screen under a still pointer gives the same frame: nothing to do, and where the
     // screen can tell when that ends, no need to wake up for every frame until then.
     const ScreenCapture *captured = m_grabber.grab(captureRectAround(centre, capture), view);
     if (!captured) {
-        if (m_screen->wakeOnActivity([this] { wakeLiveView(); }))
+        if (m_desktop->activity().wakeOnActivity([this] { wakeLiveView(); }))
             Timer1->rest();
         return;
     }
@@ -65,7 +67,7 @@ bool TForm1::presentLiveFrame()
 {
     // Straight onto the window where the display allows it: Qt's repaint of the box would cost
     // more than drawing the frame itself. Exposes still repaint through PaintBox1Paint.
-    FramePresenter *presenter = m_screen->framePresenter();
+    FramePresenter *presenter = m_desktop->framePresenter();
     QImage *frame = presenter ? presenter->frame(m_liveViewSize) : nullptr;
     if (!frame)
         return false;
@@ -154,7 +156,7 @@ void TForm1::toggleLock()
 {
     FLocked = !FLocked;
     if (FLocked) {
-        FLockPoint = m_screen->cursorPos();
+        FLockPoint = m_desktop->pointer().cursorPos();
         StatusBar1->setColor(palette().color(QPalette::Highlight));
         StatusBar1->setPanelText(1, QStringLiteral("Locked Image"));
     } else {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainForm.h"
 #include "app/WaylandNotice.h"
-#include "platform/ScreenSource.h"
-#include "platform/X11Display.h"
+#include "platform/loader/DesktopLoader.h"
+#include "platform/x11/X11Display.h"
 #include "settings/SettingsPath.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QString());
     QApplication::setQuitOnLastWindowClosed(false);
 
-    lupora::TForm1 form(lupora::createScreenSource(), lupora::settingsFilePath());
+    lupora::TForm1 form(lupora::createDesktop(), lupora::settingsFilePath());
     QObject::connect(&form, &lupora::TForm1::closedForGood, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     form.show();

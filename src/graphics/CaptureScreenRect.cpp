@@ -4,11 +4,11 @@
 
 #include "graphics/Bitmap.h"
 #include "graphics/NearestStretcher.h"
-#include "platform/ScreenSource.h"
+#include "platform/ScreenReader.h"
 
 namespace lupora {
 
-QImage CaptureScreenRect(ScreenSource &screen, const Rect &dest, const Rect &source)
+QImage CaptureScreenRect(ScreenReader &screen, const Rect &dest, const Rect &source)
 {
     QImage bitmap = NewBitmap24();
     SetBitmapSize(bitmap, RectWidth(dest), RectHeight(dest));

@@ -6,7 +6,7 @@
 
 namespace lupora {
 
-LiveFrameGrabber::LiveFrameGrabber(ScreenSource &screen) : m_screen(screen) {}
+LiveFrameGrabber::LiveFrameGrabber(ScreenReader &screen) : m_screen(screen) {}
 
 const ScreenCapture *LiveFrameGrabber::grab(const Rect &source, QSize frameSize)
 {

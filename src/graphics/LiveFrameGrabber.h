@@ -4,7 +4,7 @@
 
 #include "graphics/NearestStretcher.h"
 #include "graphics/Rect.h"
-#include "platform/ScreenSource.h"
+#include "platform/ScreenReader.h"
 
 #include <QImage>
 #include <QSize>
@@ -18,7 +18,7 @@ namespace lupora {
 class LiveFrameGrabber
 {
 public:
-    explicit LiveFrameGrabber(ScreenSource &screen);
+    explicit LiveFrameGrabber(ScreenReader &screen);
 
     // Captures the on-screen part of `source` (capW x capH screen pixels) for a frame of
     // `frameSize`. Returns the capture, whose pixels stay valid until the screen source's next
@@ -38,7 +38,7 @@ public:
     void invalidate();
 
 private:
-    ScreenSource &m_screen;
+    ScreenReader &m_screen;
     NearestStretcher m_stretcher;
     Rect m_lastSource;
     QSize m_lastFrameSize;

@@ -15,7 +15,7 @@ namespace lupora {
 class FramePresenter
 {
 public:
-    virtual ~FramePresenter();
+    virtual ~FramePresenter() = default;
 
     // A Format_RGB32 frame of `size` device pixels to draw into; nullptr when none can be had.
     // What it holds is undefined until drawn, and it stays valid until the next call.

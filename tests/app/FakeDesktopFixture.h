@@ -5,7 +5,7 @@
 #include "MainFormHarness.h"
 #include "controls/StatusBar.h"
 #include "controls/ToggleSpeedButton.h"
-#include "platform/FakeScreenSource.h"
+#include "platform/fake/FakeDesktop.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,7 +22,7 @@ protected:
     static constexpr QSize kDesktopSize{1024, 768};
 
     std::unique_ptr<MainFormHarness> h;
-    FakeScreenSource *fake = nullptr; // the screen behind h
+    FakeDesktop *fake = nullptr; // the desktop behind h
 
     TStatusBar *statusBar() const { return h->find<TStatusBar>("StatusBar1"); }
     QString zoomText() const { return statusBar()->panelText(0); }
@@ -44,10 +44,9 @@ private slots:
     void init()
     {
         QGuiApplication::clipboard()->clear();
-        auto screen =
-            std::make_unique<FakeScreenSource>(FakeScreenSource::testPattern(kDesktopSize));
-        fake = screen.get();
-        h = std::make_unique<MainFormHarness>(std::move(screen));
+        auto desktop = std::make_unique<FakeDesktop>(FakeDesktop::testPattern(kDesktopSize));
+        fake = desktop.get();
+        h = std::make_unique<MainFormHarness>(std::move(desktop));
     }
     void cleanup() { h.reset(); }
 };

@@ -9,6 +9,8 @@
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/WindowTimer.h"
 #include "graphics/NearestStretcher.h"
+#include "platform/ScreenReader.h"
+#include "platform/loader/DesktopLoader.h"
 #include "support/FakeMouse.h"
 
 #include <QCursor>
@@ -123,8 +125,8 @@ class LiveViewX11Test : public QObject
     {
         auto *view = h->find<TFlickerlessPaintBox>("PaintBox1");
         const QPoint topLeft = view->mapToGlobal(QPoint(0, 0)) * ratio;
-        auto screen = createScreenSource();
-        return screen->grab(QRect(topLeft, view->deviceSize())).copy();
+        auto desktop = createDesktop();
+        return desktop->screen().grab(QRect(topLeft, view->deviceSize())).copy();
     }
 
 private slots:
@@ -134,7 +136,7 @@ private slots:
         pattern->show();
         QVERIFY(QTest::qWaitForWindowExposed(pattern.get()));
         ratio = pattern->devicePixelRatioF();
-        h = std::make_unique<MainFormHarness>(createScreenSource());
+        h = std::make_unique<MainFormHarness>(createDesktop());
     }
 
     void cleanup()

@@ -4,7 +4,7 @@
 
 #include "app/MainForm.h"
 #include "controls/WindowTimer.h"
-#include "platform/ScreenSource.h"
+#include "platform/Desktop.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,11 +41,11 @@ inline void answerNextInputQuery(std::optional<QString> answer)
     poll->start();
 }
 
-// A main window over a given screen source, with its settings file in a private folder.
+// A main window over a given desktop, with its settings file in a private folder.
 class MainFormHarness
 {
 public:
-    explicit MainFormHarness(std::unique_ptr<ScreenSource> screen) : m_screen(std::move(screen)) {}
+    explicit MainFormHarness(std::unique_ptr<Desktop> desktop) : m_desktop(std::move(desktop)) {}
 
     QString iniPath() const { return m_dir.filePath(QStringLiteral("Lupora.ini")); }
 
@@ -64,7 +64,7 @@ public:
 
     TForm1 &show()
     {
-        m_form = std::make_unique<TForm1>(std::move(m_screen), iniPath());
+        m_form = std::make_unique<TForm1>(std::move(m_desktop), iniPath());
         m_form->show();
         if (!QTest::qWaitForWindowExposed(m_form.get()))
             qWarning("the main window was not exposed");
@@ -83,7 +83,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<ScreenSource> m_screen;
+    std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<TForm1> m_form;
 };
 

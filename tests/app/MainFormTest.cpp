@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(frame.size(), view);
         const QSize capture(view.width() * 100 / 200, view.height() * 100 / 200);
         const QPoint topLeft(500 - capture.width() / 2, 300 - capture.height() / 2);
-        const QImage pattern = FakeScreenSource::testPattern(kDesktopSize);
+        const QImage pattern = FakeDesktop::testPattern(kDesktopSize);
         for (int y = 0; y < view.height(); y += 7) {
             for (int x = 0; x < view.width(); x += 5) {
                 const QPoint source =
@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(frame.pixel(0, 0), qRgb(0, 0, 0));
         QCOMPARE(
             frame.pixel(frame.width() - 1, frame.height() - 1),
-            FakeScreenSource::testPattern(kDesktopSize)
+            FakeDesktop::testPattern(kDesktopSize)
                 .pixel(NearestSourceIndex(frame.width() - 1, frame.width() / 2, frame.width()) -
                            frame.width() / 4,
                        NearestSourceIndex(frame.height() - 1, frame.height() / 2, frame.height()) -

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphics/CaptureScreenRect.h"
 
-#include "platform/FakeScreenSource.h"
+#include "platform/fake/FakeDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,14 @@ namespace lupora {
 namespace {
 
 // Desktop pixel x, y is red x, green y (below 256).
-FakeScreenSource fakeDesktop()
+FakeDesktop fakeDesktop()
 {
-    return FakeScreenSource(FakeScreenSource::testPattern(QSize(200, 100)));
+    return FakeDesktop(FakeDesktop::testPattern(QSize(200, 100)));
 }
 
 TEST(CaptureScreenRect, SourceTwiceTheDestinationDropsEveryOtherRowAndColumn)
 {
-    FakeScreenSource screen = fakeDesktop();
+    FakeDesktop screen = fakeDesktop();
     const QImage bitmap = CaptureScreenRect(screen, MakeRect(0, 0, 3, 2), MakeRect(10, 20, 16, 24));
     ASSERT_EQ(bitmap.size(), QSize(3, 2));
     EXPECT_EQ(bitmap.format(), QImage::Format_RGB32);
@@ -27,7 +27,7 @@ TEST(CaptureScreenRect, SourceTwiceTheDestinationDropsEveryOtherRowAndColumn)
 
 TEST(CaptureScreenRect, SourceHalfTheDestinationDoublesEveryPixel)
 {
-    FakeScreenSource screen = fakeDesktop();
+    FakeDesktop screen = fakeDesktop();
     const QImage bitmap = CaptureScreenRect(screen, MakeRect(0, 0, 4, 4), MakeRect(10, 20, 12, 22));
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
@@ -36,7 +36,7 @@ TEST(CaptureScreenRect, SourceHalfTheDestinationDoublesEveryPixel)
 
 TEST(CaptureScreenRect, DestinationOffsetLeavesTheUncoveredPartBlack)
 {
-    FakeScreenSource screen = fakeDesktop();
+    FakeDesktop screen = fakeDesktop();
     // A 4 x 4 bitmap; the copy lands at 2, 1 and its lower-right part falls outside the bitmap.
     const QImage bitmap = CaptureScreenRect(screen, MakeRect(2, 1, 6, 5), MakeRect(30, 40, 34, 44));
     ASSERT_EQ(bitmap.size(), QSize(4, 4));
@@ -48,7 +48,7 @@ TEST(CaptureScreenRect, DestinationOffsetLeavesTheUncoveredPartBlack)
 
 TEST(CaptureScreenRect, PartsOutsideEveryMonitorAreBlack)
 {
-    FakeScreenSource screen = fakeDesktop();
+    FakeDesktop screen = fakeDesktop();
     const QImage bitmap = CaptureScreenRect(screen, MakeRect(0, 0, 4, 4), MakeRect(-2, 98, 2, 102));
     EXPECT_EQ(bitmap.pixel(0, 0), qRgb(0, 0, 0)) << "left of the desktop";
     EXPECT_EQ(bitmap.pixel(2, 3), qRgb(0, 0, 0)) << "below the desktop";
@@ -59,7 +59,7 @@ TEST(CaptureScreenRect, PartsOutsideEveryMonitorAreBlack)
 // read and held, and the picture is still exact.
 TEST(CaptureScreenRect, AreaFarLargerThanTheScreenHoldsOnlyTheScreen)
 {
-    FakeScreenSource screen = fakeDesktop();
+    FakeDesktop screen = fakeDesktop();
     const QRect huge(-100000, -50000, 200200, 100100); // about 80 GB at four bytes a pixel
     const ScreenCapture capture = screen.grabVisible(huge);
     ASSERT_NE(capture.pixels, nullptr);
@@ -79,7 +79,7 @@ TEST(CaptureScreenRect, AreaFarLargerThanTheScreenHoldsOnlyTheScreen)
 
 TEST(CaptureScreenRect, EmptyDestinationGivesEmptyBitmap)
 {
-    FakeScreenSource screen = fakeDesktop();
+    FakeDesktop screen = fakeDesktop();
     EXPECT_TRUE(CaptureScreenRect(screen, MakeRect(5, 5, 5, 9), MakeRect(0, 0, 4, 4)).isNull());
     EXPECT_EQ(screen.grabCount(), 0);
 }

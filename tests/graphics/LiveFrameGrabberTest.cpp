@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphics/LiveFrameGrabber.h"
 
-#include "platform/FakeScreenSource.h"
+#include "platform/fake/FakeDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ class LiveFrameGrabberTest : public ::testing::Test
 protected:
     LiveFrameGrabberTest() : frame(8, 6, QImage::Format_RGB32) { frame.fill(Qt::white); }
 
-    FakeScreenSource screen{FakeScreenSource::testPattern(QSize(100, 100))};
+    FakeDesktop screen{FakeDesktop::testPattern(QSize(100, 100))};
     LiveFrameGrabber grabber{screen};
     QImage frame;
     const Rect around = MakeRect(10, 20, 14, 23); // 4 x 3 screen pixels, 200 % into 8 x 6

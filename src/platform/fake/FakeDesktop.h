@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/ActivityNotifier.h"
+#include "platform/Desktop.h"
 #include "platform/MonitorLayout.h"
-#include "platform/ScreenSource.h"
+#include "platform/PointerSource.h"
+#include "platform/ScreenReader.h"
 
 #include <QImage>
 #include <QList>
@@ -17,10 +20,18 @@ namespace lupora {
 // set apart from it (a gap between monitors, or a monitor reaching past the picture: both grab
 // black). The pointer position is set by hand, and contentsChanged() answers a flag that
 // markChanged() raises, true at first.
-class FakeScreenSource : public ScreenSource
+class FakeDesktop : public Desktop,
+                    public ScreenReader,
+                    public PointerSource,
+                    public ActivityNotifier
 {
 public:
-    explicit FakeScreenSource(const QImage &desktop, QPoint origin = QPoint(0, 0));
+    explicit FakeDesktop(const QImage &desktop, QPoint origin = QPoint(0, 0));
+
+    ScreenReader &screen() override { return *this; }
+    PointerSource &pointer() override { return *this; }
+    ActivityNotifier &activity() override { return *this; }
+    FramePresenter *framePresenter() override { return nullptr; }
 
     ScreenCapture grabVisible(const QRect &area) override;
     QPoint cursorPos() override { return m_cursor; }

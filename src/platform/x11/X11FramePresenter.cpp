@@ -1,14 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/X11FramePresenter.h"
+#include "platform/x11/X11FramePresenter.h"
 
-#include "platform/XcbReply.h"
+#include "platform/x11/XcbReply.h"
 
 #include <xcb/shm.h>
 
 namespace lupora {
-
-FramePresenter::~FramePresenter() = default;
 
 X11FramePresenter::X11FramePresenter(xcb_connection_t *connection, const xcb_screen_t &screen)
     : m_connection(connection), m_root(screen.root), m_depth(screen.root_depth),

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/X11DamageTracker.h"
+#include "platform/x11/X11DamageTracker.h"
 
-#include "platform/XcbReply.h"
+#include "platform/x11/XcbReply.h"
 
 #include <xcb/damage.h>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/X11ScreenSource.h"
+#include "platform/x11/X11Desktop.h"
 
 #include "platform/PixelCopy.h"
-#include "platform/XcbReply.h"
+#include "platform/x11/XcbReply.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -58,7 +58,7 @@ bool sharedMemoryOffered(xcb_connection_t *connection)
 
 } // namespace
 
-std::unique_ptr<X11ScreenSource> X11ScreenSource::open()
+std::unique_ptr<X11Desktop> X11Desktop::open()
 {
     int screenNumber = 0;
     Connection connection(xcb_connect(nullptr, &screenNumber));
@@ -70,10 +70,10 @@ std::unique_ptr<X11ScreenSource> X11ScreenSource::open()
     if (!screens.rem)
         return nullptr;
     const xcb_screen_t &screen = *screens.data;
-    return std::unique_ptr<X11ScreenSource>(new X11ScreenSource(std::move(connection), screen));
+    return std::unique_ptr<X11Desktop>(new X11Desktop(std::move(connection), screen));
 }
 
-X11ScreenSource::X11ScreenSource(Connection connection, const xcb_screen_t &screen)
+X11Desktop::X11Desktop(Connection connection, const xcb_screen_t &screen)
     : m_connection(std::move(connection)), m_screen(&screen), m_root(screen.root),
       m_formatSupported(rootFormatSupported(*xcb_get_setup(m_connection.get()), screen)),
       m_monitors(m_connection.get(), m_root), m_damage(m_connection.get(), m_root),
@@ -87,7 +87,7 @@ X11ScreenSource::X11ScreenSource(Connection connection, const xcb_screen_t &scre
         m_shm = std::make_unique<ShmSegment>(m_connection.get());
 }
 
-ScreenCapture X11ScreenSource::grabVisible(const QRect &area)
+ScreenCapture X11Desktop::grabVisible(const QRect &area)
 {
     drainEvents(); // a monitor change must be known before the monitors are used
     const QRect held = m_formatSupported ? m_monitors.layout().visibleBounds(area) : QRect();
@@ -102,7 +102,7 @@ ScreenCapture X11ScreenSource::grabVisible(const QRect &area)
     return {area, held, &m_buffer};
 }
 
-QPoint X11ScreenSource::cursorPos()
+QPoint X11Desktop::cursorPos()
 {
     m_pointer.aboutToAsk();
     if (auto pointer = xcbReply(m_connection.get(), xcb_query_pointer_reply,
@@ -113,7 +113,7 @@ QPoint X11ScreenSource::cursorPos()
     return m_lastCursor;
 }
 
-bool X11ScreenSource::contentsChanged(const QRect &area)
+bool X11Desktop::contentsChanged(const QRect &area)
 {
     if (!m_damage.available())
         return true;
@@ -121,7 +121,7 @@ bool X11ScreenSource::contentsChanged(const QRect &area)
     return m_damage.takeChangedIn(area);
 }
 
-bool X11ScreenSource::wakeOnActivity(std::function<void()> wake)
+bool X11Desktop::wakeOnActivity(std::function<void()> wake)
 {
     if (!m_damage.available() || !m_pointer.available() || !QCoreApplication::instance())
         return false;
@@ -135,14 +135,14 @@ bool X11ScreenSource::wakeOnActivity(std::function<void()> wake)
     return true;
 }
 
-FramePresenter *X11ScreenSource::framePresenter()
+FramePresenter *X11Desktop::framePresenter()
 {
     if (!m_presenter && m_shm && m_formatSupported)
         m_presenter = std::make_unique<X11FramePresenter>(m_connection.get(), *m_screen);
     return m_presenter.get();
 }
 
-void X11ScreenSource::drainEvents()
+void X11Desktop::drainEvents()
 {
     while (XcbOwned<xcb_generic_event_t> event{xcb_poll_for_event(m_connection.get())}) {
         if (event->response_type == 0) { // an error of a request that waits for no reply
@@ -156,7 +156,7 @@ void X11ScreenSource::drainEvents()
     }
 }
 
-bool X11ScreenSource::readIntoSharedMemory(const QRect &part)
+bool X11Desktop::readIntoSharedMemory(const QRect &part)
 {
     const auto bytes = std::size_t(part.width()) * std::size_t(part.height()) * BytesPerPixel;
     if (!m_shm->reserve(bytes)) {
@@ -173,7 +173,7 @@ bool X11ScreenSource::readIntoSharedMemory(const QRect &part)
                                            XCB_IMAGE_FORMAT_Z_PIXMAP, m_shm->serverId(), 0)));
 }
 
-void X11ScreenSource::pasteIntoBuffer(const QRect &part, QPoint at)
+void X11Desktop::pasteIntoBuffer(const QRect &part, QPoint at)
 {
     const qsizetype stride = part.width() * BytesPerPixel;
     if (m_shm && readIntoSharedMemory(part)) {
@@ -185,7 +185,7 @@ void X11ScreenSource::pasteIntoBuffer(const QRect &part, QPoint at)
         pasteOpaque(xcb_get_image_data(image->get()), stride, part.size(), m_buffer, at);
 }
 
-std::optional<XcbOwned<xcb_get_image_reply_t>> X11ScreenSource::readPlainly(const QRect &part)
+std::optional<XcbOwned<xcb_get_image_reply_t>> X11Desktop::readPlainly(const QRect &part)
 {
     if (!m_plainConnection) {
         m_plainConnection.reset(xcb_connect(nullptr, nullptr));
@@ -206,7 +206,7 @@ std::optional<XcbOwned<xcb_get_image_reply_t>> X11ScreenSource::readPlainly(cons
                                   std::uint16_t(part.width()), std::uint16_t(part.height()), ~0u));
 }
 
-const QImage &X11ScreenSource::sharedView(QSize size)
+const QImage &X11Desktop::sharedView(QSize size)
 {
     // Rebuilt only when the size or the segment changes, so a steady capture allocates nothing.
     if (m_sharedView.size() != size || m_sharedView.constBits() != m_shm->data())

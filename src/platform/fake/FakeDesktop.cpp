@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/FakeScreenSource.h"
+#include "platform/fake/FakeDesktop.h"
 
 #include "platform/PixelCopy.h"
 
 namespace lupora {
 
-FakeScreenSource::FakeScreenSource(const QImage &desktop, QPoint origin)
+FakeDesktop::FakeDesktop(const QImage &desktop, QPoint origin)
     : m_desktop(desktop.convertToFormat(QImage::Format_RGB32)), m_origin(origin)
 {
     m_layout.setMonitors({QRect(origin, m_desktop.size())});
 }
 
-ScreenCapture FakeScreenSource::grabVisible(const QRect &area)
+ScreenCapture FakeDesktop::grabVisible(const QRect &area)
 {
     ++m_grabCount;
     const QRect held = m_layout.visibleBounds(area);
@@ -32,14 +32,14 @@ ScreenCapture FakeScreenSource::grabVisible(const QRect &area)
     return {area, held, &m_buffer};
 }
 
-bool FakeScreenSource::contentsChanged(const QRect &)
+bool FakeDesktop::contentsChanged(const QRect &)
 {
     const bool changed = m_changed;
     m_changed = false;
     return changed;
 }
 
-bool FakeScreenSource::wakeOnActivity(std::function<void()> wake)
+bool FakeDesktop::wakeOnActivity(std::function<void()> wake)
 {
     if (!m_restAllowed || m_changed)
         return false;
@@ -47,13 +47,13 @@ bool FakeScreenSource::wakeOnActivity(std::function<void()> wake)
     return true;
 }
 
-void FakeScreenSource::wakeUp()
+void FakeDesktop::wakeUp()
 {
     if (auto wake = std::exchange(m_wake, nullptr))
         wake();
 }
 
-QImage FakeScreenSource::testPattern(QSize size)
+QImage FakeDesktop::testPattern(QSize size)
 {
     QImage pattern(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/X11ScreenSource.h"
+#include "platform/x11/X11Desktop.h"
 
 #include "XcbTestWindow.h"
 #include "platform/FramePresenter.h"
@@ -53,7 +53,7 @@ void expectPicture(const QImage &grabbed, const QImage &expected, QPoint expecte
 }
 
 // Run once with MIT-SHM and once with the plain GetImage that LUPORA_NO_SHM forces.
-class X11ScreenSourceTest : public ::testing::TestWithParam<bool>
+class X11DesktopTest : public ::testing::TestWithParam<bool>
 {
 protected:
     void SetUp() override
@@ -62,7 +62,7 @@ protected:
             unsetenv("LUPORA_NO_SHM");
         else
             setenv("LUPORA_NO_SHM", "1", 1);
-        screen = X11ScreenSource::open();
+        screen = X11Desktop::open();
         ASSERT_NE(screen, nullptr) << "needs an X display";
         ASSERT_EQ(screen->usesSharedMemory(), GetParam());
     }
@@ -81,10 +81,10 @@ protected:
         return false;
     }
 
-    std::unique_ptr<X11ScreenSource> screen;
+    std::unique_ptr<X11Desktop> screen;
 };
 
-TEST_P(X11ScreenSourceTest, GrabsAWindowBackExactly)
+TEST_P(X11DesktopTest, GrabsAWindowBackExactly)
 {
     const QRect place(100, 80, 64, 48);
     XcbTestWindow window(place);
@@ -96,7 +96,7 @@ TEST_P(X11ScreenSourceTest, GrabsAWindowBackExactly)
     expectPicture(screen->grab(inner), picture, place.topLeft() - inner.topLeft());
 }
 
-TEST_P(X11ScreenSourceTest, AreaAcrossTheScreenEdgesIsBlackOutside)
+TEST_P(X11DesktopTest, AreaAcrossTheScreenEdgesIsBlackOutside)
 {
     XcbTestWindow corner(QRect(0, 0, 40, 30));
     const QImage topLeft = pattern(QSize(40, 30), 1);
@@ -112,7 +112,7 @@ TEST_P(X11ScreenSourceTest, AreaAcrossTheScreenEdgesIsBlackOutside)
     expectPicture(screen->grab(across), bottomRight, farPlace.topLeft() - across.topLeft());
 }
 
-TEST_P(X11ScreenSourceTest, ContentsChangedFollowsDrawingInsideTheArea)
+TEST_P(X11DesktopTest, ContentsChangedFollowsDrawingInsideTheArea)
 {
     const QRect place(300, 200, 50, 40);
     XcbTestWindow window(place);
@@ -140,7 +140,7 @@ TEST_P(X11ScreenSourceTest, ContentsChangedFollowsDrawingInsideTheArea)
     EXPECT_TRUE(changeHeard(place)) << "second drawing inside the same box";
 }
 
-TEST_P(X11ScreenSourceTest, CursorPositionInRootPixelsAfterWarpsAndMotion)
+TEST_P(X11DesktopTest, CursorPositionInRootPixelsAfterWarpsAndMotion)
 {
     XcbTestWindow window(QRect(0, 0, 1, 1));
     window.warpPointer(QPoint(123, 45));
@@ -153,7 +153,7 @@ TEST_P(X11ScreenSourceTest, CursorPositionInRootPixelsAfterWarpsAndMotion)
 
 // The live view's order of requests, tick after tick: the pointer, the damage question, a
 // capture. Replies and events share the connection and must never be taken for one another.
-TEST_P(X11ScreenSourceTest, PointerAndPicturesFollowAfterEveryCapture)
+TEST_P(X11DesktopTest, PointerAndPicturesFollowAfterEveryCapture)
 {
     const QRect place(200, 150, 40, 30);
     XcbTestWindow window(place);
@@ -168,7 +168,7 @@ TEST_P(X11ScreenSourceTest, PointerAndPicturesFollowAfterEveryCapture)
     }
 }
 
-TEST_P(X11ScreenSourceTest, PresentedFramePartsLandAtTheirPlaceInTheWindow)
+TEST_P(X11DesktopTest, PresentedFramePartsLandAtTheirPlaceInTheWindow)
 {
     const QRect place(500, 300, 60, 40);
     XcbTestWindow window(place);
@@ -202,7 +202,7 @@ TEST_P(X11ScreenSourceTest, PresentedFramePartsLandAtTheirPlaceInTheWindow)
 
 // A window destroyed behind the presenter's back: the failed put is noticed, and later frames
 // are refused so that the caller repaints through the toolkit.
-TEST_P(X11ScreenSourceTest, PresentingOnAGoneWindowIsRefusedOnceTheErrorIsHeard)
+TEST_P(X11DesktopTest, PresentingOnAGoneWindowIsRefusedOnceTheErrorIsHeard)
 {
     FramePresenter *presenter = screen->framePresenter();
     if (!GetParam())
@@ -224,7 +224,7 @@ TEST_P(X11ScreenSourceTest, PresentingOnAGoneWindowIsRefusedOnceTheErrorIsHeard)
 
 // Arms the wake, does `action`, and runs the event loop until woken: true when the wake came
 // within `limitMs`.
-template<class Action> bool wokenWithin(X11ScreenSource &screen, int limitMs, Action action)
+template<class Action> bool wokenWithin(X11Desktop &screen, int limitMs, Action action)
 {
     QEventLoop loop;
     bool woken = false;
@@ -240,7 +240,7 @@ template<class Action> bool wokenWithin(X11ScreenSource &screen, int limitMs, Ac
     return woken;
 }
 
-TEST_P(X11ScreenSourceTest, WakesOnMotionOnDrawingAndWhenThePositionMustBeAskedAgain)
+TEST_P(X11DesktopTest, WakesOnMotionOnDrawingAndWhenThePositionMustBeAskedAgain)
 {
     int argc = 0;
     QCoreApplication app(argc, nullptr);
@@ -271,16 +271,10 @@ TEST_P(X11ScreenSourceTest, WakesOnMotionOnDrawingAndWhenThePositionMustBeAskedA
     EXPECT_FALSE(screen->wakeOnActivity([] {})) << "a change already heard: no rest";
 }
 
-INSTANTIATE_TEST_SUITE_P(SharedMemoryAndPlain, X11ScreenSourceTest, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(SharedMemoryAndPlain, X11DesktopTest, ::testing::Bool(),
                          [](const auto &info) {
                              return std::string(info.param ? "SharedMemory" : "PlainGetImage");
                          });
-
-TEST(CreateScreenSource, DefaultIsX11WhenADisplayOpens)
-{
-    unsetenv("LUPORA_SCREEN");
-    EXPECT_NE(dynamic_cast<X11ScreenSource *>(createScreenSource().get()), nullptr);
-}
 
 } // namespace
 } // namespace lupora

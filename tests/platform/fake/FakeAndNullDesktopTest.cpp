@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/FakeScreenSource.h"
-#include "platform/NullScreenSource.h"
+#include "platform/fake/FakeDesktop.h"
+#include "platform/fake/NullDesktop.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace lupora {
 namespace {
@@ -16,12 +14,12 @@ quint32 rawPixel(const QImage &image, int x, int y)
     return reinterpret_cast<const quint32 *>(image.constScanLine(y))[x];
 }
 
-TEST(FakeScreenSource, GrabsTheDesktopAtItsOriginWithOpaquePixels)
+TEST(FakeDesktop, GrabsTheDesktopAtItsOriginWithOpaquePixels)
 {
     QImage desktop(4, 3, QImage::Format_RGB32);
     desktop.fill(0);
     reinterpret_cast<quint32 *>(desktop.scanLine(1))[2] = 0x00123456; // top byte 0, as X gives it
-    FakeScreenSource screen(desktop, QPoint(-10, 5));
+    FakeDesktop screen(desktop, QPoint(-10, 5));
 
     const QImage &grabbed = screen.grab(QRect(-8, 6, 1, 1));
     ASSERT_EQ(grabbed.size(), QSize(1, 1));
@@ -29,9 +27,9 @@ TEST(FakeScreenSource, GrabsTheDesktopAtItsOriginWithOpaquePixels)
     EXPECT_EQ(rawPixel(grabbed, 0, 0), 0xff123456u);
 }
 
-TEST(FakeScreenSource, BlackOutsideEveryMonitor)
+TEST(FakeDesktop, BlackOutsideEveryMonitor)
 {
-    FakeScreenSource screen(FakeScreenSource::testPattern(QSize(100, 50)));
+    FakeDesktop screen(FakeDesktop::testPattern(QSize(100, 50)));
     // Two monitors with a gap at x 40..59; the second reaches past the picture's bottom.
     screen.setMonitors({QRect(0, 0, 40, 50), QRect(60, 0, 40, 80)});
 
@@ -43,9 +41,9 @@ TEST(FakeScreenSource, BlackOutsideEveryMonitor)
     EXPECT_EQ(rawPixel(grabbed, 0, 3), qRgb(0, 0, 0)) << "below the first monitor";
 }
 
-TEST(FakeScreenSource, ChangedFlagIsTrueAtFirstAndClearedByEachQuestion)
+TEST(FakeDesktop, ChangedFlagIsTrueAtFirstAndClearedByEachQuestion)
 {
-    FakeScreenSource screen(FakeScreenSource::testPattern(QSize(8, 8)));
+    FakeDesktop screen(FakeDesktop::testPattern(QSize(8, 8)));
     const QRect area(0, 0, 4, 4);
     EXPECT_TRUE(screen.contentsChanged(area));
     EXPECT_FALSE(screen.contentsChanged(area));
@@ -54,34 +52,22 @@ TEST(FakeScreenSource, ChangedFlagIsTrueAtFirstAndClearedByEachQuestion)
     EXPECT_FALSE(screen.contentsChanged(area));
 }
 
-TEST(FakeScreenSource, CursorIsSetByHand)
+TEST(FakeDesktop, CursorIsSetByHand)
 {
-    FakeScreenSource screen(FakeScreenSource::testPattern(QSize(8, 8)));
+    FakeDesktop screen(FakeDesktop::testPattern(QSize(8, 8)));
     screen.setCursorPos(QPoint(-3, 7));
     EXPECT_EQ(screen.cursorPos(), QPoint(-3, 7));
 }
 
-TEST(NullScreenSource, BlackStillScreenWithPointerAtOrigin)
+TEST(NullDesktop, BlackStillScreenWithPointerAtOrigin)
 {
-    NullScreenSource screen;
+    NullDesktop screen;
     const QImage &grabbed = screen.grab(QRect(100, 100, 3, 2));
     ASSERT_EQ(grabbed.size(), QSize(3, 2));
     EXPECT_EQ(rawPixel(grabbed, 2, 1), qRgb(0, 0, 0));
     EXPECT_EQ(screen.cursorPos(), QPoint(0, 0));
     EXPECT_TRUE(screen.contentsChanged(QRect(0, 0, 1, 1)));
     EXPECT_FALSE(screen.contentsChanged(QRect(0, 0, 1, 1)));
-}
-
-TEST(CreateScreenSource, EnvironmentPicksFakeOrNull)
-{
-    setenv("LUPORA_SCREEN", "fake", 1);
-    const auto fake = createScreenSource();
-    EXPECT_NE(dynamic_cast<FakeScreenSource *>(fake.get()), nullptr);
-    EXPECT_EQ(rawPixel(fake->grab(QRect(300, 2, 1, 1)), 0, 0), qRgb(300 % 256, 2, 255));
-
-    setenv("LUPORA_SCREEN", "null", 1);
-    EXPECT_NE(dynamic_cast<NullScreenSource *>(createScreenSource().get()), nullptr);
-    unsetenv("LUPORA_SCREEN");
 }
 
 } // namespace

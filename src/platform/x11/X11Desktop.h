@@ -2,14 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ScreenSource.h"
-#include "platform/ShmSegment.h"
-#include "platform/X11ActivityWatch.h"
-#include "platform/X11DamageTracker.h"
-#include "platform/X11FramePresenter.h"
-#include "platform/X11Monitors.h"
-#include "platform/X11PointerWatch.h"
-#include "platform/XcbReply.h"
+#include "platform/ActivityNotifier.h"
+#include "platform/Desktop.h"
+#include "platform/PointerSource.h"
+#include "platform/ScreenReader.h"
+#include "platform/x11/ShmSegment.h"
+#include "platform/x11/X11ActivityWatch.h"
+#include "platform/x11/X11DamageTracker.h"
+#include "platform/x11/X11FramePresenter.h"
+#include "platform/x11/X11Monitors.h"
+#include "platform/x11/X11PointerWatch.h"
+#include "platform/x11/XcbReply.h"
 
 #include <QImage>
 
@@ -26,12 +29,19 @@ namespace lupora {
 // a reused black buffer. Only the part of an area that meets a monitor is ever read or held. The
 // root must be 24- or 32-bit TrueColor with 32-bit little-endian pixels; on any other the capture
 // is black (with one warning).
-class X11ScreenSource : public ScreenSource
+class X11Desktop : public Desktop,
+                   public ScreenReader,
+                   public PointerSource,
+                   public ActivityNotifier
 {
 public:
     // Connects to $DISPLAY; nullptr when no display can be opened. Setting the environment
     // variable LUPORA_NO_SHM to a non-empty value turns MIT-SHM off (tests of the plain path).
-    static std::unique_ptr<X11ScreenSource> open();
+    static std::unique_ptr<X11Desktop> open();
+
+    ScreenReader &screen() override { return *this; }
+    PointerSource &pointer() override { return *this; }
+    ActivityNotifier &activity() override { return *this; }
 
     // Reads only the on-screen part: straight from the shared segment, without a copy, when it
     // lies inside one monitor; else monitor by monitor into a reused black buffer.
@@ -43,7 +53,7 @@ public:
     // Wakes on raw motion, on damage, or after X11PointerWatch::RecheckMs (a program may have
     // warped the pointer); needs DAMAGE, XInput 2 and a running event loop.
     bool wakeOnActivity(std::function<void()> wake) override;
-    // Over this source's connection, so that each capture's reply also tells that the frame
+    // Over this desktop's connection, so that each capture's reply also tells that the frame
     // shown before has been read. Needs MIT-SHM and the pixel format the capture reads.
     FramePresenter *framePresenter() override;
 
@@ -57,7 +67,7 @@ private:
     };
     using Connection = std::unique_ptr<xcb_connection_t, Disconnect>;
 
-    X11ScreenSource(Connection connection, const xcb_screen_t &screen);
+    X11Desktop(Connection connection, const xcb_screen_t &screen);
 
     void drainEvents();
     bool readIntoSharedMemory(const QRect &part);

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "platform/FramePresenter.h"
-#include "platform/ShmSegment.h"
+#include "platform/x11/ShmSegment.h"
 
 #include <xcb/xcb.h>
 
 namespace lupora {
 
-// Frames in a MIT-SHM segment, put on the window with ShmPutImage over the screen source's own
+// Frames in a MIT-SHM segment, put on the window with ShmPutImage over the desktop's own
 // connection. No completion event is asked for: the next capture's reply on the same connection
 // comes after the server has read the frame, and only then is the frame drawn again.
 class X11FramePresenter : public FramePresenter
