@@ -207,7 +207,7 @@ void TForm1::createControls()
 
 void TForm1::FormCreate()
 {
-    FTempFiles.clear();
+    m_history.TempFiles.clear();
     FViewBitmap = NewBitmap24();
     FSourceBitmap = NewBitmap24();
     FExitRequested = false;

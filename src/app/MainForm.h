@@ -5,6 +5,7 @@
 #include "color/ColorRef.h"
 #include "graphics/LiveFrameGrabber.h"
 #include "graphics/NearestStretcher.h"
+#include "history/HistoryFiles.h"
 #include "magnifier/DockGeometry.h"
 #include "magnifier/LiveGeometry.h"
 #include "settings/FormStorage.h"
@@ -191,9 +192,7 @@ private:
     int FZoomPercent = 0;
     QImage FViewBitmap;
     QImage FSourceBitmap;
-    QStringList FTempFiles;
-    QStringList RecordDetails;
-    QStringList Thumbnails;
+    HistoryFiles m_history; // record details, thumbnail files, temporary pictures
     bool FLocked = false;
     QPoint FLockPoint;
     bool FStyleApplied = false;

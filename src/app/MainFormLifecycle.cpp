@@ -119,8 +119,8 @@ void TForm1::registerStoredProperties()
             return true;
         });
     s.addList(
-        QStringLiteral("RecordDetails.Strings"), [this] { return RecordDetails; },
-        [this](const QStringList &lines) { RecordDetails = lines; });
+        QStringLiteral("RecordDetails.Strings"), [this] { return m_history.RecordDetails; },
+        [this](const QStringList &lines) { m_history.RecordDetails = lines; });
     addBounded("lbHistory.ItemHeight", m_historyItemHeight, 1, kLargestHistoryRow);
     addTick("MinimizetoTray1.Checked", MinimizetoTray1);
     s.addList(
@@ -306,17 +306,7 @@ void TForm1::FormClose()
     Timer1->setEnabled(false);
     JvTrayIcon1->hide();
     // Pasted pictures stay on disk while the saved history refers to them.
-    for (const QString &path : std::as_const(FTempFiles)) {
-        if (!SaveHistory1->isChecked() && QFile::exists(path))
-            QFile::remove(path);
-    }
-    FTempFiles.clear();
-    for (const QString &entry : std::as_const(Thumbnails)) {
-        const QString path = entry.section(QLatin1Char('='), 1);
-        if (QFile::exists(path))
-            QFile::remove(path);
-    }
-    Thumbnails.clear();
+    m_history.removeAtShutDown(SaveHistory1->isChecked());
     m_liveCapture = nullptr;
     FViewBitmap = QImage();
     FSourceBitmap = QImage();
