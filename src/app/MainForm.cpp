@@ -15,6 +15,7 @@
 #include "dialogs/ErrorBox.h"
 #include "graphics/Bitmap.h"
 #include "platform/Desktop.h"
+#include "view/LiveDesktopView.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -53,7 +54,7 @@ template<typename T> T *named(T *object, const char *name)
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath, QWidget *parent)
-    : QMainWindow(parent), m_desktop(std::move(desktop)), m_grabber(m_desktop->screen()),
+    : QMainWindow(parent), m_desktop(std::move(desktop)),
       JvFormStorage1(settingsPath, QStringLiteral("TForm1"))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -203,12 +204,19 @@ void TForm1::createControls()
     Timer1 = named(new WindowTimer(this), "Timer1");
     Timer1->setInterval(kDefaultTimerInterval);
     connect(Timer1, &WindowTimer::timeout, this, &TForm1::Timer1Timer);
+
+    m_liveView =
+        std::make_unique<LiveDesktopView>(*m_desktop, *PaintBox1, *Timer1, *m_currentColor);
+    m_source = m_liveView.get();
+    // The live desktop is the only source so far: it idles while another toggle is down.
+    m_liveView->setActive(btnDesktop->isDown());
+    connect(btnDesktop, &ToggleSpeedButton::toggled, this,
+            [this](bool down) { m_liveView->setActive(down); });
 }
 
 void TForm1::FormCreate()
 {
     m_history.TempFiles.clear();
-    FViewBitmap = NewBitmap24();
     FSourceBitmap = NewBitmap24();
     FExitRequested = false;
 }
@@ -226,7 +234,7 @@ void TForm1::showEvent(QShowEvent *event)
                 Qt::QueuedConnection);
     }
     QMainWindow::showEvent(event);
-    wakeLiveView(); // it rested while the window was hidden
+    m_liveView->wake(); // it rested while the window was hidden
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

@@ -3,11 +3,8 @@
 #pragma once
 
 #include "color/ColorRef.h"
-#include "graphics/LiveFrameGrabber.h"
-#include "graphics/NearestStretcher.h"
 #include "history/HistoryFiles.h"
 #include "magnifier/DockGeometry.h"
-#include "magnifier/LiveGeometry.h"
 #include "settings/FormStorage.h"
 
 #include <QImage>
@@ -34,11 +31,13 @@ namespace lupora {
 class ColorPanel;
 class ColorReadout;
 class Desktop;
+class LiveDesktopView;
 class TFlickerlessPaintBox;
 class TNewScrollBox;
 class TStatusBar;
 class ToggleSpeedButton;
 class TrayPresence;
+class ViewSource;
 class WidgetPlacement;
 class WindowTimer;
 
@@ -94,11 +93,6 @@ private:
 
     // Live magnifier (MainFormLive.cpp).
     void Timer1Timer();
-    // Ends the timer's rest after a still frame (the screen reported activity, or the view's
-    // geometry changed) and ticks at once.
-    void wakeLiveView();
-    bool presentLiveFrame();
-    void refreshViewBitmap();
     void PaintBox1Paint(QPainter &painter, const QRect &dirty);
     void toggleFreeze();
     void toggleLock();
@@ -190,11 +184,8 @@ private:
 
     // Working state.
     int FZoomPercent = 0;
-    QImage FViewBitmap;
     QImage FSourceBitmap;
     HistoryFiles m_history; // record details, thumbnail files, temporary pictures
-    bool FLocked = false;
-    QPoint FLockPoint;
     bool FStyleApplied = false;
     bool FDesktopWasDown = false;
     bool FFileWasDown = false;
@@ -209,15 +200,10 @@ private:
     DockEdge m_dockEdge = DockEdge::None;
     bool m_shownBefore = false;
     bool m_closed = false;
-    CenterCellGeometry m_centerCell;
-    const ScreenCapture *m_liveCapture = nullptr; // valid until the screen source's next grab
-    QSize m_liveViewSize;
-    bool m_viewBitmapStale = false;
-    NearestStretcher m_liveStretcher;       // into the window buffer
-    NearestStretcher m_viewBitmapStretcher; // into FViewBitmap, when asked for
 
     std::unique_ptr<Desktop> m_desktop;
-    LiveFrameGrabber m_grabber;
+    std::unique_ptr<LiveDesktopView> m_liveView;
+    ViewSource *m_source = nullptr; // what the view shows: chosen in showSource() only
     std::unique_ptr<WidgetPlacement> m_placement;
     FormStorage JvFormStorage1;
 };

@@ -9,6 +9,7 @@
 #include "controls/ToggleSpeedButton.h"
 #include "controls/TrayPresence.h"
 #include "magnifier/ZoomSteps.h"
+#include "view/LiveDesktopView.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -114,7 +115,9 @@ void TForm1::createActions()
     connect(Stayontop1, &QAction::triggered, this, &TForm1::Stayontop1Click);
     ViewCrosshairs1 = makeTick(this, "ViewCrosshairs1", QStringLiteral("View Crosshairs"), false,
                                QKeySequence(Qt::CTRL | Qt::Key_H));
-    connect(ViewCrosshairs1, &QAction::triggered, PaintBox1, qOverload<>(&QWidget::update));
+    // Toggled also when the stored tick is restored.
+    connect(ViewCrosshairs1, &QAction::toggled, this,
+            [this](bool shown) { m_liveView->setCrosshairs(shown); });
     ViewStatusBar1 = makeTick(this, "ViewStatusBar1", QStringLiteral("View Status Bar"), true);
     connect(ViewStatusBar1, &QAction::triggered, this, &TForm1::ViewStatusBar1Click);
     MinimizetoTray1 =

@@ -10,6 +10,7 @@
 #include "controls/ToggleSpeedButton.h"
 #include "controls/WindowTimer.h"
 #include "magnifier/EdgeSnap.h"
+#include "view/LiveDesktopView.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -24,7 +25,7 @@ namespace lupora {
 void TForm1::FormResize()
 {
     fitViewToScrollBox();
-    wakeLiveView(); // the view's size or zoom may have changed: the next frame differs
+    m_liveView->wake(); // the view's size or zoom may have changed: the next frame differs
     if (width() != 0 && height() != 0)
         PaintBox1->update();
     // The normal size is kept as the client size: the window manager reports the frame
@@ -166,7 +167,7 @@ void TForm1::actDesktopExecute()
     UncheckGroup(2);
     actDesktop->setChecked(true);
     pressSourceToggle(btnDesktop);
-    m_grabber.invalidate();
+    m_liveView->restart();
     FormResize();
     Timer1->setEnabled(true);
     FDesktopWasDown = btnDesktop->isDown();

@@ -11,6 +11,7 @@
 #include "dialogs/ErrorBox.h"
 #include "dialogs/InputQuery.h"
 #include "magnifier/ZoomSteps.h"
+#include "view/LiveDesktopView.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -307,8 +308,7 @@ void TForm1::FormClose()
     JvTrayIcon1->hide();
     // Pasted pictures stay on disk while the saved history refers to them.
     m_history.removeAtShutDown(SaveHistory1->isChecked());
-    m_liveCapture = nullptr;
-    FViewBitmap = QImage();
+    m_liveView->release();
     FSourceBitmap = QImage();
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/InputQuery.h"
 #include "graphics/IntHelpers.h"
 #include "magnifier/ZoomSteps.h"
+#include "view/LiveDesktopView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,7 @@ void TForm1::SetZoom(int percent, int /*historyIndex*/)
     int zoom = percent;
     ClampInt(zoom, kMinZoomPercent, kMaxZoomPercent);
     FZoomPercent = zoom;
+    m_liveView->setZoom(zoom);
     StatusBar1->setPanelText(0, QStringLiteral("Zoom Percent: %1%").arg(zoom));
     lblZoomPercent->setText(QString::number(zoom));
 

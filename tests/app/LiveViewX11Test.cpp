@@ -9,6 +9,7 @@
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/WindowTimer.h"
 #include "graphics/NearestStretcher.h"
+#include "magnifier/LiveGeometry.h"
 #include "platform/ScreenReader.h"
 #include "platform/loader/DesktopLoader.h"
 #include "support/FakeMouse.h"

@@ -7,6 +7,7 @@
 #include "controls/ColorPanel.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "graphics/NearestStretcher.h"
+#include "magnifier/LiveGeometry.h"
 
 #include <QLabel>
 #include <QMenuBar>

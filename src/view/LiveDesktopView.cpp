@@ -1,0 +1,191 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/LiveDesktopView.h"
+
+#include "controls/ColorReadout.h"
+#include "controls/FlickerlessPaintBox.h"
+#include "controls/WindowTimer.h"
+#include "graphics/Bitmap.h"
+#include "graphics/CaptureScreenRect.h"
+#include "platform/ActivityNotifier.h"
+#include "platform/Desktop.h"
+#include "platform/FramePresenter.h"
+#include "platform/PointerSource.h"
+
+#include <QPainter>
+
+namespace lupora {
+
+LiveDesktopView::LiveDesktopView(Desktop &desktop, TFlickerlessPaintBox &view, WindowTimer &timer,
+                                 ColorReadout &swatch)
+    : m_desktop(desktop), m_view(view), m_timer(timer), m_swatch(swatch),
+      m_grabber(desktop.screen()), FViewBitmap(NewBitmap24())
+{
+}
+
+void LiveDesktopView::setZoom(int percent)
+{
+    m_zoomPercent = percent;
+}
+
+void LiveDesktopView::setCrosshairs(bool shown)
+{
+    m_crosshairs = shown;
+    m_view.update();
+}
+
+void LiveDesktopView::setActive(bool active)
+{
+    m_active = active;
+}
+
+void LiveDesktopView::lock()
+{
+    m_locked = true;
+    m_lockPoint = m_desktop.pointer().cursorPos();
+    wake();
+}
+
+void LiveDesktopView::unlock()
+{
+    m_locked = false;
+    wake(); // the view's centre has moved: show it now, not at the next motion
+}
+
+void LiveDesktopView::restart()
+{
+    m_grabber.invalidate();
+}
+
+void LiveDesktopView::release()
+{
+    m_capture = nullptr;
+    FViewBitmap = QImage();
+}
+
+QSize LiveDesktopView::contentSize(int, QSize viewport) const
+{
+    return viewport;
+}
+
+void LiveDesktopView::tick()
+{
+    if (!m_active)
+        return;
+    // Hidden in the tray nobody sees the view: the timer rests until the window shows again.
+    if (!m_view.window()->isVisible()) {
+        m_timer.rest();
+        return;
+    }
+    const QSize view = m_view.deviceSize();
+    if (view.isEmpty())
+        return;
+
+    const QSize capture = captureSizeFor(view, m_zoomPercent);
+    const QPoint centre = m_locked ? m_lockPoint : m_desktop.pointer().cursorPos();
+    // A still screen under a still pointer gives the same frame: nothing to do, and where the
+    // desktop can tell when that ends, no need to wake up for every frame until then.
+    const ScreenCapture *captured = m_grabber.grab(captureRectAround(centre, capture), view);
+    if (!captured) {
+        if (m_desktop.activity().wakeOnActivity([this] { wake(); }))
+            m_timer.rest();
+        return;
+    }
+    m_capture = captured;
+    m_frameSize = view;
+    m_viewBitmapStale = true;
+    m_centerCell = centerCellFor(view, capture);
+    if (const std::optional<ColorRef> colour = colorAt(m_centerCell.sample))
+        m_swatch.ShowColor(*colour);
+    if (!presentFrame())
+        m_view.update();
+}
+
+void LiveDesktopView::wake()
+{
+    if (!m_timer.isResting())
+        return;
+    m_timer.wake();
+    // What woke it should show now, not a period later; but a period of 0 (or one too long to
+    // keep) means the user stopped the view, and motion must not draw it anyway.
+    if (m_timer.isTicking())
+        tick();
+}
+
+std::optional<ColorRef> LiveDesktopView::colorAt(QPoint point)
+{
+    if (!m_capture || !QRect(QPoint(0, 0), m_frameSize).contains(point))
+        return std::nullopt;
+    const QSize area = m_capture->area.size();
+    return ColorRef::fromQRgb(
+        m_capture->pixelAt({NearestSourceIndex(point.x(), area.width(), m_frameSize.width()),
+                            NearestSourceIndex(point.y(), area.height(), m_frameSize.height())}));
+}
+
+bool LiveDesktopView::presentFrame()
+{
+    // Straight onto the window where the desktop allows it: Qt's repaint of the box would cost
+    // more than drawing the frame itself. Exposes still repaint through paint().
+    FramePresenter *presenter = m_desktop.framePresenter();
+    QImage *frame = presenter ? presenter->frame(m_frameSize) : nullptr;
+    if (!frame)
+        return false;
+    stretchCapture(m_frameStretcher, *m_capture, *frame, frame->rect());
+    if (m_crosshairs)
+        xorCrosshairs(*frame, crosshairsFor(m_centerCell));
+    const TFlickerlessPaintBox::WindowPlace place = m_view.placeInWindow();
+    if (!presenter->present(place.window, place.origin, place.visible))
+        return false;
+    m_view.drawnPastToolkit();
+    return true;
+}
+
+const QImage &LiveDesktopView::viewBitmap()
+{
+    refreshViewBitmap();
+    return FViewBitmap;
+}
+
+void LiveDesktopView::refreshViewBitmap()
+{
+    if (!m_viewBitmapStale || !m_capture)
+        return;
+    SetBitmapSize(FViewBitmap, m_frameSize.width(), m_frameSize.height());
+    stretchCapture(m_bitmapStretcher, *m_capture, FViewBitmap, FViewBitmap.rect());
+    FViewBitmap.setDevicePixelRatio(m_view.devicePixelRatioF());
+    m_viewBitmapStale = false;
+}
+
+void LiveDesktopView::paint(QPainter &painter, const QRect &)
+{
+    // The live frame lives in the last capture; it is stretched at paint time, straight into the
+    // window's buffer where the painter allows it, so the frame is written once per tick.
+    const bool live = m_active && m_capture;
+    const bool crosshairs = live && m_crosshairs;
+    const Crosshairs lines = crosshairsFor(m_centerCell);
+    if (live) {
+        const TFlickerlessPaintBox::DirectSurface surface =
+            TFlickerlessPaintBox::directSurface(painter);
+        if (surface.image) {
+            const QRect view(surface.origin, m_frameSize);
+            for (const QRect &part : surface.writable) {
+                stretchCapture(m_frameStretcher, *m_capture, *surface.image, view, part);
+                if (crosshairs)
+                    xorCrosshairs(*surface.image, lines, surface.origin, part & view);
+            }
+            return;
+        }
+    }
+    // Elsewhere the frame goes through the painter one to one in device pixels; the crosshairs
+    // are inverted into it for the draw and back after, so FViewBitmap keeps the frame clean.
+    refreshViewBitmap();
+    if (FViewBitmap.isNull())
+        return;
+    if (crosshairs)
+        xorCrosshairs(FViewBitmap, lines);
+    painter.drawImage(QPointF(0, 0), FViewBitmap);
+    if (crosshairs)
+        xorCrosshairs(FViewBitmap, lines);
+}
+
+} // namespace lupora

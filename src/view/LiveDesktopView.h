@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "graphics/LiveFrameGrabber.h"
+#include "graphics/NearestStretcher.h"
+#include "magnifier/LiveGeometry.h"
+#include "view/ViewSource.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+namespace lupora {
+
+class ColorReadout;
+class Desktop;
+class TFlickerlessPaintBox;
+class WindowTimer;
+
+// The live desktop as the view's source: at every tick of the window's timer the screen around
+// the pointer (or the lock point), magnified by the zoom into the view, with crosshairs around
+// the pixel under the pointer and its colour in the swatch. A still screen under a still
+// pointer makes no frame: the timer rests until the desktop reports activity. Frames go straight
+// onto the window where the desktop can put them there, else through the view's repaint.
+class LiveDesktopView : public ViewSource
+{
+public:
+    LiveDesktopView(Desktop &desktop, TFlickerlessPaintBox &view, WindowTimer &timer,
+                    ColorReadout &swatch);
+
+    void setZoom(int percent);
+    void setCrosshairs(bool shown);
+    // While inactive (another source is chosen) ticks do nothing and the last frame is painted
+    // plainly, without crosshairs.
+    void setActive(bool active);
+
+    bool isLocked() const { return m_locked; }
+    // Locks the view on the point under the pointer; the view keeps showing the live screen
+    // around it while the pointer goes elsewhere.
+    void lock();
+    void unlock();
+
+    // Forgets the last capture, so that the next tick captures whatever it finds.
+    void restart();
+    // Ends the timer's rest and ticks at once, when the timer would tick at all: what woke it
+    // (activity, a new view size or zoom, the window shown again) should show now.
+    void wake();
+    // Lets go of the capture and the frame (the window closes).
+    void release();
+
+    QSize contentSize(int zoomPercent, QSize viewport) const override;
+    void paint(QPainter &painter, const QRect &dirty) override;
+    std::optional<ColorRef> colorAt(QPoint point) override;
+    bool freezesAndLocks() const override { return true; }
+    void tick() override;
+    const QImage &viewBitmap() override;
+
+private:
+    bool presentFrame();
+    void refreshViewBitmap();
+
+    Desktop &m_desktop;
+    TFlickerlessPaintBox &m_view;
+    WindowTimer &m_timer;
+    ColorReadout &m_swatch;
+    int m_zoomPercent = 100;
+    bool m_crosshairs = false;
+    bool m_active = true;
+    bool m_locked = false;
+    QPoint m_lockPoint;
+
+    LiveFrameGrabber m_grabber;
+    const ScreenCapture *m_capture = nullptr; // valid until the screen's next grab
+    QSize m_frameSize;
+    CenterCellGeometry m_centerCell;
+    NearestStretcher m_frameStretcher;  // into the window, its buffer or the presenter's frame
+    NearestStretcher m_bitmapStretcher; // into FViewBitmap, when asked for
+    QImage FViewBitmap;
+    bool m_viewBitmapStale = false;
+};
+
+} // namespace lupora

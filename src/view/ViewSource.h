@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "color/ColorRef.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+class QPainter;
+
+namespace lupora {
+
+// What the magnified view shows: the live desktop, a still picture or an animated one. The main
+// window asks its current source for everything that depends on what is shown, so a new kind of
+// picture is a new source rather than an edit in every handler. Sizes and points are device
+// pixels of the view.
+class ViewSource
+{
+public:
+    virtual ~ViewSource() = default;
+
+    // The size of the view's content at `zoomPercent` in a scroll box whose visible area is
+    // `viewport`: the live desktop fills the viewport, a picture is its own size times the zoom.
+    virtual QSize contentSize(int zoomPercent, QSize viewport) const = 0;
+
+    // Paints the part `dirty` of the view (device pixels) with `painter`, which paints the view.
+    virtual void paint(QPainter &painter, const QRect &dirty) = 0;
+
+    // The colour the view shows at `point`; nothing where it shows nothing.
+    virtual std::optional<ColorRef> colorAt(QPoint point) = 0;
+
+    // Whether freezing and locking ("F" and "L") apply to what is shown.
+    virtual bool freezesAndLocks() const = 0;
+
+    // One tick of the main window's timer.
+    virtual void tick() = 0;
+
+    // The picture the view shows, without crosshairs (FViewBitmap): what is saved and copied.
+    virtual const QImage &viewBitmap() = 0;
+};
+
+} // namespace lupora
