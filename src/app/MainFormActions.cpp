@@ -81,8 +81,10 @@ void TForm1::createActions()
 
     for (int preset : kZoomPresets) {
         const QByteArray name = "Zoom" + QByteArray::number(preset) + "Percent1";
-        zoomItems.push_back(makeTick(this, name.constData(), zoomPresetCaption(preset),
-                                     preset == kDefaultZoomPercent));
+        QAction *item = makeTick(this, name.constData(), zoomPresetCaption(preset),
+                                 preset == kDefaultZoomPercent);
+        item->setData(preset); // the percent as data, never parsed back from the caption
+        zoomItems.push_back(item);
     }
     Custom1 = makeTick(this, "Custom1", QStringLiteral("Custom..."), false);
     zoomItems.push_back(Custom1);

@@ -62,12 +62,10 @@ void TForm1::custom1Click(QAction *item, bool wasTicked)
 {
     // The menu has flipped the tick already; the handler decides what stays ticked.
     item->setChecked(wasTicked);
-    const QString caption = item->text();
-    const qsizetype space = caption.indexOf(QLatin1Char(' '));
-    if (space >= 0) {
+    if (item != Custom1) {
         if (wasTicked)
             return;
-        SetZoom(caption.left(space).toInt(), -1);
+        SetZoom(item->data().toInt(), -1);
         CheckZoomMenuItems();
         return;
     }
@@ -100,7 +98,7 @@ ZoomTick zoomTickOf(const QAction *item, const QAction *custom)
         return ZoomTick::none();
     if (item == custom)
         return ZoomTick::custom();
-    return ZoomTick::onPreset(item->text().section(QLatin1Char(' '), 0, 0).toInt());
+    return ZoomTick::onPreset(item->data().toInt());
 }
 
 } // namespace
