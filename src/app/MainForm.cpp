@@ -208,10 +208,7 @@ void TForm1::createControls()
     m_liveView =
         std::make_unique<LiveDesktopView>(*m_desktop, *PaintBox1, *Timer1, *m_currentColor);
     m_source = m_liveView.get();
-    // The live desktop is the only source so far: it idles while another toggle is down.
-    m_liveView->setActive(btnDesktop->isDown());
-    connect(btnDesktop, &ToggleSpeedButton::toggled, this,
-            [this](bool down) { m_liveView->setActive(down); });
+    m_liveView->setActive(false); // until the desktop is chosen
 }
 
 void TForm1::FormCreate()
@@ -280,11 +277,11 @@ bool TForm1::FormKeyPress(QChar key)
         return true;
     }
     const QChar lower = key.toLower();
-    if (lower == QLatin1Char('f') && btnDesktop->isDown()) {
+    if (lower == QLatin1Char('f') && m_state.source == ViewSourceKind::Desktop) {
         toggleFreeze();
         return true;
     }
-    if (lower == QLatin1Char('l') && btnDesktop->isDown()) {
+    if (lower == QLatin1Char('l') && m_state.source == ViewSourceKind::Desktop) {
         toggleLock();
         return true;
     }

@@ -5,6 +5,7 @@
 #include "color/ColorRef.h"
 #include "history/HistoryFiles.h"
 #include "magnifier/DockGeometry.h"
+#include "magnifier/MainWindowState.h"
 #include "settings/FormStorage.h"
 
 #include <QImage>
@@ -110,7 +111,10 @@ private:
     void None1Click();
     void StatusBar1DrawPanel(QPainter &painter, const QRect &rect);
     void actDesktopExecute();
-    void pressSourceToggle(ToggleSpeedButton *button);
+    // The one place the view's source changes: the state, the toggles, the live view.
+    void chooseSource(ViewSourceKind source);
+    void updateActions();
+    ToggleSpeedButton *toggleOf(ViewSourceKind source) const;
     void setOuterGeometry(const QRect &outer);
 
     // Life cycle (MainFormLifecycle.cpp).
@@ -183,6 +187,7 @@ private:
     QMenu *PopupMenu3 = nullptr;
 
     // Working state.
+    MainWindowState m_state;
     int FZoomPercent = 0;
     QImage FSourceBitmap;
     HistoryFiles m_history; // record details, thumbnail files, temporary pictures

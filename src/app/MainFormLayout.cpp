@@ -41,7 +41,7 @@ void TForm1::FormResize()
 
 void TForm1::fitViewToScrollBox()
 {
-    if (!btnDesktop->isDown())
+    if (m_state.source != ViewSourceKind::Desktop)
         return;
     // Shrinking first lets the scroll bars go, so the view then fills the whole visible area.
     PaintBox1->resize(0, 0);
@@ -73,7 +73,7 @@ void TForm1::Viewportmode1Click()
 
 void TForm1::PaintBox1DblClick()
 {
-    if (!btnDesktop->isDown())
+    if (m_state.source != ViewSourceKind::Desktop)
         return;
     if (Viewportmode1->isChecked())
         Windowmode1Click();
@@ -155,22 +155,45 @@ void TForm1::StatusBar1DrawPanel(QPainter &painter, const QRect &rect)
                      StatusBar1->panelText(1));
 }
 
-void TForm1::pressSourceToggle(ToggleSpeedButton *button)
+void TForm1::chooseSource(ViewSourceKind source)
 {
-    // The three source toggles form one group: pressing one releases the others.
+    m_state.source = source;
+    // The live desktop is the only source so far: it idles while another is chosen.
+    m_liveView->setActive(source == ViewSourceKind::Desktop);
+    updateActions();
+}
+
+ToggleSpeedButton *TForm1::toggleOf(ViewSourceKind source) const
+{
+    switch (source) {
+    case ViewSourceKind::File:
+        return btnOpenFile;
+    case ViewSourceKind::Paste:
+        return btnPasteImage;
+    case ViewSourceKind::Desktop:
+        return btnDesktop;
+    case ViewSourceKind::None:
+        break;
+    }
+    return nullptr;
+}
+
+void TForm1::updateActions()
+{
+    // The three source toggles form one group: the chosen source's is down, the others up.
     for (ToggleSpeedButton *toggle : {btnOpenFile, btnPasteImage, btnDesktop})
-        toggle->setDown(toggle == button);
+        toggle->setDown(toggle == toggleOf(m_state.source));
 }
 
 void TForm1::actDesktopExecute()
 {
     UncheckGroup(2);
     actDesktop->setChecked(true);
-    pressSourceToggle(btnDesktop);
+    chooseSource(ViewSourceKind::Desktop);
     m_liveView->restart();
     FormResize();
     Timer1->setEnabled(true);
-    FDesktopWasDown = btnDesktop->isDown();
+    FDesktopWasDown = m_state.source == ViewSourceKind::Desktop;
     StatusBar1->setColor(palette().color(QPalette::Button));
 }
 

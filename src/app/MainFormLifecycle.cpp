@@ -66,14 +66,14 @@ void TForm1::registerStoredProperties()
             QLatin1String(name), [widget] { return !widget->isHidden(); },
             [widget](bool shown) { widget->setHidden(!shown); });
     };
-    auto addDown = [this, &s](const char *name, ToggleSpeedButton *button) {
+    auto addDown = [this, &s](const char *name, ViewSourceKind source) {
         s.addBoolean(
-            QLatin1String(name), [button] { return button->isDown(); },
-            [this, button](bool down) {
+            QLatin1String(name), [this, source] { return m_state.source == source; },
+            [this, source](bool down) {
                 if (down)
-                    pressSourceToggle(button);
-                else
-                    button->setDown(false);
+                    chooseSource(source);
+                else if (m_state.source == source)
+                    chooseSource(ViewSourceKind::None);
             });
     };
     // A number that only makes sense within bounds: a value outside them is skipped.
@@ -104,9 +104,9 @@ void TForm1::registerStoredProperties()
     addTick("SmallThumbnails1.Checked", SmallThumbnails1);
     addTick("MediumThumbnails1.Checked", MediumThumbnails1);
     addTick("LargeThumbnails1.Checked", LargeThumbnails1);
-    addDown("btnOpenFile.Down", btnOpenFile);
-    addDown("btnDesktop.Down", btnDesktop);
-    addDown("btnPasteImage.Down", btnPasteImage);
+    addDown("btnOpenFile.Down", ViewSourceKind::File);
+    addDown("btnDesktop.Down", ViewSourceKind::Desktop);
+    addDown("btnPasteImage.Down", ViewSourceKind::Paste);
     addCaption("lblHistoryItemIndex.Caption", lblHistoryItemIndex);
     addBounded("Panel2.Width", m_historyColumnWidth, 0, kLargestHistoryColumn);
     s.addInteger(
@@ -156,13 +156,13 @@ void TForm1::JvFormStorage1RestorePlacement()
         lbHistoryClick();
     }
 
-    if (!btnDesktop->isDown() && !btnOpenFile->isDown() &&
-        (!btnPasteImage->isDown() || !clipboardHoldsPicture()))
-        pressSourceToggle(btnDesktop);
+    if (m_state.source == ViewSourceKind::None ||
+        (m_state.source == ViewSourceKind::Paste && !clipboardHoldsPicture()))
+        chooseSource(ViewSourceKind::Desktop);
 
-    FDesktopWasDown = btnDesktop->isDown();
-    FFileWasDown = btnOpenFile->isDown();
-    FPasteWasDown = btnPasteImage->isDown();
+    FDesktopWasDown = m_state.source == ViewSourceKind::Desktop;
+    FFileWasDown = m_state.source == ViewSourceKind::File;
+    FPasteWasDown = m_state.source == ViewSourceKind::Paste;
 }
 
 void TForm1::JvFormStorage1SavePlacement()
@@ -188,8 +188,8 @@ void TForm1::lbHistoryClick()
     lblHistoryItemIndex->setText(QString::number(lbHistory->currentRow()));
     UncheckGroup(2);
     actPasteImage->setChecked(true);
-    pressSourceToggle(btnPasteImage);
-    FPasteWasDown = btnPasteImage->isDown();
+    chooseSource(ViewSourceKind::Paste);
+    FPasteWasDown = m_state.source == ViewSourceKind::Paste;
 }
 
 void TForm1::ApplyFormStyle()

@@ -31,7 +31,7 @@ void TForm1::SetZoom(int percent, int /*historyIndex*/)
     StatusBar1->setPanelText(0, QStringLiteral("Zoom Percent: %1%").arg(zoom));
     lblZoomPercent->setText(QString::number(zoom));
 
-    if (btnDesktop->isDown())
+    if (m_state.source == ViewSourceKind::Desktop)
         FormResize(); // the next tick captures with the new zoom
 }
 
@@ -54,8 +54,7 @@ void TForm1::UncheckGroup(int group)
     }
     for (QAction *action : {actOpenFile, actPasteImage, actDesktop})
         action->setChecked(false);
-    for (ToggleSpeedButton *button : {btnOpenFile, btnPasteImage, btnDesktop})
-        button->setDown(false);
+    chooseSource(ViewSourceKind::None);
 }
 
 void TForm1::custom1Click(QAction *item, bool wasTicked)

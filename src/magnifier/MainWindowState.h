@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace lupora {
+
+// What the view shows; the three source toggles of the tool bar show it, at most one down.
+enum class ViewSourceKind { None, File, Paste, Desktop };
+
+// The main window's state as its handlers change it and its settings store it, apart from the
+// widgets that show it (the window derives them in one place, TForm1::updateActions).
+struct MainWindowState
+{
+    ViewSourceKind source = ViewSourceKind::None;
+};
+
+} // namespace lupora
