@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphics/NearestStretcher.h"
 
-#include "platform/PixelCopy.h"
+#include "pixels/PixelCopy.h"
 
 #include <QRegion>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ScreenReader.h"
 
-#include "platform/PixelCopy.h"
+#include "pixels/PixelCopy.h"
 
 namespace lupora {
 

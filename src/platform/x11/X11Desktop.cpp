@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/x11/X11Desktop.h"
 
-#include "platform/PixelCopy.h"
+#include "pixels/PixelCopy.h"
 #include "platform/x11/XcbReply.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/PixelCopy.h"
+#include "pixels/PixelCopy.h"
 
 namespace lupora {
 
