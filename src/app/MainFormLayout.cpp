@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSplitter>
+#include <QToolButton>
 #include <QWindow>
 
 namespace lupora {
@@ -183,6 +184,9 @@ void TForm1::updateActions()
     // The three source toggles form one group: the chosen source's is down, the others up.
     for (ToggleSpeedButton *toggle : {btnOpenFile, btnPasteImage, btnDesktop})
         toggle->setDown(toggle == toggleOf(m_state.source));
+    btnPin->setHidden(!m_state.stayOnTop);
+    btnUnPin->setHidden(m_state.stayOnTop);
+    Stayontop1->setChecked(m_state.stayOnTop);
 }
 
 void TForm1::actDesktopExecute()

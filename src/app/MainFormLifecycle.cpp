@@ -61,11 +61,6 @@ void TForm1::registerStoredProperties()
             QLatin1String(name), [item] { return item->isChecked(); },
             [item](bool ticked) { item->setChecked(ticked); });
     };
-    auto addShown = [&s](const char *name, QWidget *widget) {
-        s.addBoolean(
-            QLatin1String(name), [widget] { return !widget->isHidden(); },
-            [widget](bool shown) { widget->setHidden(!shown); });
-    };
     auto addDown = [this, &s](const char *name, ViewSourceKind source) {
         s.addBoolean(
             QLatin1String(name), [this, source] { return m_state.source == source; },
@@ -97,8 +92,19 @@ void TForm1::registerStoredProperties()
     addTick("Windowmode1.Checked", Windowmode1);
     addTick("Viewportmode1.Checked", Viewportmode1);
     addCaption("lblZoomPercent.Caption", lblZoomPercent);
-    addShown("btnUnPin.Visible", btnUnPin);
-    addShown("btnPin.Visible", btnPin);
+    // The two pins store one state, each its own way.
+    s.addBoolean(
+        QStringLiteral("btnUnPin.Visible"), [this] { return !m_state.stayOnTop; },
+        [this](bool shown) {
+            m_state.stayOnTop = !shown;
+            updateActions();
+        });
+    s.addBoolean(
+        QStringLiteral("btnPin.Visible"), [this] { return m_state.stayOnTop; },
+        [this](bool shown) {
+            m_state.stayOnTop = shown;
+            updateActions();
+        });
     addTick("ViewStatusBar1.Checked", ViewStatusBar1);
     addTick("ViewCrosshairs1.Checked", ViewCrosshairs1);
     addTick("SmallThumbnails1.Checked", SmallThumbnails1);
@@ -146,7 +152,7 @@ void TForm1::JvFormStorage1RestorePlacement()
         Viewportmode1Click();
     else
         Windowmode1Click();
-    Stayontop1->setChecked(!btnPin->isHidden());
+    updateActions();
     ViewStatusBar1Click();
     RebuildHistory();
 
@@ -196,7 +202,7 @@ void TForm1::ApplyFormStyle()
 {
     if (FStyleApplied)
         return;
-    setStaysOnTop(btnUnPin->isHidden());
+    setStaysOnTop(m_state.stayOnTop);
     FStyleApplied = true;
 }
 
@@ -219,20 +225,18 @@ void TForm1::setStaysOnTop(bool onTop)
 void TForm1::btnPinClick()
 {
     const QRect bounds = geometry();
+    m_state.stayOnTop = false;
     setStaysOnTop(false);
-    btnUnPin->show();
-    btnPin->hide();
-    Stayontop1->setChecked(false);
+    updateActions();
     setGeometry(bounds);
 }
 
 void TForm1::btnUnPinClick()
 {
     const QRect bounds = geometry();
+    m_state.stayOnTop = true;
     setStaysOnTop(true);
-    btnUnPin->hide();
-    btnPin->show();
-    Stayontop1->setChecked(true);
+    updateActions();
     setGeometry(bounds);
 }
 

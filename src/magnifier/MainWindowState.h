@@ -12,6 +12,9 @@ enum class ViewSourceKind { None, File, Paste, Desktop };
 struct MainWindowState
 {
     ViewSourceKind source = ViewSourceKind::None;
+    // Shown by the pin buttons (btnPin while on top, btnUnPin otherwise) and the menu's tick;
+    // the window's style follows from the first tick on.
+    bool stayOnTop = true;
 };
 
 } // namespace lupora
