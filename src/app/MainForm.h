@@ -188,7 +188,7 @@ private:
 
     // Working state.
     MainWindowState m_state;
-    int FZoomPercent = 0;
+    int FZoomPercent = 0; // set through SetZoom only; lblZoomPercent shows it
     QImage FSourceBitmap;
     HistoryFiles m_history; // record details, thumbnail files, temporary pictures
     bool FStyleApplied = false;

@@ -82,16 +82,25 @@ void TForm1::registerStoredProperties()
                 return true;
             });
     };
-    auto addCaption = [&s](const char *name, QLabel *label) {
+    // A number kept as a hidden label's caption: stored as the text the label shows, read back
+    // as typed (text that is no number gives `fallback`).
+    auto addCaption = [&s](const char *name, int &value, int fallback, QLabel *label) {
         s.addText(
-            QLatin1String(name), [label] { return label->text(); },
-            [label](const QString &text) { label->setText(text); });
+            QLatin1String(name), [&value] { return QString::number(value); },
+            [&value, fallback, label](const QString &text) {
+                value = parseTypedInteger(text).value_or(fallback);
+                label->setText(QString::number(value));
+            });
     };
 
     addTick("SaveHistory1.Checked", SaveHistory1);
     addTick("Windowmode1.Checked", Windowmode1);
     addTick("Viewportmode1.Checked", Viewportmode1);
-    addCaption("lblZoomPercent.Caption", lblZoomPercent);
+    // The zoom is read back from its caption by the restore step, which alone knows whether one
+    // was stored at all (a window whose settings are not applied keeps no zoom).
+    s.addText(
+        QStringLiteral("lblZoomPercent.Caption"), [this] { return lblZoomPercent->text(); },
+        [this](const QString &text) { lblZoomPercent->setText(text); });
     // The two pins store one state, each its own way.
     s.addBoolean(
         QStringLiteral("btnUnPin.Visible"), [this] { return !m_state.stayOnTop; },
@@ -113,7 +122,7 @@ void TForm1::registerStoredProperties()
     addDown("btnOpenFile.Down", ViewSourceKind::File);
     addDown("btnDesktop.Down", ViewSourceKind::Desktop);
     addDown("btnPasteImage.Down", ViewSourceKind::Paste);
-    addCaption("lblHistoryItemIndex.Caption", lblHistoryItemIndex);
+    addCaption("lblHistoryItemIndex.Caption", m_state.historyIndex, -1, lblHistoryItemIndex);
     addBounded("Panel2.Width", m_historyColumnWidth, 0, kLargestHistoryColumn);
     s.addInteger(
         QStringLiteral("Timer1.Interval"), [this] { return Timer1->interval(); },
@@ -156,7 +165,7 @@ void TForm1::JvFormStorage1RestorePlacement()
     ViewStatusBar1Click();
     RebuildHistory();
 
-    const int selected = parseTypedInteger(lblHistoryItemIndex->text()).value_or(-1);
+    const int selected = m_state.historyIndex;
     if (selected <= lbHistory->count()) {
         lbHistory->setCurrentRow(selected < lbHistory->count() ? selected : -1);
         lbHistoryClick();
@@ -191,7 +200,8 @@ void TForm1::RebuildHistory()
 
 void TForm1::lbHistoryClick()
 {
-    lblHistoryItemIndex->setText(QString::number(lbHistory->currentRow()));
+    m_state.historyIndex = lbHistory->currentRow();
+    lblHistoryItemIndex->setText(QString::number(m_state.historyIndex));
     UncheckGroup(2);
     actPasteImage->setChecked(true);
     chooseSource(ViewSourceKind::Paste);

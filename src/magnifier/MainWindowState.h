@@ -15,6 +15,8 @@ struct MainWindowState
     // Shown by the pin buttons (btnPin while on top, btnUnPin otherwise) and the menu's tick;
     // the window's style follows from the first tick on.
     bool stayOnTop = true;
+    // The selected history entry (lblHistoryItemIndex shows it); -1 for none.
+    int historyIndex = 0;
 };
 
 } // namespace lupora
