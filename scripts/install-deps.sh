@@ -4,7 +4,7 @@
 #
 # Installs the Debian 12 packages Lupora needs, skipping those already there.
 #   install-deps.sh run    what building and starting the program needs
-#   install-deps.sh test   that, plus the test suite's display, tools and sanitizer runtime
+#   install-deps.sh test   that, plus the test suite's display and tools, clang and clang-tidy
 set -euo pipefail
 
 build_packages=(
@@ -18,7 +18,7 @@ test_packages=(
   libgtest-dev libbenchmark-dev libxcb-xtest0-dev
   xvfb xauth openbox trayer xdotool xclip x11-utils x11-apps
   dbus dbus-x11 at-spi2-core python3-pyatspi
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy
 )
 
 wanted=("${build_packages[@]}")
