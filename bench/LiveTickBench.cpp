@@ -1,13 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One tick of the live view: ask whether the screen changed, capture the area around the
-// pointer and stretch it into the frame. The screen is the X11 one when LUPORA_SCREEN=x11 (run
-// under scripts/with-desktop.sh), otherwise a fake desktop in memory.
+// One tick of the live view as the program runs it: ask whether the screen changed and capture
+// the on-screen part of the area around the pointer (LiveFrameGrabber::grab), stretch the
+// capture into a window-sized frame (stretchCapture) and, where the desktop can present frames,
+// put the frame on the display (FramePresenter). The desktop is the X11 one when LUPORA_SCREEN=x11
+// (run under scripts/with-desktop.sh), otherwise a fake desktop in memory without a presenter,
+// where the frame is a plain image as the toolkit's repaint would draw.
+#include "OffscreenTarget.h"
+#include "graphics/CaptureScreenRect.h"
 #include "graphics/LiveFrameGrabber.h"
+#include "graphics/NearestStretcher.h"
 #include "magnifier/LiveGeometry.h"
+#include "platform/Desktop.h"
+#include "platform/FramePresenter.h"
 #include "platform/fake/FakeDesktop.h"
 #include "platform/loader/DesktopLoader.h"
 
+#include <QRegion>
 #include <QtGlobal>
 
 #include <benchmark/benchmark.h>
@@ -16,7 +25,7 @@
 
 namespace {
 
-std::unique_ptr<lupora::Desktop> benchScreen()
+std::unique_ptr<lupora::Desktop> benchDesktop()
 {
     if (qEnvironmentVariable("LUPORA_SCREEN") == QLatin1String("x11"))
         return lupora::createDesktop();
@@ -24,53 +33,86 @@ std::unique_ptr<lupora::Desktop> benchScreen()
         lupora::FakeDesktop::testPattern(QSize(2560, 1440)));
 }
 
-struct TickSetup
+class Tick
 {
-    explicit TickSetup(const benchmark::State &state)
-        : screen(benchScreen()), grabber(screen->screen()),
-          frame(QSize(int(state.range(0)), int(state.range(1))), QImage::Format_RGB32),
-          source(lupora::captureRectAround(
-              QPoint(640, 512), lupora::captureSizeFor(frame.size(), int(state.range(2)))))
+public:
+    explicit Tick(const benchmark::State &state)
+        : m_desktop(benchDesktop()), m_grabber(m_desktop->screen()),
+          m_presenter(m_desktop->framePresenter()),
+          m_view(int(state.range(0)), int(state.range(1))),
+          m_source(lupora::captureRectAround(QPoint(640, 512),
+                                             lupora::captureSizeFor(m_view, int(state.range(2)))))
     {
+        if (m_presenter)
+            m_target = std::make_unique<OffscreenTarget>(m_view);
     }
 
-    std::unique_ptr<lupora::Desktop> screen;
-    lupora::LiveFrameGrabber grabber;
-    QImage frame;
-    lupora::Rect source;
+    // One tick; false when the still screen let it skip the capture (and all that follows).
+    bool run()
+    {
+        const lupora::ScreenCapture *capture = m_grabber.grab(m_source, m_view);
+        if (!capture)
+            return false;
+        QImage *shared = m_presenter ? m_presenter->frame(m_view) : nullptr;
+        QImage &frame = shared ? *shared : m_ownFrame;
+        lupora::stretchCapture(m_stretcher, *capture, frame, frame.rect());
+        if (shared)
+            m_presents += m_presenter->present(m_target->id(), QPoint(0, 0), QRegion(frame.rect()));
+        return true;
+    }
+
+    // The next tick captures, as after a pointer motion.
+    void movePointer() { m_grabber.invalidate(); }
+
+    QSize view() const { return m_view; }
+    std::int64_t presents() const { return m_presents; }
+
+private:
+    std::unique_ptr<lupora::Desktop> m_desktop;
+    lupora::LiveFrameGrabber m_grabber;
+    lupora::FramePresenter *m_presenter;
+    lupora::NearestStretcher m_stretcher;
+    QSize m_view;
+    QImage m_ownFrame{m_view, QImage::Format_RGB32}; // the frame where nothing presents
+    lupora::Rect m_source;
+    std::unique_ptr<OffscreenTarget> m_target; // where frames are presented
+    std::int64_t m_presents = 0;
 };
 
-void report(benchmark::State &state, const QImage &frame, std::int64_t captures)
+void report(benchmark::State &state, const Tick &tick, std::int64_t captures)
 {
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * frame.sizeInBytes());
+    const QSize view = tick.view();
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * view.width() * view.height() * 4);
     state.counters["captured"] =
         benchmark::Counter(double(captures), benchmark::Counter::kAvgIterations);
+    state.counters["presented"] =
+        benchmark::Counter(double(tick.presents()), benchmark::Counter::kAvgIterations);
 }
 
-// A moving pointer: every tick captures.
+// A moving pointer: every tick captures, stretches and presents.
 void LiveTick(benchmark::State &state)
 {
-    TickSetup tick(state);
+    Tick tick(state);
     std::int64_t captures = 0;
     for (auto _ : state) {
-        tick.grabber.invalidate();
-        captures += tick.grabber.grabInto(tick.source, tick.frame);
+        tick.movePointer();
+        captures += tick.run();
         benchmark::ClobberMemory();
     }
-    report(state, tick.frame, captures);
+    report(state, tick, captures);
 }
 
 // A still pointer over a still screen: after the first tick the capture is skipped.
 void LiveTickStillScreen(benchmark::State &state)
 {
-    TickSetup tick(state);
-    tick.grabber.grabInto(tick.source, tick.frame);
+    Tick tick(state);
+    tick.run();
     std::int64_t captures = 0;
     for (auto _ : state) {
-        captures += tick.grabber.grabInto(tick.source, tick.frame);
+        captures += tick.run();
         benchmark::ClobberMemory();
     }
-    report(state, tick.frame, captures);
+    report(state, tick, captures);
 }
 
 BENCHMARK(LiveTick)
