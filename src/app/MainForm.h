@@ -202,7 +202,6 @@ private:
 
     int m_historyItemHeight = 64;
     int m_historyColumnWidth = 113;
-    DockEdge m_dockEdge = DockEdge::None;
     bool m_shownBefore = false;
     bool m_closed = false;
 

@@ -113,13 +113,13 @@ void TForm1::moveEvent(QMoveEvent *event)
 
 void TForm1::dockTo(DockEdge edge)
 {
-    if (m_dockEdge == DockEdge::None && edge != DockEdge::None) {
+    if (m_state.dockEdge == DockEdge::None && edge != DockEdge::None) {
         // Keep following the work area while docked (panels appear, screens change).
         if (QScreen *current = screen())
             connect(current, &QScreen::availableGeometryChanged, this, &TForm1::redock,
                     Qt::UniqueConnection);
     }
-    m_dockEdge = edge;
+    m_state.dockEdge = edge;
     redock();
     if (edge == DockEdge::Top || edge == DockEdge::Bottom)
         FNormalHeight = height();
@@ -130,16 +130,17 @@ void TForm1::dockTo(DockEdge edge)
 void TForm1::redock()
 {
     QScreen *current = screen();
-    if (m_dockEdge == DockEdge::None || !current)
+    if (m_state.dockEdge == DockEdge::None || !current)
         return;
-    setOuterGeometry(dockedGeometry(m_dockEdge, current->availableGeometry(), frameGeometry()));
+    setOuterGeometry(
+        dockedGeometry(m_state.dockEdge, current->availableGeometry(), frameGeometry()));
 }
 
 void TForm1::None1Click()
 {
     if (QScreen *current = screen())
         disconnect(current, &QScreen::availableGeometryChanged, this, &TForm1::redock);
-    m_dockEdge = DockEdge::None;
+    m_state.dockEdge = DockEdge::None;
     resize(width(), FNormalHeight);
     resize(FNormalWidth, FNormalHeight);
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "magnifier/DockGeometry.h"
+
 namespace lupora {
 
 // What the view shows; the three source toggles of the tool bar show it, at most one down.
@@ -15,6 +17,8 @@ struct MainWindowState
     // Shown by the pin buttons (btnPin while on top, btnUnPin otherwise) and the menu's tick;
     // the window's style follows from the first tick on.
     bool stayOnTop = true;
+    // The screen edge the window is docked to, if any.
+    DockEdge dockEdge = DockEdge::None;
     // The selected history entry (lblHistoryItemIndex shows it); -1 for none.
     int historyIndex = 0;
 };
