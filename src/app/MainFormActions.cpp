@@ -124,6 +124,8 @@ void TForm1::createActions()
     connect(ViewStatusBar1, &QAction::triggered, this, &TForm1::ViewStatusBar1Click);
     MinimizetoTray1 =
         makeTick(this, "MinimizetoTray1", QStringLiteral("Close minimizes to tray"), false);
+    connect(MinimizetoTray1, &QAction::toggled, this,
+            [this](bool ticked) { m_state.closeToTray = ticked; });
 
     // The window's shortcuts work in viewport mode too, where the menus stay but the tool bar
     // is hidden: every action with a shortcut belongs to the window itself.

@@ -51,7 +51,8 @@ void TForm1::fitViewToScrollBox()
 
 void TForm1::Windowmode1Click()
 {
-    Windowmode1->setChecked(true);
+    m_state.viewportMode = false;
+    updateActions();
     Panel1->show();
     Panel2->setVisible(lbHistory->count() > 0);
     ViewStatusBar1->setChecked(true);
@@ -64,7 +65,8 @@ void TForm1::Windowmode1Click()
 
 void TForm1::Viewportmode1Click()
 {
-    Viewportmode1->setChecked(true);
+    m_state.viewportMode = true;
+    updateActions();
     Panel1->hide();
     Panel2->hide();
     ViewStatusBar1->setChecked(false);
@@ -76,7 +78,7 @@ void TForm1::PaintBox1DblClick()
 {
     if (m_state.source != ViewSourceKind::Desktop)
         return;
-    if (Viewportmode1->isChecked())
+    if (m_state.viewportMode)
         Windowmode1Click();
     else
         Viewportmode1Click();
@@ -188,6 +190,9 @@ void TForm1::updateActions()
     btnPin->setHidden(!m_state.stayOnTop);
     btnUnPin->setHidden(m_state.stayOnTop);
     Stayontop1->setChecked(m_state.stayOnTop);
+    Windowmode1->setChecked(!m_state.viewportMode);
+    Viewportmode1->setChecked(m_state.viewportMode);
+    MinimizetoTray1->setChecked(m_state.closeToTray);
 }
 
 void TForm1::actDesktopExecute()

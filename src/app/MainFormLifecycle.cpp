@@ -94,8 +94,19 @@ void TForm1::registerStoredProperties()
     };
 
     addTick("SaveHistory1.Checked", SaveHistory1);
-    addTick("Windowmode1.Checked", Windowmode1);
-    addTick("Viewportmode1.Checked", Viewportmode1);
+    // The two mode items store one state, each its own way.
+    s.addBoolean(
+        QStringLiteral("Windowmode1.Checked"), [this] { return !m_state.viewportMode; },
+        [this](bool ticked) {
+            m_state.viewportMode = !ticked;
+            updateActions();
+        });
+    s.addBoolean(
+        QStringLiteral("Viewportmode1.Checked"), [this] { return m_state.viewportMode; },
+        [this](bool ticked) {
+            m_state.viewportMode = ticked;
+            updateActions();
+        });
     // The zoom is read back from its caption by the restore step, which alone knows whether one
     // was stored at all (a window whose settings are not applied keeps no zoom).
     s.addText(
@@ -138,7 +149,12 @@ void TForm1::registerStoredProperties()
         QStringLiteral("RecordDetails.Strings"), [this] { return m_history.RecordDetails; },
         [this](const QStringList &lines) { m_history.RecordDetails = lines; });
     addBounded("lbHistory.ItemHeight", m_historyItemHeight, 1, kLargestHistoryRow);
-    addTick("MinimizetoTray1.Checked", MinimizetoTray1);
+    s.addBoolean(
+        QStringLiteral("MinimizetoTray1.Checked"), [this] { return m_state.closeToTray; },
+        [this](bool ticked) {
+            m_state.closeToTray = ticked;
+            updateActions();
+        });
     s.addList(
         QStringLiteral("lbHistory.Items"), [this] { return itemTexts(*lbHistory); },
         [this](const QStringList &lines) {
@@ -157,7 +173,7 @@ void TForm1::JvFormStorage1RestorePlacement()
     SetZoom(parseTypedInteger(lblZoomPercent->text()).value_or(kDefaultZoomPercent), -1);
     CheckZoomMenuItems();
 
-    if (Viewportmode1->isChecked())
+    if (m_state.viewportMode)
         Viewportmode1Click();
     else
         Windowmode1Click();
@@ -253,7 +269,7 @@ void TForm1::btnUnPinClick()
 void TForm1::Stayontop1Click()
 {
     // The menu has flipped the tick already.
-    const bool viewportMode = Viewportmode1->isChecked();
+    const bool viewportMode = m_state.viewportMode;
     if (Stayontop1->isChecked())
         btnUnPinClick();
     else
@@ -280,10 +296,10 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 bool TForm1::FormCloseQuery()
 {
-    if (!MinimizetoTray1->isChecked() || FExitRequested)
+    if (!m_state.closeToTray || FExitRequested)
         return true;
     hideToTray();
-    FCloseToTraySaved = MinimizetoTray1->isChecked();
+    FCloseToTraySaved = m_state.closeToTray;
     return false;
 }
 
@@ -312,7 +328,8 @@ void TForm1::RestoreFromTray()
     activateWindow();
     JvTrayIcon1->hide();
     m_trayPresence->stopWatching();
-    MinimizetoTray1->setChecked(FCloseToTraySaved);
+    m_state.closeToTray = FCloseToTraySaved;
+    updateActions();
     lbHistoryClick();
 }
 

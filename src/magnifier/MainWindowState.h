@@ -17,6 +17,10 @@ struct MainWindowState
     // Shown by the pin buttons (btnPin while on top, btnUnPin otherwise) and the menu's tick;
     // the window's style follows from the first tick on.
     bool stayOnTop = true;
+    // Viewport mode (the view alone under the menu) or window mode; the two menu items show it.
+    bool viewportMode = false;
+    // Whether closing the window hides it in the notification area ("Close minimizes to tray").
+    bool closeToTray = false;
     // The screen edge the window is docked to, if any.
     DockEdge dockEdge = DockEdge::None;
     // The selected history entry (lblHistoryItemIndex shows it); -1 for none.
