@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphics/LiveFrameGrabber.h"
 
-#include "graphics/CaptureScreenRect.h"
 
 namespace lupora {
 
@@ -21,15 +20,6 @@ const ScreenCapture *LiveFrameGrabber::grab(const Rect &source, QSize frameSize)
     m_hasFrame = true;
     m_capture = area.isEmpty() ? ScreenCapture{area, QRect(), nullptr} : m_screen.grabVisible(area);
     return &m_capture;
-}
-
-bool LiveFrameGrabber::grabInto(const Rect &source, QImage &frame)
-{
-    const ScreenCapture *capture = grab(source, frame.size());
-    if (!capture)
-        return false;
-    stretchCapture(m_stretcher, *capture, frame, frame.rect());
-    return true;
 }
 
 void LiveFrameGrabber::invalidate()

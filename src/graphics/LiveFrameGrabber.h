@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "graphics/NearestStretcher.h"
 #include "graphics/Rect.h"
 #include "platform/ScreenReader.h"
 
@@ -11,10 +10,9 @@
 
 namespace lupora {
 
-// The live view's capture of one tick: the screen rectangle around the pointer, stretched to the
-// frame's size. It reuses the caller's frame and its own column table, so a tick allocates
-// nothing, and it skips the capture altogether while neither the rectangle nor the screen inside
-// it changed.
+// The live view's capture of one tick: the screen rectangle around the pointer, for a frame of a
+// given size. It skips the capture altogether while neither the rectangle, the frame size nor
+// the screen inside the rectangle changed; the capture's memory is the screen's, reused.
 class LiveFrameGrabber
 {
 public:
@@ -27,19 +25,11 @@ public:
     // the pixels opaque and the rest black.
     const ScreenCapture *grab(const Rect &source, QSize frameSize);
 
-    // Captures `source` (capW x capH screen pixels) and stretches it to exactly the size of
-    // `frame`, which the caller owns and has sized in Format_RGB32. Returns false and leaves
-    // `frame` untouched when `source` and the frame size equal those of the previous capture and
-    // the screen reports no change inside `source`; true after a capture. An empty `source`
-    // paints the frame black.
-    bool grabInto(const Rect &source, QImage &frame);
-
-    // Forces the next grabInto() to capture, for when the frame's content was replaced.
+    // Forces the next grab() to capture, for when the frame's content was replaced.
     void invalidate();
 
 private:
     ScreenReader &m_screen;
-    NearestStretcher m_stretcher;
     Rect m_lastSource;
     QSize m_lastFrameSize;
     bool m_hasFrame = false;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphics/LiveFrameGrabber.h"
 
+#include "graphics/CaptureScreenRect.h"
+#include "graphics/NearestStretcher.h"
 #include "platform/fake/FakeDesktop.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +11,31 @@
 namespace lupora {
 namespace {
 
+// A tick as the live view makes it: grab, then stretch what was captured into the frame.
+struct GrabAndStretch
+{
+    LiveFrameGrabber &grabber;
+    NearestStretcher stretcher;
+
+    bool grabInto(const Rect &source, QImage &frame)
+    {
+        const ScreenCapture *capture = grabber.grab(source, frame.size());
+        if (!capture)
+            return false;
+        stretchCapture(stretcher, *capture, frame, frame.rect());
+        return true;
+    }
+    void invalidate() { grabber.invalidate(); }
+};
+
 class LiveFrameGrabberTest : public ::testing::Test
 {
 protected:
     LiveFrameGrabberTest() : frame(8, 6, QImage::Format_RGB32) { frame.fill(Qt::white); }
 
     FakeDesktop screen{FakeDesktop::testPattern(QSize(100, 100))};
-    LiveFrameGrabber grabber{screen};
+    LiveFrameGrabber liveGrabber{screen};
+    GrabAndStretch grabber{liveGrabber, {}};
     QImage frame;
     const Rect around = MakeRect(10, 20, 14, 23); // 4 x 3 screen pixels, 200 % into 8 x 6
 };
