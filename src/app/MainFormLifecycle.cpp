@@ -71,6 +71,16 @@ void TForm1::registerStoredProperties()
                     chooseSource(ViewSourceKind::None);
             });
     };
+    // A flag of the window's state, stored under a widget's key as it is or inverted: the two
+    // pins and the two mode items each store one flag their own way.
+    auto addFlag = [this, &s](const char *name, bool &flag, bool inverted) {
+        s.addBoolean(
+            QLatin1String(name), [&flag, inverted] { return flag != inverted; },
+            [this, &flag, inverted](bool stored) {
+                flag = stored != inverted;
+                updateActions();
+            });
+    };
     // A number that only makes sense within bounds: a value outside them is skipped.
     auto addBounded = [&s](const char *name, int &value, int lowest, int highest) {
         s.addInteger(
@@ -94,37 +104,15 @@ void TForm1::registerStoredProperties()
     };
 
     addTick("SaveHistory1.Checked", SaveHistory1);
-    // The two mode items store one state, each its own way.
-    s.addBoolean(
-        QStringLiteral("Windowmode1.Checked"), [this] { return !m_state.viewportMode; },
-        [this](bool ticked) {
-            m_state.viewportMode = !ticked;
-            updateActions();
-        });
-    s.addBoolean(
-        QStringLiteral("Viewportmode1.Checked"), [this] { return m_state.viewportMode; },
-        [this](bool ticked) {
-            m_state.viewportMode = ticked;
-            updateActions();
-        });
+    addFlag("Windowmode1.Checked", m_state.viewportMode, true);
+    addFlag("Viewportmode1.Checked", m_state.viewportMode, false);
     // The zoom is read back from its caption by the restore step, which alone knows whether one
     // was stored at all (a window whose settings are not applied keeps no zoom).
     s.addText(
         QStringLiteral("lblZoomPercent.Caption"), [this] { return lblZoomPercent->text(); },
         [this](const QString &text) { lblZoomPercent->setText(text); });
-    // The two pins store one state, each its own way.
-    s.addBoolean(
-        QStringLiteral("btnUnPin.Visible"), [this] { return !m_state.stayOnTop; },
-        [this](bool shown) {
-            m_state.stayOnTop = !shown;
-            updateActions();
-        });
-    s.addBoolean(
-        QStringLiteral("btnPin.Visible"), [this] { return m_state.stayOnTop; },
-        [this](bool shown) {
-            m_state.stayOnTop = shown;
-            updateActions();
-        });
+    addFlag("btnUnPin.Visible", m_state.stayOnTop, true);
+    addFlag("btnPin.Visible", m_state.stayOnTop, false);
     addTick("ViewStatusBar1.Checked", ViewStatusBar1);
     addTick("ViewCrosshairs1.Checked", ViewCrosshairs1);
     addTick("SmallThumbnails1.Checked", SmallThumbnails1);
@@ -149,12 +137,7 @@ void TForm1::registerStoredProperties()
         QStringLiteral("RecordDetails.Strings"), [this] { return m_history.RecordDetails; },
         [this](const QStringList &lines) { m_history.RecordDetails = lines; });
     addBounded("lbHistory.ItemHeight", m_historyItemHeight, 1, kLargestHistoryRow);
-    s.addBoolean(
-        QStringLiteral("MinimizetoTray1.Checked"), [this] { return m_state.closeToTray; },
-        [this](bool ticked) {
-            m_state.closeToTray = ticked;
-            updateActions();
-        });
+    addFlag("MinimizetoTray1.Checked", m_state.closeToTray, false);
     s.addList(
         QStringLiteral("lbHistory.Items"), [this] { return itemTexts(*lbHistory); },
         [this](const QStringList &lines) {
