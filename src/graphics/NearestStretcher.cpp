@@ -4,8 +4,6 @@
 
 #include "pixels/PixelCopy.h"
 
-#include <QRegion>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -29,10 +27,28 @@ void doublePixels(const quint32 *in, quint32 *out, int pairs)
 
 void fillOpaqueBlack(QImage &image, const QRect &area)
 {
+    if (area.isEmpty())
+        return;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto *row = reinterpret_cast<quint32 *>(image.scanLine(y)) + area.left();
         std::fill_n(row, area.width(), OpaqueBits);
     }
+}
+
+// Paints `outer` black but for `inner` (empty, or inside outer), band by band: the rows above and
+// below inner, then the parts left and right of it. No region is built, as this runs every tick.
+void fillOpaqueBlackAround(QImage &image, const QRect &outer, const QRect &inner)
+{
+    if (inner.isEmpty()) {
+        fillOpaqueBlack(image, outer);
+        return;
+    }
+    fillOpaqueBlack(image, QRect(outer.topLeft(), QPoint(outer.right(), inner.top() - 1)));
+    fillOpaqueBlack(image, QRect(QPoint(outer.left(), inner.bottom() + 1), outer.bottomRight()));
+    fillOpaqueBlack(
+        image, QRect(QPoint(outer.left(), inner.top()), QPoint(inner.left() - 1, inner.bottom())));
+    fillOpaqueBlack(image, QRect(QPoint(inner.right() + 1, inner.top()),
+                                 QPoint(outer.right(), inner.bottom())));
 }
 
 } // namespace
@@ -93,8 +109,7 @@ void NearestStretcher::stretchPart(const QImage &src, const QRect &held, const Q
             cellStart(shown.bottom() + 1, from.top(), from.height(), to.top(), to.height()));
         drawn = QRect(topLeft, pastEnd - QPoint(1, 1)) & visible;
     }
-    for (const QRect &outside : QRegion(visible) - QRegion(drawn))
-        fillOpaqueBlack(dst, outside);
+    fillOpaqueBlackAround(dst, visible, drawn);
     if (!drawn.isEmpty())
         stretchRows(src, held.topLeft(), from, dst, to, drawn);
 }
