@@ -46,6 +46,7 @@ bool X11DamageTracker::takeChangedIn(const QRect &area)
         xcb_damage_subtract(m_connection, m_damage, XCB_NONE, XCB_NONE);
         xcb_flush(m_connection);
         m_damaged = QRect();
+        m_emptiedUnconfirmed = true;
     }
     return changed;
 }

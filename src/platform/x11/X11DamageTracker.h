@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace lupora {
@@ -36,12 +37,18 @@ public:
     // box was) or inside the capture that follows a "changed" answer.
     bool takeChangedIn(const QRect &area);
 
+    // Whether the record has been emptied since the last call: a capture read over another
+    // connection must first make sure the server has handled that (a round trip), or a drawing
+    // made in between could be neither reported nor captured.
+    bool takeUnconfirmedEmptying() { return std::exchange(m_emptiedUnconfirmed, false); }
+
 private:
     xcb_connection_t *m_connection;
     std::uint32_t m_damage = 0;
     std::uint8_t m_notifyEvent = 0;
     QRect m_damaged;
     bool m_firstQuestion = true;
+    bool m_emptiedUnconfirmed = false;
 };
 
 } // namespace lupora

@@ -97,6 +97,12 @@ ScreenCapture X11Desktop::grabVisible(const QRect &area)
         return {area, held, &sharedView(held.size())};
     if (!resetToBlack(m_buffer, held.size()))
         return {area, QRect(), nullptr};
+    // Plain reads go over another connection, which knows nothing of the damage record emptied
+    // over this one: once the server has surely handled that (a round trip), a drawing after it
+    // is either reported or in this capture.
+    if (!m_shm && m_damage.takeUnconfirmedEmptying())
+        xcbReply(m_connection.get(), xcb_get_input_focus_reply,
+                 xcb_get_input_focus(m_connection.get()));
     m_monitors.layout().forEachVisiblePart(
         area, [&](const QRect &part) { pasteIntoBuffer(part, part.topLeft() - held.topLeft()); });
     return {area, held, &m_buffer};
@@ -194,11 +200,6 @@ std::optional<XcbOwned<xcb_get_image_reply_t>> X11Desktop::readPlainly(const QRe
             return std::nullopt;
         }
     }
-    // The damage record is emptied over the other connection: once that request has surely been
-    // handled (a round trip), a drawing after it is either reported or in this capture.
-    if (m_damage.available())
-        xcbReply(m_connection.get(), xcb_get_input_focus_reply,
-                 xcb_get_input_focus(m_connection.get()));
     xcb_connection_t *connection = m_plainConnection.get();
     return xcbReply(connection, xcb_get_image_reply,
                     xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root,
