@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "codecs/DecodedPicture.h"
+#include "codecs/PictureFormat.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace lupora {
+
+// Decodes the picture file at `path`, choosing the decoder by its content (choosePictureFormat).
+// Never throws; an unreadable, empty or damaged file gives an empty or partial picture.
+DecodedPicture decodePictureFile(const QString &path, const DecodeOptions &options = {});
+
+// The same for bytes in memory, with the format already chosen.
+DecodedPicture decodePicture(QByteArrayView data, PictureFormat format,
+                             const DecodeOptions &options = {});
+
+// A JPEG file reduced for a thumbnail: the smallest DCT scale (1/8, 1/4, 1/2, 1) whose height is
+// still at least `minHeight`. Other formats decode whole. fileSize keeps the full size.
+DecodedPicture decodeJpegForHeight(const QString &path, int minHeight);
+
+} // namespace lupora

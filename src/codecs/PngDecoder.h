@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "codecs/DecodedPicture.h"
+
+#include <QByteArrayView>
+
+namespace lupora {
+
+// Every PNG colour type and bit depth, interlaced or not; transparency drawn on white.
+DecodedPicture decodePng(QByteArrayView data, const DecodeOptions &options = {});
+
+} // namespace lupora
