@@ -189,9 +189,9 @@ void TForm1::createControls()
 
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({m_historyColumnWidth, kDesignedSize.width()});
+    Splitter1->setSizes({m_state.historyColumnWidth, kDesignedSize.width()});
     connect(Splitter1, &QSplitter::splitterMoved, this, [this] {
-        m_historyColumnWidth = Panel2->width();
+        m_state.historyColumnWidth = Panel2->width();
         FormResize();
     });
 

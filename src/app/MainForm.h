@@ -55,7 +55,7 @@ public:
            QWidget *parent = nullptr);
     ~TForm1() override;
 
-    int zoomPercent() const { return FZoomPercent; }
+    int zoomPercent() const { return m_state.zoomPercent; }
     // The last live frame without crosshairs, or the still picture the view shows.
     const QImage &viewBitmap();
 
@@ -188,7 +188,6 @@ private:
 
     // Working state.
     MainWindowState m_state;
-    int FZoomPercent = 0; // set through SetZoom only; lblZoomPercent shows it
     QImage FSourceBitmap;
     HistoryFiles m_history; // record details, thumbnail files, temporary pictures
     bool FStyleApplied = false;
@@ -200,8 +199,6 @@ private:
     bool FExitRequested = false;
     bool FCloseToTraySaved = false;
 
-    int m_historyItemHeight = 64;
-    int m_historyColumnWidth = 113;
     bool m_shownBefore = false;
     bool m_closed = false;
 

@@ -52,25 +52,20 @@ void TForm1::fitViewToScrollBox()
 void TForm1::Windowmode1Click()
 {
     m_state.viewportMode = false;
-    updateActions();
-    Panel1->show();
-    Panel2->setVisible(lbHistory->count() > 0);
     ViewStatusBar1->setChecked(true);
-    ViewStatusBar1Click();
+    updateActions();
     // The splitter sits right of the history column.
     if (Panel2->isVisibleTo(this))
-        Splitter1->setSizes({m_historyColumnWidth, Splitter1->width() - m_historyColumnWidth});
+        Splitter1->setSizes(
+            {m_state.historyColumnWidth, Splitter1->width() - m_state.historyColumnWidth});
     FormResize();
 }
 
 void TForm1::Viewportmode1Click()
 {
     m_state.viewportMode = true;
-    updateActions();
-    Panel1->hide();
-    Panel2->hide();
     ViewStatusBar1->setChecked(false);
-    ViewStatusBar1Click();
+    updateActions();
     FormResize();
 }
 
@@ -86,7 +81,7 @@ void TForm1::PaintBox1DblClick()
 
 void TForm1::ViewStatusBar1Click()
 {
-    StatusBar1->setVisible(ViewStatusBar1->isChecked());
+    updateActions();
     FormResize();
 }
 
@@ -193,6 +188,11 @@ void TForm1::updateActions()
     Windowmode1->setChecked(!m_state.viewportMode);
     Viewportmode1->setChecked(m_state.viewportMode);
     MinimizetoTray1->setChecked(m_state.closeToTray);
+    // Viewport mode shows the view alone; the history column only while it lists something.
+    Panel1->setVisible(!m_state.viewportMode);
+    Panel2->setVisible(!m_state.viewportMode && lbHistory->count() > 0);
+    StatusBar1->setVisible(ViewStatusBar1->isChecked());
+    Timer1->setEnabled(!m_state.frozen && !m_closed);
 }
 
 void TForm1::actDesktopExecute()
@@ -201,8 +201,9 @@ void TForm1::actDesktopExecute()
     actDesktop->setChecked(true);
     chooseSource(ViewSourceKind::Desktop);
     m_liveView->restart();
+    m_state.frozen = false;
+    updateActions();
     FormResize();
-    Timer1->setEnabled(true);
     FDesktopWasDown = m_state.source == ViewSourceKind::Desktop;
     StatusBar1->setColor(palette().color(QPalette::Button));
 }

@@ -122,7 +122,7 @@ void TForm1::registerStoredProperties()
     addDown("btnDesktop.Down", ViewSourceKind::Desktop);
     addDown("btnPasteImage.Down", ViewSourceKind::Paste);
     addCaption("lblHistoryItemIndex.Caption", m_state.historyIndex, -1, lblHistoryItemIndex);
-    addBounded("Panel2.Width", m_historyColumnWidth, 0, kLargestHistoryColumn);
+    addBounded("Panel2.Width", m_state.historyColumnWidth, 0, kLargestHistoryColumn);
     s.addInteger(
         QStringLiteral("Timer1.Interval"), [this] { return Timer1->interval(); },
         [this](qint64 period) {
@@ -136,7 +136,7 @@ void TForm1::registerStoredProperties()
     s.addList(
         QStringLiteral("RecordDetails.Strings"), [this] { return m_history.RecordDetails; },
         [this](const QStringList &lines) { m_history.RecordDetails = lines; });
-    addBounded("lbHistory.ItemHeight", m_historyItemHeight, 1, kLargestHistoryRow);
+    addBounded("lbHistory.ItemHeight", m_state.historyItemHeight, 1, kLargestHistoryRow);
     addFlag("MinimizetoTray1.Checked", m_state.closeToTray, false);
     s.addList(
         QStringLiteral("lbHistory.Items"), [this] { return itemTexts(*lbHistory); },
@@ -271,8 +271,8 @@ void TForm1::closeEvent(QCloseEvent *event)
     }
     if (std::optional<QString> error = JvFormStorage1.closeAccepted())
         showErrorBox(this, *error);
-    FormClose();
     m_closed = true;
+    FormClose();
     event->accept();
     emit closedForGood();
 }
@@ -318,7 +318,7 @@ void TForm1::RestoreFromTray()
 
 void TForm1::FormClose()
 {
-    Timer1->setEnabled(false);
+    updateActions(); // closed: the timer stops
     JvTrayIcon1->hide();
     // Pasted pictures stay on disk while the saved history refers to them.
     m_history.removeAtShutDown(SaveHistory1->isChecked());

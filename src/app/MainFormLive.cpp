@@ -31,14 +31,10 @@ const QImage &TForm1::viewBitmap()
 
 void TForm1::toggleFreeze()
 {
-    if (Timer1->isEnabled()) {
-        StatusBar1->setColor(palette().color(QPalette::Highlight));
-        StatusBar1->setPanelText(1, QStringLiteral("Frozen Image"));
-    } else {
-        StatusBar1->setColor(palette().color(QPalette::Button));
-        StatusBar1->setPanelText(1, QString());
-    }
-    Timer1->setEnabled(!Timer1->isEnabled());
+    m_state.frozen = !m_state.frozen;
+    StatusBar1->setColor(palette().color(m_state.frozen ? QPalette::Highlight : QPalette::Button));
+    StatusBar1->setPanelText(1, m_state.frozen ? QStringLiteral("Frozen Image") : QString());
+    updateActions();
 }
 
 void TForm1::toggleLock()

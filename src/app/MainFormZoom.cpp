@@ -26,7 +26,7 @@ void TForm1::SetZoom(int percent, int /*historyIndex*/)
 
     int zoom = percent;
     ClampInt(zoom, kMinZoomPercent, kMaxZoomPercent);
-    FZoomPercent = zoom;
+    m_state.zoomPercent = zoom;
     m_liveView->setZoom(zoom);
     StatusBar1->setPanelText(0, QStringLiteral("Zoom Percent: %1%").arg(zoom));
     lblZoomPercent->setText(QString::number(zoom));
@@ -38,7 +38,7 @@ void TForm1::SetZoom(int percent, int /*historyIndex*/)
 void TForm1::CheckZoomMenuItems()
 {
     UncheckGroup(1);
-    const auto preset = std::find(kZoomPresets.begin(), kZoomPresets.end(), FZoomPercent);
+    const auto preset = std::find(kZoomPresets.begin(), kZoomPresets.end(), m_state.zoomPercent);
     QAction *item = preset == kZoomPresets.end()
                         ? Custom1
                         : zoomItems.at(static_cast<size_t>(preset - kZoomPresets.begin()));
@@ -70,7 +70,7 @@ void TForm1::custom1Click(QAction *item, bool wasTicked)
     }
     const QString answer =
         InputQuery(this, QStringLiteral("Custom Zoom Level"),
-                   QStringLiteral("enter zoom percent value:"), QString::number(FZoomPercent));
+                   QStringLiteral("enter zoom percent value:"), QString::number(m_state.zoomPercent));
     const std::optional<int> zoom = parseTypedInteger(answer);
     if (!zoom) {
         QApplication::beep();
@@ -104,13 +104,13 @@ ZoomTick zoomTickOf(const QAction *item, const QAction *custom)
 
 void TForm1::btnIncClick()
 {
-    SetZoom(zoomStepUp(FZoomPercent, zoomTickOf(tickedZoomItem(), Custom1)), -1);
+    SetZoom(zoomStepUp(m_state.zoomPercent, zoomTickOf(tickedZoomItem(), Custom1)), -1);
     CheckZoomMenuItems();
 }
 
 void TForm1::btnDecClick()
 {
-    SetZoom(zoomStepDown(FZoomPercent, zoomTickOf(tickedZoomItem(), Custom1)), -1);
+    SetZoom(zoomStepDown(m_state.zoomPercent, zoomTickOf(tickedZoomItem(), Custom1)), -1);
     CheckZoomMenuItems();
 }
 

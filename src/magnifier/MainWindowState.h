@@ -25,6 +25,15 @@ struct MainWindowState
     DockEdge dockEdge = DockEdge::None;
     // The selected history entry (lblHistoryItemIndex shows it); -1 for none.
     int historyIndex = 0;
+    // The zoom in percent (lblZoomPercent, the status bar and the zoom menus show it); 0 until
+    // the stored settings are applied.
+    int zoomPercent = 0;
+    // The live view stands still ("F"): the timer stops until it is pressed again.
+    bool frozen = false;
+    // The history list's row height, which is the thumbnail size (24, 64 or 128), and the
+    // width of the history column.
+    int historyItemHeight = 64;
+    int historyColumnWidth = 113;
 };
 
 } // namespace lupora
