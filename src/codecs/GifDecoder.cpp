@@ -1,0 +1,306 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "codecs/GifDecoder.h"
+
+#include "codecs/GifComposer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <gif_lib.h>
+
+namespace lupora {
+
+namespace {
+
+// Each frame kept costs some memory beside its pixels (its image and colour table): it is
+// charged to the pixel budget as this many pixels, so that a file of a million empty frames
+// stays as bounded as one of large frames.
+constexpr qint64 kFrameOverheadPixels = 1024;
+
+struct GifSource
+{
+    const GifByteType *data = nullptr;
+    qsizetype size = 0;
+    qsizetype pos = 0;
+};
+
+int readGif(GifFileType *gif, GifByteType *out, int length)
+{
+    auto *source = static_cast<GifSource *>(gif->UserData);
+    const int n = int(std::min<qsizetype>(length, source->size - source->pos));
+    if (n > 0) {
+        std::memcpy(out, source->data + source->pos, size_t(n));
+        source->pos += n;
+    }
+    return n;
+}
+
+struct GifCloser
+{
+    void operator()(GifFileType *gif) const
+    {
+        int error = 0;
+        DGifCloseFile(gif, &error);
+    }
+};
+using GifHandle = std::unique_ptr<GifFileType, GifCloser>;
+
+QString gifError(int code)
+{
+    const char *text = GifErrorString(code);
+    return QString::fromLatin1(text != nullptr ? text : "unknown error");
+}
+
+// 256 entries, so that any index a frame holds has a colour; indexes past the map are black.
+QList<QRgb> colourTable(const ColorMapObject *map)
+{
+    QList<QRgb> table(256, qRgb(0, 0, 0));
+    if (map == nullptr || map->Colors == nullptr) {
+        for (int i = 0; i < 256; ++i)
+            table[i] = qRgb(i, i, i);
+        return table;
+    }
+    const int count = std::clamp(map->ColorCount, 0, 256);
+    for (int i = 0; i < count; ++i)
+        table[i] = qRgb(map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue);
+    return table;
+}
+
+GifDisposal disposalOf(int mode)
+{
+    switch (mode) {
+    case DISPOSE_BACKGROUND:
+        return GifDisposal::Background;
+    case DISPOSE_PREVIOUS:
+        return GifDisposal::Previous;
+    default:
+        return GifDisposal::Keep; // unspecified, "do not dispose" and the reserved values
+    }
+}
+
+// Reads what is left of the current frame's data without decoding it.
+bool skipImageData(GifFileType *gif)
+{
+    int codeSize = 0;
+    GifByteType *block = nullptr;
+    if (DGifGetCode(gif, &codeSize, &block) == GIF_ERROR)
+        return false;
+    while (block != nullptr) {
+        if (DGifGetCodeNext(gif, &block) == GIF_ERROR)
+            return false;
+    }
+    return true;
+}
+
+struct Reader
+{
+    GifFileType *gif = nullptr;
+    qint64 maxPixels = 0;
+    GifAnimation animation;
+    QList<QRgb> globalTable;
+    GraphicsControlBlock pending{}; // the control block for the next frame
+    bool hasPending = false;
+    qint64 used = 0; // pixels charged to the budget so far
+    QString error;
+
+    bool readExtension();
+    // False when decoding stops (an error, or the budget is spent).
+    bool readFrame();
+};
+
+bool Reader::readExtension()
+{
+    int code = 0;
+    GifByteType *block = nullptr;
+    if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) {
+        error = gifError(gif->Error);
+        return false;
+    }
+    bool netscape = false;
+    bool first = true;
+    while (block != nullptr) {
+        if (code == GRAPHICS_EXT_FUNC_CODE && first) {
+            hasPending = DGifExtensionToGCB(block[0], block + 1, &pending) == GIF_OK;
+        } else if (code == APPLICATION_EXT_FUNC_CODE && first) {
+            netscape = block[0] == 11 && (std::memcmp(block + 1, "NETSCAPE2.0", 11) == 0 ||
+                                          std::memcmp(block + 1, "ANIMEXTS1.0", 11) == 0);
+        } else if (netscape && block[0] >= 3 && block[1] == 1) {
+            animation.loopCount = block[2] | (block[3] << 8);
+        }
+        first = false;
+        if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) {
+            error = gifError(gif->Error);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Reader::readFrame()
+{
+    if (DGifGetImageDesc(gif) == GIF_ERROR) {
+        error = gifError(gif->Error);
+        return false;
+    }
+    const GifImageDesc &desc = gif->Image;
+    const QRect full(desc.Left, desc.Top, desc.Width, desc.Height);
+    if (animation.screenSize.isEmpty()) {
+        // A file with no logical screen size shows its first frame whole.
+        animation.screenSize = QSize(full.right() + 1, full.bottom() + 1);
+        const qint64 screen = qint64(animation.screenSize.width()) * animation.screenSize.height();
+        if (screen > maxPixels) {
+            error = QStringLiteral("The GIF picture is too large");
+            return false;
+        }
+        used = screen;
+    }
+    GifFrame frame;
+    frame.rect = full.intersected(QRect(QPoint(0, 0), animation.screenSize));
+    const qint64 cost = kFrameOverheadPixels + qint64(frame.rect.width()) * frame.rect.height();
+    if (used + cost > maxPixels) {
+        animation.truncated = true;
+        return false;
+    }
+    if (hasPending) {
+        frame.disposal = disposalOf(pending.DisposalMode);
+        frame.delayMs = pending.DelayTime * 10;
+    }
+    QList<QRgb> table = desc.ColorMap != nullptr ? colourTable(desc.ColorMap) : globalTable;
+    const int transparent = hasPending ? pending.TransparentColor : NO_TRANSPARENT_COLOR;
+    hasPending = false;
+    if (transparent >= 0 && transparent < 256)
+        table[transparent] = 0;
+
+    if (frame.rect.isEmpty() || desc.Width <= 0 || desc.Height <= 0) {
+        if (!skipImageData(gif)) {
+            error = gifError(gif->Error);
+            return false;
+        }
+        animation.frames.append(std::move(frame));
+        used += cost;
+        return true;
+    }
+
+    frame.pixels = QImage(frame.rect.size(), QImage::Format_Indexed8);
+    if (frame.pixels.isNull()) {
+        error = QStringLiteral("Not enough memory for the GIF frames");
+        return false;
+    }
+    frame.pixels.setColorTable(table);
+    frame.pixels.fill(uint(transparent >= 0 && transparent < 256 ? transparent : 0));
+    std::vector<GifByteType> line(size_t(desc.Width));
+    const int dx = frame.rect.left() - full.left();
+    const int dy = frame.rect.top() - full.top();
+    static constexpr int kStart[] = {0, 4, 2, 1};
+    static constexpr int kStep[] = {8, 8, 4, 2};
+    const int passes = desc.Interlace ? 4 : 1;
+    int lastRow = -1; // the last row of a plain frame that was read
+    for (int pass = 0; pass < passes; ++pass) {
+        const int start = desc.Interlace ? kStart[pass] : 0;
+        const int step = desc.Interlace ? kStep[pass] : 1;
+        for (int y = start; y < desc.Height; y += step) {
+            const int row = y - dy;
+            if (!desc.Interlace && row >= frame.rect.height()) {
+                // The rest of the frame lies below the screen.
+                if (!skipImageData(gif)) {
+                    error = gifError(gif->Error);
+                    return false;
+                }
+                pass = passes;
+                break;
+            }
+            if (DGifGetLine(gif, line.data(), desc.Width) == GIF_ERROR) {
+                error = gifError(gif->Error);
+                // A plain frame keeps the rows it got; an interlaced one is dropped.
+                if (!desc.Interlace && lastRow >= 0) {
+                    frame.rect.setHeight(lastRow + 1);
+                    frame.pixels = frame.pixels.copy(0, 0, frame.rect.width(), lastRow + 1);
+                    animation.frames.append(std::move(frame));
+                }
+                return false;
+            }
+            if (row >= 0 && row < frame.rect.height()) {
+                std::memcpy(frame.pixels.scanLine(row), line.data() + dx,
+                            size_t(frame.rect.width()));
+                lastRow = row;
+            }
+        }
+    }
+    animation.frames.append(std::move(frame));
+    used += cost;
+    return true;
+}
+
+} // namespace
+
+DecodedPicture decodeGif(QByteArrayView data, const DecodeOptions &options)
+{
+    DecodedPicture result;
+    result.format = PictureFormat::Gif;
+    GifSource source{reinterpret_cast<const GifByteType *>(data.data()), data.size(), 0};
+    int openError = 0;
+    GifHandle gif(DGifOpen(&source, readGif, &openError));
+    if (!gif) {
+        result.error = QStringLiteral("Not a readable GIF file: %1").arg(gifError(openError));
+        return result;
+    }
+    Reader reader;
+    reader.gif = gif.get();
+    reader.maxPixels = options.maxPixels;
+    reader.globalTable = colourTable(gif->SColorMap);
+    reader.animation.screenSize = QSize(gif->SWidth, gif->SHeight);
+    const qint64 screen = qint64(gif->SWidth) * gif->SHeight;
+    if (screen > options.maxPixels) {
+        result.fileSize = reader.animation.screenSize;
+        result.error = QStringLiteral("The GIF picture is too large: %1 x %2 pixels")
+                           .arg(gif->SWidth)
+                           .arg(gif->SHeight);
+        return result;
+    }
+    reader.used = screen;
+
+    for (bool more = true; more;) {
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) {
+            reader.error = gifError(gif->Error);
+            break;
+        }
+        switch (type) {
+        case IMAGE_DESC_RECORD_TYPE:
+            more = reader.readFrame();
+            break;
+        case EXTENSION_RECORD_TYPE:
+            more = reader.readExtension();
+            break;
+        case TERMINATE_RECORD_TYPE:
+            more = false;
+            break;
+        default:
+            break;
+        }
+    }
+
+    auto animation = std::make_shared<GifAnimation>(std::move(reader.animation));
+    result.fileSize = animation->screenSize;
+    if (!reader.error.isEmpty()) {
+        animation->truncated = true;
+        result.error = QStringLiteral("The GIF file is damaged: %1").arg(reader.error);
+    } else if (animation->truncated) {
+        result.error = QStringLiteral("The GIF file has more frames than fit in memory");
+    }
+    if (animation->frames.isEmpty()) {
+        if (result.error.isEmpty())
+            result.error = QStringLiteral("The GIF file holds no picture");
+        return result;
+    }
+    GifComposer composer(animation);
+    result.image = composer.compose(0);
+    if (animation->frames.size() > 1)
+        result.animation = std::move(animation);
+    return result;
+}
+
+} // namespace lupora

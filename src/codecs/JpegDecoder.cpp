@@ -1,0 +1,233 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "codecs/JpegDecoder.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <climits>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace lupora {
+
+namespace {
+
+// A progressive file may hold any number of scans, each a full pass over the picture: past
+// this many the file is taken as hostile rather than decoded for minutes.
+constexpr int kMaxScans = 500;
+// libjpeg's own working memory (coefficient buffers of a progressive file) per output pixel.
+constexpr qint64 kWorkingBytesPerPixel = 8;
+
+constexpr QRgb kFillColour = 0xffffffff; // rows a truncated file never reached
+
+// Everything the libjpeg callbacks and the setjmp phases share. It lives in memory, not in
+// registers, so its fields keep their values across the longjmp.
+struct JpegJob
+{
+    jpeg_decompress_struct cinfo{};
+    jpeg_error_mgr jerr{};
+    jpeg_progress_mgr progress{};
+    std::jmp_buf escape{};
+    bool created = false;
+    bool reachedEnd = false; // the data ran out: libjpeg pads with an end marker
+    bool tooManyScans = false;
+    char message[JMSG_LENGTH_MAX] = {};
+
+    JpegJob() = default;
+    JpegJob(const JpegJob &) = delete;
+    JpegJob &operator=(const JpegJob &) = delete;
+    ~JpegJob()
+    {
+        if (created)
+            jpeg_destroy_decompress(&cinfo);
+    }
+};
+
+JpegJob &jobOf(j_common_ptr cinfo)
+{
+    // cinfo is the first member of JpegJob.
+    return *reinterpret_cast<JpegJob *>(cinfo);
+}
+
+void keepMessage(j_common_ptr cinfo)
+{
+    JpegJob &job = jobOf(cinfo);
+    if (job.message[0] == '\0')
+        (*cinfo->err->format_message)(cinfo, job.message);
+}
+
+[[noreturn]] void errorExit(j_common_ptr cinfo)
+{
+    JpegJob &job = jobOf(cinfo);
+    job.message[0] = '\0';
+    if (job.tooManyScans)
+        std::snprintf(job.message, sizeof job.message, "more than %d scans", kMaxScans);
+    else
+        keepMessage(cinfo);
+    std::longjmp(job.escape, 1);
+}
+
+void emitMessage(j_common_ptr cinfo, int level)
+{
+    if (level >= 0)
+        return; // trace messages
+    JpegJob &job = jobOf(cinfo);
+    if (cinfo->err->msg_code == JWRN_JPEG_EOF)
+        job.reachedEnd = true;
+    cinfo->err->num_warnings++;
+    keepMessage(cinfo);
+}
+
+void outputNothing(j_common_ptr) {}
+
+void watchScans(j_common_ptr cinfo)
+{
+    auto *dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (dinfo->input_scan_number > kMaxScans) {
+        jobOf(cinfo).tooManyScans = true;
+        (*cinfo->err->error_exit)(cinfo);
+    }
+}
+
+void prepare(JpegJob &job)
+{
+    job.cinfo.err = jpeg_std_error(&job.jerr);
+    job.jerr.error_exit = errorExit;
+    job.jerr.emit_message = emitMessage;
+    job.jerr.output_message = outputNothing;
+    job.progress.progress_monitor = watchScans;
+    job.cinfo.progress = &job.progress;
+}
+
+// The 1/8, 1/4 or 1/2 scale that still gives `minHeight` rows, else 1.
+unsigned int scaleDenominator(JDIMENSION height, int minHeight)
+{
+    if (minHeight <= 0)
+        return 1;
+    for (unsigned int denom : {8U, 4U, 2U}) {
+        if ((qint64(height) + denom - 1) / denom >= minHeight)
+            return denom;
+    }
+    return 1;
+}
+
+// Phase 1: the header, the output colour space and size. No C++ object is made here, so the
+// longjmp skips no destructor.
+bool readHeader(JpegJob &job, QByteArrayView data, int minHeight, qint64 maxPixels)
+{
+    if (setjmp(job.escape) != 0)
+        return false;
+    jpeg_create_decompress(&job.cinfo);
+    job.created = true;
+    job.cinfo.mem->max_memory_to_use = long(std::min<qint64>(maxPixels * kWorkingBytesPerPixel,
+                                                             qint64(LONG_MAX)));
+    jpeg_mem_src(&job.cinfo, reinterpret_cast<const unsigned char *>(data.data()),
+                 static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&job.cinfo, TRUE);
+    jpeg_calc_output_dimensions(&job.cinfo); // checks the stated size
+    const J_COLOR_SPACE in = job.cinfo.jpeg_color_space;
+    if (in == JCS_CMYK || in == JCS_YCCK)
+        job.cinfo.out_color_space = JCS_CMYK;
+    else
+        job.cinfo.out_color_space =
+            QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    job.cinfo.scale_num = 1;
+    job.cinfo.scale_denom = scaleDenominator(job.cinfo.image_height, minHeight);
+    jpeg_calc_output_dimensions(&job.cinfo);
+    return true;
+}
+
+// CMYK as Photoshop writes it (with an Adobe marker) is stored inverted.
+void cmykRowToRgb(const JSAMPLE *cmyk, QRgb *out, JDIMENSION width, bool inverted)
+{
+    for (JDIMENSION x = 0; x < width; ++x, cmyk += 4) {
+        int c = cmyk[0], m = cmyk[1], y = cmyk[2], k = cmyk[3];
+        if (!inverted) {
+            c = 255 - c;
+            m = 255 - m;
+            y = 255 - y;
+            k = 255 - k;
+        }
+        out[x] = qRgb((c * k + 127) / 255, (m * k + 127) / 255, (y * k + 127) / 255);
+    }
+}
+
+// Phase 2: the pixels into `image` (already the output size). Returns the rows written; a
+// truncated baseline file stops at the row where its data ran out.
+bool readPixels(JpegJob &job, uchar *bits, qsizetype bytesPerLine, JSAMPLE *cmykRow,
+                JDIMENSION *rowsDone)
+{
+    if (setjmp(job.escape) != 0)
+        return false;
+    jpeg_start_decompress(&job.cinfo);
+    // A progressive file has read all its input by now: every row shows what was there.
+    const bool stopAtEnd = !jpeg_has_multiple_scans(&job.cinfo);
+    const bool inverted = job.cinfo.saw_Adobe_marker != 0;
+    while (job.cinfo.output_scanline < job.cinfo.output_height) {
+        uchar *line = bits + qsizetype(job.cinfo.output_scanline) * bytesPerLine;
+        JSAMPROW row = cmykRow != nullptr ? cmykRow : line;
+        if (jpeg_read_scanlines(&job.cinfo, &row, 1) != 1)
+            break;
+        if (cmykRow != nullptr)
+            cmykRowToRgb(cmykRow, reinterpret_cast<QRgb *>(line), job.cinfo.output_width,
+                         inverted);
+        *rowsDone = job.cinfo.output_scanline;
+        if (stopAtEnd && job.reachedEnd)
+            return true;
+    }
+    jpeg_finish_decompress(&job.cinfo);
+    return true;
+}
+
+} // namespace
+
+DecodedPicture decodeJpeg(QByteArrayView data, const DecodeOptions &options)
+{
+    DecodedPicture result;
+    result.format = PictureFormat::Jpeg;
+    auto job = std::make_unique<JpegJob>();
+    prepare(*job);
+    if (!readHeader(*job, data, options.minHeight, options.maxPixels)) {
+        result.error = QStringLiteral("Not a readable JPEG file: %1")
+                           .arg(QString::fromLatin1(job->message));
+        return result;
+    }
+    const jpeg_decompress_struct &cinfo = job->cinfo;
+    result.fileSize = QSize(int(cinfo.image_width), int(cinfo.image_height));
+    const qint64 pixels = qint64(cinfo.output_width) * cinfo.output_height;
+    if (pixels > options.maxPixels) {
+        result.error = QStringLiteral("The JPEG picture is too large: %1 x %2 pixels")
+                           .arg(cinfo.output_width)
+                           .arg(cinfo.output_height);
+        return result;
+    }
+    QImage image(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
+    if (image.isNull()) {
+        result.error = QStringLiteral("Not enough memory for the JPEG picture");
+        return result;
+    }
+    std::vector<JSAMPLE> cmykRow;
+    if (cinfo.out_color_space == JCS_CMYK)
+        cmykRow.resize(size_t(cinfo.output_width) * 4);
+    JDIMENSION rowsDone = 0;
+    const bool finished = readPixels(*job, image.bits(), image.bytesPerLine(),
+                                     cmykRow.empty() ? nullptr : cmykRow.data(), &rowsDone);
+    for (int y = int(rowsDone); y < image.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)), image.width(), kFillColour);
+    if (!finished || job->reachedEnd || job->jerr.num_warnings > 0 || job->message[0] != '\0') {
+        result.error = QStringLiteral("The JPEG file is damaged: %1")
+                           .arg(QString::fromLatin1(job->message));
+    }
+    if (rowsDone > 0 || finished)
+        result.image = std::move(image);
+    return result;
+}
+
+} // namespace lupora
