@@ -30,9 +30,13 @@ struct PngJob
 {
     png_structp png = nullptr;
     png_infop info = nullptr;
-    const uchar *data = nullptr;
-    size_t size = 0;
-    size_t pos = 0;
+    qint64 maxPixels = 0;
+    QSize size;
+    QImage image; // made once the header is read
+    int passes = 1;
+    qint64 rowsRead = 0; // rows of every pass
+    int rowsDone = 0;    // rows of the last pass, from the top
+    bool finished = false;
     char message[160] = {};
 
     PngJob() = default;
@@ -45,83 +49,92 @@ struct PngJob
     }
 };
 
-void keepMessage(PngJob &job, png_const_charp text)
+PngJob &jobOf(png_structp png)
 {
-    if (job.message[0] == '\0' && text != nullptr)
-        std::strncpy(job.message, text, sizeof job.message - 1);
+    return *static_cast<PngJob *>(png_get_progressive_ptr(png));
 }
 
 [[noreturn]] void errorExit(png_structp png, png_const_charp text)
 {
-    PngJob &job = *static_cast<PngJob *>(png_get_error_ptr(png));
-    job.message[0] = '\0';
-    keepMessage(job, text);
+    auto &job = *static_cast<PngJob *>(png_get_error_ptr(png));
+    if (job.message[0] == '\0' && text != nullptr)
+        std::strncpy(job.message, text, sizeof job.message - 1);
     png_longjmp(png, 1);
 }
 
 void warning(png_structp, png_const_charp) {}
 
-void readBytes(png_structp png, png_bytep out, size_t length)
+// The header is read: transforms to 8-bit BGRA (ARGB32 in memory) and the picture to fill.
+// These callbacks run inside png_process_data and may leave by longjmp, so they hold no C++
+// object across a libpng call; what they make lives in the job.
+void headerRead(png_structp png, png_infop info)
 {
-    PngJob &job = *static_cast<PngJob *>(png_get_io_ptr(png));
-    if (length > job.size - job.pos)
-        png_error(png, "unexpected end of file");
-    std::memcpy(out, job.data + job.pos, length);
-    job.pos += length;
+    PngJob &job = jobOf(png);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    job.size = QSize(int(width), int(height));
+    if (qint64(width) * height > job.maxPixels)
+        png_error(png, "too large");
+
+    const png_byte colourType = png_get_color_type(png, info);
+    const png_byte bitDepth = png_get_bit_depth(png, info);
+    const bool hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 ||
+                          png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    png_set_expand(png); // palette to RGB, grey below 8 bits to 8, tRNS to alpha
+    if (bitDepth == 16)
+        png_set_scale_16(png);
+    if ((colourType & PNG_COLOR_MASK_COLOR) == 0)
+        png_set_gray_to_rgb(png);
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        png_set_bgr(png);
+        if (!hasAlpha)
+            png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    } else {
+        if (hasAlpha)
+            png_set_swap_alpha(png);
+        else
+            png_set_filler(png, 0xff, PNG_FILLER_BEFORE);
+    }
+    job.passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != size_t(width) * 4)
+        png_error(png, "unexpected row layout");
+    job.image = QImage(int(width), int(height), QImage::Format_ARGB32);
+    if (job.image.isNull())
+        png_error(png, "not enough memory");
+    if (job.passes > 1) // a damaged interlaced file leaves gaps in every row
+        job.image.fill(kUnreadColour);
 }
 
-// Phase 1: header and transforms to 8-bit BGRA (ARGB32 in memory). No C++ object is made
-// here, so the longjmp skips no destructor.
-bool readHeader(PngJob &job, qint64 maxPixels, int *passes)
+void rowRead(png_structp png, png_bytep row, png_uint_32 y, int pass)
+{
+    PngJob &job = jobOf(png);
+    if (row == nullptr || y >= png_uint_32(job.image.height()))
+        return;
+    png_progressive_combine_row(png, job.image.scanLine(int(y)), row);
+    ++job.rowsRead;
+    if (pass == 6 || job.passes == 1)
+        job.rowsDone = int(y) + 1;
+}
+
+void endRead(png_structp png, png_infop)
+{
+    jobOf(png).finished = true;
+}
+
+// Feeds the whole file to libpng, which calls back as it goes. False when it gave up.
+bool feed(PngJob &job, QByteArrayView data)
 {
     if (setjmp(png_jmpbuf(job.png)) != 0)
         return false;
-    png_set_read_fn(job.png, &job, readBytes);
-    const auto side = png_uint_32(std::min<qint64>(maxPixels, PNG_UINT_31_MAX));
+    const auto side = png_uint_32(std::min<qint64>(job.maxPixels, PNG_UINT_31_MAX));
     png_set_user_limits(job.png, side, side);
     png_set_chunk_cache_max(job.png, kMaxCachedChunks);
     png_set_chunk_malloc_max(job.png, kMaxChunkBytes);
-    png_read_info(job.png, job.info);
-
-    const png_byte colourType = png_get_color_type(job.png, job.info);
-    const png_byte bitDepth = png_get_bit_depth(job.png, job.info);
-    const bool hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 ||
-                          png_get_valid(job.png, job.info, PNG_INFO_tRNS) != 0;
-    png_set_expand(job.png); // palette to RGB, grey below 8 bits to 8, tRNS to alpha
-    if (bitDepth == 16)
-        png_set_scale_16(job.png);
-    if ((colourType & PNG_COLOR_MASK_COLOR) == 0)
-        png_set_gray_to_rgb(job.png);
-    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        png_set_bgr(job.png);
-        if (!hasAlpha)
-            png_set_filler(job.png, 0xff, PNG_FILLER_AFTER);
-    } else {
-        if (hasAlpha)
-            png_set_swap_alpha(job.png);
-        else
-            png_set_filler(job.png, 0xff, PNG_FILLER_BEFORE);
-    }
-    *passes = png_set_interlace_handling(job.png);
-    png_read_update_info(job.png, job.info);
-    return true;
-}
-
-// Phase 2: the rows, pass by pass. `rowsDone` counts the rows of the last pass completed,
-// `rowsRead` the rows of every pass.
-bool readRows(PngJob &job, uchar *bits, qsizetype bytesPerLine, int height, int passes,
-              int *rowsDone, qint64 *rowsRead)
-{
-    if (setjmp(png_jmpbuf(job.png)) != 0)
-        return false;
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < height; ++y) {
-            png_read_row(job.png, bits + qsizetype(y) * bytesPerLine, nullptr);
-            ++*rowsRead;
-            if (pass == passes - 1)
-                *rowsDone = y + 1;
-        }
-    }
+    png_set_progressive_read_fn(job.png, &job, headerRead, rowRead, endRead);
+    png_process_data(job.png, job.info,
+                     reinterpret_cast<png_bytep>(const_cast<char *>(data.data())),
+                     size_t(data.size()));
     return true;
 }
 
@@ -132,8 +145,6 @@ DecodedPicture decodePng(QByteArrayView data, const DecodeOptions &options)
     DecodedPicture result;
     result.format = PictureFormat::Png;
     auto job = std::make_unique<PngJob>();
-    job->data = reinterpret_cast<const uchar *>(data.data());
-    job->size = size_t(data.size());
     job->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, job.get(), errorExit, warning);
     if (job->png != nullptr)
         job->info = png_create_info_struct(job->png);
@@ -141,41 +152,34 @@ DecodedPicture decodePng(QByteArrayView data, const DecodeOptions &options)
         result.error = QStringLiteral("Not enough memory to read the PNG file");
         return result;
     }
-    int passes = 1;
-    if (!readHeader(*job, options.maxPixels, &passes)) {
-        result.error = QStringLiteral("Not a readable PNG file: %1")
-                           .arg(QString::fromLatin1(job->message));
+    job->maxPixels = options.maxPixels;
+    const bool fed = feed(*job, data);
+    result.fileSize = job->size;
+    if (job->image.isNull()) {
+        if (job->size.isValid() && qint64(job->size.width()) * job->size.height() > options.maxPixels)
+            result.error = QStringLiteral("The PNG picture is too large: %1 x %2 pixels")
+                               .arg(job->size.width())
+                               .arg(job->size.height());
+        else
+            result.error = QStringLiteral("Not a readable PNG file: %1")
+                               .arg(QString::fromLatin1(job->message[0] != '\0' ? job->message
+                                                                                 : "no picture"));
         return result;
     }
-    const int width = int(png_get_image_width(job->png, job->info));
-    const int height = int(png_get_image_height(job->png, job->info));
-    result.fileSize = QSize(width, height);
-    if (qint64(width) * height > options.maxPixels) {
-        result.error =
-            QStringLiteral("The PNG picture is too large: %1 x %2 pixels").arg(width).arg(height);
-        return result;
-    }
-    QImage image(width, height, QImage::Format_ARGB32);
-    if (image.isNull() || png_get_rowbytes(job->png, job->info) != size_t(width) * 4) {
-        result.error = QStringLiteral("Not enough memory for the PNG picture");
-        return result;
-    }
-    if (passes > 1) // a damaged interlaced file leaves gaps in every row
-        image.fill(kUnreadColour);
-    int rowsDone = 0;
-    qint64 rowsRead = 0;
-    const bool finished =
-        readRows(*job, image.bits(), image.bytesPerLine(), height, passes, &rowsDone, &rowsRead);
-    if (!finished) {
+    if (!fed || !job->finished) {
         result.error = QStringLiteral("The PNG file is damaged: %1")
-                           .arg(QString::fromLatin1(job->message));
-        if (rowsRead == 0)
+                           .arg(QString::fromLatin1(job->message[0] != '\0'
+                                                        ? job->message
+                                                        : "unexpected end of file"));
+        if (job->rowsRead == 0)
             return result;
-        if (passes == 1) {
-            for (int y = rowsDone; y < height; ++y)
-                std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)), width, kUnreadColour);
+        if (job->passes == 1) {
+            for (int y = job->rowsDone; y < job->image.height(); ++y)
+                std::fill_n(reinterpret_cast<QRgb *>(job->image.scanLine(y)),
+                            job->image.width(), kUnreadColour);
         }
     }
+    QImage image = std::move(job->image);
     drawOnWhite(image);
     result.image = std::move(image);
     return result;

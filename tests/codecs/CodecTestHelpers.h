@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace lupora::testing {
+
+// A smooth picture that a lossy coder keeps close.
+inline QImage gradientPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / std::max(1, width - 1),
+                                      y * 255 / std::max(1, height - 1), 128));
+    return image;
+}
+
+// Noise, so that a compressed file's length grows with the rows it holds.
+inline QImage noisePicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    unsigned int seed = 12345;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1103515245U + 12345U;
+            image.setPixel(x, y, qRgb(int(seed >> 24), int(seed >> 16) & 255, int(seed >> 8) & 255));
+        }
+    return image;
+}
+
+// The largest difference of one channel between two pictures of the same size.
+inline int maxChannelDifference(const QImage &a, const QImage &b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
+}
+
+inline bool rowIs(const QImage &image, int y, QRgb colour)
+{
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != colour)
+            return false;
+    return true;
+}
+
+} // namespace lupora::testing

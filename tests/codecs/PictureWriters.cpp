@@ -1,0 +1,212 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "codecs/PictureWriters.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <gif_lib.h>
+#include <jpeglib.h>
+#include <png.h>
+
+namespace lupora::testing {
+
+QByteArray writeJpeg(const QImage &source, JpegKind kind, int quality)
+{
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr jerr{};
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = JDIMENSION(image.width());
+    cinfo.image_height = JDIMENSION(image.height());
+    const bool cmyk = kind == JpegKind::Cmyk || kind == JpegKind::AdobeCmyk;
+    cinfo.input_components = kind == JpegKind::Grey ? 1 : cmyk ? 4 : 3;
+    cinfo.in_color_space = kind == JpegKind::Grey ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    if (cmyk) {
+        jpeg_set_colorspace(&cinfo, JCS_CMYK);
+        cinfo.write_Adobe_marker = kind == JpegKind::AdobeCmyk ? TRUE : FALSE;
+    }
+    if (kind == JpegKind::Progressive)
+        jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> row(size_t(image.width()) * 4);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const auto *line =
+            reinterpret_cast<const QRgb *>(image.constScanLine(int(cinfo.next_scanline)));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            if (kind == JpegKind::Grey) {
+                row[size_t(x)] = JSAMPLE(qGray(p));
+            } else if (cmyk) {
+                const bool inverted = kind == JpegKind::AdobeCmyk;
+                const int c[4] = {255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p), 0};
+                for (int i = 0; i < 4; ++i)
+                    row[size_t(x) * 4 + size_t(i)] = JSAMPLE(inverted ? 255 - c[i] : c[i]);
+            } else {
+                row[size_t(x) * 3] = JSAMPLE(qRed(p));
+                row[size_t(x) * 3 + 1] = JSAMPLE(qGreen(p));
+                row[size_t(x) * 3 + 2] = JSAMPLE(qBlue(p));
+            }
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
+namespace {
+
+void appendBytes(png_structp png, png_bytep data, size_t length)
+{
+    static_cast<QByteArray *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data),
+                                                           qsizetype(length));
+}
+
+void flushNothing(png_structp) {}
+
+} // namespace
+
+QByteArray writePng(const PngSpec &spec)
+{
+    QByteArray out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &out, appendBytes, flushNothing);
+    png_set_compression_level(png, spec.compression);
+    png_set_IHDR(png, info, png_uint_32(spec.width), png_uint_32(spec.height), spec.bitDepth,
+                 spec.colourType, spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> palette;
+    for (QRgb c : spec.palette)
+        palette.push_back(png_color{png_byte(qRed(c)), png_byte(qGreen(c)), png_byte(qBlue(c))});
+    if (!palette.empty())
+        png_set_PLTE(png, info, palette.data(), int(palette.size()));
+    std::vector<png_byte> alpha(spec.paletteAlpha.begin(), spec.paletteAlpha.end());
+    png_color_16 trnsColour{};
+    if (!alpha.empty()) {
+        png_set_tRNS(png, info, alpha.data(), int(alpha.size()), nullptr);
+    } else if (spec.tRnsGrey) {
+        const QList<int> &v = *spec.tRnsGrey;
+        if (v.size() == 1) {
+            trnsColour.gray = png_uint_16(v[0]);
+        } else {
+            trnsColour.red = png_uint_16(v[0]);
+            trnsColour.green = png_uint_16(v[1]);
+            trnsColour.blue = png_uint_16(v[2]);
+        }
+        png_set_tRNS(png, info, nullptr, 0, &trnsColour);
+    }
+    png_write_info(png, info);
+    const size_t rowBytes = png_get_rowbytes(png, info);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < spec.height; ++y)
+        rows.push_back(reinterpret_cast<png_bytep>(const_cast<char *>(spec.rows.constData())) +
+                       size_t(y) * rowBytes);
+    png_write_image(png, rows.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+QByteArray writePng(const QImage &source, bool interlaced, int compression)
+{
+    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    PngSpec spec;
+    spec.width = image.width();
+    spec.height = image.height();
+    spec.colourType = PNG_COLOR_TYPE_RGB;
+    spec.interlaced = interlaced;
+    spec.compression = compression;
+    for (int y = 0; y < image.height(); ++y)
+        spec.rows.append(reinterpret_cast<const char *>(image.constScanLine(y)),
+                         qsizetype(image.width()) * 3);
+    return writePng(spec);
+}
+
+namespace {
+
+int appendGif(GifFileType *gif, const GifByteType *data, int length)
+{
+    static_cast<QByteArray *>(gif->UserData)->append(reinterpret_cast<const char *>(data), length);
+    return length;
+}
+
+ColorMapObject *makeMap(const QList<QRgb> &colours)
+{
+    if (colours.isEmpty())
+        return nullptr;
+    std::vector<GifColorType> entries;
+    for (QRgb c : colours)
+        entries.push_back(
+            GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))});
+    return GifMakeMapObject(int(entries.size()), entries.data());
+}
+
+} // namespace
+
+QByteArray writeGif(const GifSpec &spec)
+{
+    QByteArray out;
+    int error = 0;
+    GifFileType *gif = EGifOpen(&out, appendGif, &error);
+    EGifSetGifVersion(gif, true);
+    ColorMapObject *global = makeMap(spec.globalMap);
+    EGifPutScreenDesc(gif, spec.width, spec.height, 8, 0, global);
+    GifFreeMapObject(global);
+    if (spec.loopCount) {
+        const GifByteType loop[3] = {1, GifByteType(*spec.loopCount & 0xff),
+                                     GifByteType(*spec.loopCount >> 8)};
+        EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE);
+        EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0");
+        EGifPutExtensionBlock(gif, 3, loop);
+        EGifPutExtensionTrailer(gif);
+    }
+    for (const GifFrameSpec &frame : spec.frames) {
+        if (frame.withControlBlock) {
+            GraphicsControlBlock gcb{};
+            gcb.DisposalMode = frame.disposal;
+            gcb.DelayTime = frame.delayCs;
+            gcb.TransparentColor = frame.transparent;
+            GifByteType ext[4];
+            const size_t length = EGifGCBToExtension(&gcb, ext);
+            EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), ext);
+        }
+        ColorMapObject *local = makeMap(frame.localMap);
+        const QRect r = frame.rect;
+        EGifPutImageDesc(gif, r.left(), r.top(), r.width(), r.height(), frame.interlaced, local);
+        GifFreeMapObject(local);
+        auto *indexes = reinterpret_cast<GifPixelType *>(const_cast<char *>(frame.indexes.data()));
+        if (frame.interlaced) {
+            static constexpr int kStart[] = {0, 4, 2, 1};
+            static constexpr int kStep[] = {8, 8, 4, 2};
+            for (int pass = 0; pass < 4; ++pass) {
+                for (int y = kStart[pass]; y < r.height(); y += kStep[pass])
+                    EGifPutLine(gif, indexes + y * r.width(), r.width());
+            }
+        } else {
+            for (int y = 0; y < r.height(); ++y)
+                EGifPutLine(gif, indexes + y * r.width(), r.width());
+        }
+    }
+    EGifCloseFile(gif, &error);
+    return out;
+}
+
+QList<QRgb> basicColourMap()
+{
+    return {qRgb(0, 0, 0),     qRgb(255, 255, 255), qRgb(255, 0, 0),   qRgb(0, 255, 0),
+            qRgb(0, 0, 255),   qRgb(255, 255, 0),   qRgb(0, 255, 255), qRgb(255, 0, 255)};
+}
+
+} // namespace lupora::testing

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Writers for the test pictures, over the same libraries the decoders read with, so each test
+// makes exactly the file it needs.
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QRect>
+
+#include <optional>
+
+namespace lupora::testing {
+
+enum class JpegKind { Baseline, Progressive, Grey, Cmyk, AdobeCmyk };
+
+// `image` as a JPEG of the given kind (quality 95). For the CMYK kinds each pixel is written
+// as C = 255 - R, M = 255 - G, Y = 255 - B, K = 255 (stored inverted for AdobeCmyk).
+QByteArray writeJpeg(const QImage &image, JpegKind kind, int quality = 95);
+
+struct PngSpec
+{
+    int width = 0;
+    int height = 0;
+    int colourType = 0; // PNG_COLOR_TYPE_*
+    int bitDepth = 8;
+    bool interlaced = false;
+    QByteArray rows;                    // packed rows, height * rowbytes
+    QList<QRgb> palette;                // for palette pictures
+    QList<uchar> paletteAlpha;          // tRNS of a palette picture
+    std::optional<QList<int>> tRnsGrey; // tRNS of a grey (one value) or RGB (three) picture
+    int compression = 6;
+};
+QByteArray writePng(const PngSpec &spec);
+
+// An opaque RGB picture as 8-bit RGB PNG.
+QByteArray writePng(const QImage &image, bool interlaced = false, int compression = 6);
+
+struct GifFrameSpec
+{
+    QRect rect;
+    QByteArray indexes; // rect.width() * rect.height() colour indexes, row by row
+    QList<QRgb> localMap;
+    int transparent = -1;
+    int disposal = 0;   // DISPOSE_* of giflib
+    int delayCs = 0;    // hundredths of a second
+    bool interlaced = false;
+    bool withControlBlock = true;
+};
+
+struct GifSpec
+{
+    int width = 0;
+    int height = 0;
+    QList<QRgb> globalMap; // 2, 4, 8, ... 256 entries
+    std::optional<int> loopCount;
+    QList<GifFrameSpec> frames;
+};
+QByteArray writeGif(const GifSpec &spec);
+
+// A small 8-colour map: black, white, red, green, blue, yellow, cyan, magenta.
+QList<QRgb> basicColourMap();
+
+} // namespace lupora::testing

@@ -1,0 +1,242 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "codecs/CodecTestHelpers.h"
+#include "codecs/PictureWriters.h"
+
+#include "codecs/PngDecoder.h"
+
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <png.h>
+#include <zlib.h>
+
+namespace lupora {
+namespace {
+
+using namespace lupora::testing;
+
+constexpr QRgb kWhite = 0xffffffff;
+
+struct PngCase
+{
+    const char *name;
+    PngSpec spec;
+    QList<QRgb> expected; // the first row, left to right
+};
+
+PngSpec spec(int width, int colourType, int bitDepth, QByteArray row)
+{
+    PngSpec s;
+    s.width = width;
+    s.height = 1;
+    s.colourType = colourType;
+    s.bitDepth = bitDepth;
+    s.rows = std::move(row);
+    return s;
+}
+
+PngSpec withPalette(PngSpec s, QList<QRgb> palette, QList<uchar> alpha = {})
+{
+    s.palette = std::move(palette);
+    s.paletteAlpha = std::move(alpha);
+    return s;
+}
+
+PngSpec withKey(PngSpec s, QList<int> key)
+{
+    s.tRnsGrey = std::move(key);
+    return s;
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(char(v));
+    return out;
+}
+
+const QList<QRgb> kFour = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(9, 9, 9)};
+
+class PngVariants : public ::testing::TestWithParam<PngCase>
+{
+};
+
+TEST_P(PngVariants, DecodeToOpaqueRgbOnWhite)
+{
+    const PngCase &c = GetParam();
+    for (bool interlaced : {false, true}) {
+        PngSpec s = c.spec;
+        s.interlaced = interlaced;
+        const DecodedPicture picture = decodePng(writePng(s));
+        ASSERT_TRUE(picture.isComplete()) << picture.error.toStdString();
+        ASSERT_EQ(picture.image.format(), QImage::Format_RGB32);
+        ASSERT_EQ(picture.image.width(), c.expected.size());
+        for (int x = 0; x < c.expected.size(); ++x)
+            EXPECT_EQ(picture.image.pixel(x, 0), c.expected[x])
+                << "x = " << x << (interlaced ? " interlaced" : "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, PngVariants,
+    ::testing::Values(
+        PngCase{"grey_1_bit", spec(3, PNG_COLOR_TYPE_GRAY, 1, bytes({0b10100000})),
+                {kWhite, qRgb(0, 0, 0), kWhite}},
+        PngCase{"grey_2_bit", spec(4, PNG_COLOR_TYPE_GRAY, 2, bytes({0b00011011})),
+                {qRgb(0, 0, 0), qRgb(85, 85, 85), qRgb(170, 170, 170), kWhite}},
+        PngCase{"grey_4_bit", spec(2, PNG_COLOR_TYPE_GRAY, 4, bytes({0x0f})),
+                {qRgb(0, 0, 0), kWhite}},
+        PngCase{"grey_8_bit", spec(2, PNG_COLOR_TYPE_GRAY, 8, bytes({7, 200})),
+                {qRgb(7, 7, 7), qRgb(200, 200, 200)}},
+        PngCase{"grey_16_bit", spec(2, PNG_COLOR_TYPE_GRAY, 16, bytes({0xff, 0xff, 0x80, 0x00})),
+                {kWhite, qRgb(128, 128, 128)}},
+        PngCase{"grey_8_bit_with_transparent_key",
+                withKey(spec(2, PNG_COLOR_TYPE_GRAY, 8, bytes({7, 200})), {7}),
+                {kWhite, qRgb(200, 200, 200)}},
+        PngCase{"grey_alpha_8_bit",
+                spec(2, PNG_COLOR_TYPE_GRAY_ALPHA, 8, bytes({100, 255, 100, 0})),
+                {qRgb(100, 100, 100), kWhite}},
+        PngCase{"grey_alpha_16_bit",
+                spec(1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, bytes({0, 0, 0x80, 0x00})),
+                {qRgb(127, 127, 127)}},
+        PngCase{"rgb_8_bit", spec(1, PNG_COLOR_TYPE_RGB, 8, bytes({10, 20, 30})),
+                {qRgb(10, 20, 30)}},
+        PngCase{"rgb_16_bit",
+                spec(1, PNG_COLOR_TYPE_RGB, 16, bytes({0xff, 0xff, 0, 0, 0x80, 0})),
+                {qRgb(255, 0, 128)}},
+        PngCase{"rgb_8_bit_with_transparent_key",
+                withKey(spec(2, PNG_COLOR_TYPE_RGB, 8, bytes({1, 2, 3, 4, 5, 6})), {4, 5, 6}),
+                {qRgb(1, 2, 3), kWhite}},
+        PngCase{"rgba_8_bit_half_transparent_black",
+                spec(2, PNG_COLOR_TYPE_RGBA, 8, bytes({0, 0, 0, 128, 0, 0, 255, 255})),
+                {qRgb(127, 127, 127), qRgb(0, 0, 255)}},
+        PngCase{"rgba_16_bit", spec(1, PNG_COLOR_TYPE_RGBA, 16, bytes({0, 0, 0, 0, 0, 0, 0, 0})),
+                {kWhite}},
+        PngCase{"palette_1_bit",
+                withPalette(spec(2, PNG_COLOR_TYPE_PALETTE, 1, bytes({0b01000000})), kFour.mid(0, 2)),
+                {kFour[0], kFour[1]}},
+        PngCase{"palette_2_bit_with_transparent_entry",
+                withPalette(spec(4, PNG_COLOR_TYPE_PALETTE, 2, bytes({0b00011011})), kFour,
+                            {255, 0}),
+                {kFour[0], kWhite, kFour[2], kFour[3]}},
+        PngCase{"palette_4_bit",
+                withPalette(spec(2, PNG_COLOR_TYPE_PALETTE, 4, bytes({0x32})), kFour),
+                {kFour[3], kFour[2]}},
+        PngCase{"palette_8_bit_half_transparent",
+                withPalette(spec(2, PNG_COLOR_TYPE_PALETTE, 8, bytes({0, 1})),
+                            {qRgb(0, 0, 0), qRgb(1, 2, 3)}, {128}),
+                {qRgb(127, 127, 127), qRgb(1, 2, 3)}}),
+    [](const ::testing::TestParamInfo<PngCase> &info) { return std::string(info.param.name); });
+
+TEST(PngInterlaced, LargerPictureMatchesThePlainOne)
+{
+    const QImage source = noisePicture(37, 29);
+    const DecodedPicture interlaced = decodePng(writePng(source, true));
+    ASSERT_TRUE(interlaced.isComplete());
+    EXPECT_EQ(interlaced.image, source);
+}
+
+TEST(PngTruncated, KeepsTheRowsReadAndFillsTheRestWhite)
+{
+    const QImage source = noisePicture(64, 64);
+    const QByteArray whole = writePng(source, false, 0); // stored: length follows the rows
+    const DecodedPicture cut = decodePng(whole.left(whole.size() / 2));
+    ASSERT_FALSE(cut.image.isNull());
+    EXPECT_FALSE(cut.error.isEmpty());
+    EXPECT_EQ(cut.image.copy(0, 0, 64, 20), source.copy(0, 0, 64, 20));
+    EXPECT_TRUE(rowIs(cut.image, 63, kWhite));
+}
+
+QByteArray chunk(const char type[4], const QByteArray &data)
+{
+    QByteArray out(4, '\0');
+    qToBigEndian(quint32(data.size()), out.data());
+    const QByteArray body = QByteArray(type, 4) + data;
+    out += body;
+    QByteArray crc(4, '\0');
+    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()),
+                               uInt(body.size()))),
+                 crc.data());
+    return out + crc;
+}
+
+// `extra` chunks put right after IHDR.
+QByteArray withChunksAfterHeader(const QByteArray &png, const QByteArray &extra)
+{
+    constexpr qsizetype afterHeader = 8 + 4 + 4 + 13 + 4;
+    return png.left(afterHeader) + extra + png.mid(afterHeader);
+}
+
+QByteArray zTxtBomb()
+{
+    // 256 MiB of zeros squeezed into a quarter of a megabyte.
+    const QByteArray zeros(16 * 1024 * 1024, '\0');
+    z_stream stream{};
+    deflateInit(&stream, 9);
+    QByteArray compressed(1024 * 1024, '\0');
+    stream.next_out = reinterpret_cast<Bytef *>(compressed.data());
+    stream.avail_out = uInt(compressed.size());
+    for (int i = 0; i < 16; ++i) {
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+        stream.avail_in = uInt(zeros.size());
+        deflate(&stream, i == 15 ? Z_FINISH : Z_NO_FLUSH);
+    }
+    compressed.truncate(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return chunk("zTXt", QByteArray("Comment\0\0", 9) + compressed);
+}
+
+QByteArray withStatedSize(QByteArray png, quint32 width, quint32 height)
+{
+    qToBigEndian(width, png.data() + 16);
+    qToBigEndian(height, png.data() + 20);
+    // The header's checksum is put right, so that only the size is at stake.
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + 12), 17));
+    qToBigEndian(crc, png.data() + 29);
+    return png;
+}
+
+TEST(PngHostile, ChunkBombsAreSkippedAndThePictureStillDecodes)
+{
+    const QImage source = gradientPicture(8, 8);
+    const QByteArray plain = writePng(source);
+    QByteArray manyTexts;
+    for (int i = 0; i < 20000; ++i)
+        manyTexts += chunk("tEXt", QByteArray("Key\0value", 9));
+    for (const QByteArray &extra : {zTxtBomb(), manyTexts}) {
+        const DecodedPicture picture = decodePng(withChunksAfterHeader(plain, extra));
+        ASSERT_TRUE(picture.isComplete()) << picture.error.toStdString();
+        EXPECT_EQ(picture.image, source);
+    }
+}
+
+TEST(PngHostile, NamedFilesGiveNoPictureAndAnError)
+{
+    const QByteArray good = writePng(gradientPicture(8, 8));
+    QByteArray badHeaderCrc = good;
+    badHeaderCrc[29] = char(badHeaderCrc[29] ^ 1);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"zero_length", QByteArray()},
+        {"signature_only", good.left(8)},
+        {"cut_inside_the_header", good.left(20)},
+        {"header_checksum_wrong", badHeaderCrc},
+        {"header_claims_100000_by_100000", withStatedSize(good, 100000, 100000)},
+        {"header_claims_zero_width", withStatedSize(good, 0, 8)},
+        {"no_image_data", good.left(33) + chunk("IEND", {})},
+    };
+    for (const auto &c : cases) {
+        const DecodedPicture picture = decodePng(c.bytes);
+        EXPECT_TRUE(picture.image.isNull()) << c.name;
+        EXPECT_FALSE(picture.error.isEmpty()) << c.name;
+    }
+}
+
+} // namespace
+} // namespace lupora
