@@ -53,8 +53,8 @@ void readUpdateAndAdd(QStringList &lines, const QString &path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data),
-                                           static_cast<qsizetype>(size));
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     QStringList lines = text.split(QLatin1Char('\n'));
     const QString path = lines.takeFirst();
 

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphics/Gradient.h"
 
-
 #include <QPainter>
 
 namespace lupora {
@@ -47,9 +46,8 @@ std::vector<GradientBand> GradientBands(const Rect &r, ColorRef start, ColorRef 
 void FillGradient(QPainter &canvas, const Rect &r, ColorValue start, ColorValue end,
                   GradientDirection direction, std::uint8_t steps, SystemColorResolver resolve)
 {
-    const std::vector<GradientBand> bands = GradientBands(r, ResolveColor(start, resolve),
-                                                          ResolveColor(end, resolve), direction,
-                                                          steps);
+    const std::vector<GradientBand> bands = GradientBands(
+        r, ResolveColor(start, resolve), ResolveColor(end, resolve), direction, steps);
     for (const GradientBand &band : bands)
         canvas.fillRect(toQRect(band.rect), QColor::fromRgb(band.color.toQRgb()));
 }

@@ -98,8 +98,7 @@ bool UpdateRecordDetails(QStringList &lines, const QString &path, int zoom, int 
 
 bool UpdateRecordDetails(QStringList &lines, const TLBRecord &record)
 {
-    return UpdateRecordDetails(lines, record.FileName, record.Zoom, record.HScroll,
-                               record.VScroll);
+    return UpdateRecordDetails(lines, record.FileName, record.Zoom, record.HScroll, record.VScroll);
 }
 
 qsizetype CleanupInvalidRecordDetails(QStringList &lines, const FileExistsPredicate &fileExists)
@@ -121,9 +120,8 @@ qsizetype CleanupInvalidRecordDetails(QStringList &lines, const FileExistsPredic
 
 qsizetype CleanupInvalidRecordDetails(QStringList &lines)
 {
-    return CleanupInvalidRecordDetails(lines, [](const QString &path) {
-        return !path.isEmpty() && QFileInfo::exists(path);
-    });
+    return CleanupInvalidRecordDetails(
+        lines, [](const QString &path) { return !path.isEmpty() && QFileInfo::exists(path); });
 }
 
 } // namespace lupora

@@ -63,10 +63,13 @@ bool EnsurePrivateFolder(const QString &folder)
         return false;
     // Opened without following a link, the checks and the mode change apply to the very folder
     // the files will go into, not to whatever a path might be swapped for in between.
-    const FileDescriptor dir(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const FileDescriptor dir(
+        ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (dir.get() < 0)
         return false;
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::fstat(dir.get(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
         return false;
     if ((info.st_mode & 07777) != kPrivateFolderMode &&

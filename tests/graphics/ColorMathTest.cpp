@@ -64,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlendCase{"channels_mixed_separately", ColorValue(ColorRef::fromRgb(200, 0, 100).value()),
                   ColorValue(ColorRef::fromRgb(0, 200, 100).value()), 50,
                   ColorRef::fromRgb(100, 100, 100)},
-        BlendCase{"top_byte_of_plain_colour_ignored", 0x1FFFFFFF, kBlack, 0,
-                  ColorRef(0xFFFFFF)},
+        BlendCase{"top_byte_of_plain_colour_ignored", 0x1FFFFFFF, kBlack, 0, ColorRef(0xFFFFFF)},
         BlendCase{"system_colours_resolved_first", systemColor(SysColorHighlight),
                   systemColor(SysColorHighlightText), 50, ColorRef::fromRgb(127, 127, 227)}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -98,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AverageCase{"red_255_and_0_give_127", {"255", "0"}, ColorRef::fromRgb(127, 0, 0)},
         AverageCase{"skip_value_counts_nowhere", {"255", kSkip, "0"}, ColorRef::fromRgb(127, 0, 0)},
-        AverageCase{"each_channel_on_its_own", {"16711680", "65280", "255"},
-                    ColorRef::fromRgb(85, 85, 85)},
+        AverageCase{
+            "each_channel_on_its_own", {"16711680", "65280", "255"}, ColorRef::fromRgb(85, 85, 85)},
         AverageCase{"top_byte_ignored", {"-16777216", "-1"}, ColorRef::fromRgb(127, 127, 127)},
         AverageCase{"empty_list_has_no_average", {}, std::nullopt},
         AverageCase{"only_skipped_entries_have_no_average", {kSkip, kSkip}, std::nullopt},

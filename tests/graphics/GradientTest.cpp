@@ -16,8 +16,7 @@ const ColorRef kEnd = ColorRef::fromRgb(140, 30, 200);
 // Band i of n: start + trunc(i * (end - start) / n) per channel.
 ColorRef bandColor(int i, int n)
 {
-    return ColorRef::fromRgb(0 + int(i * (140 / double(n))), 100 + int(i * (-70 / double(n))),
-                             200);
+    return ColorRef::fromRgb(0 + int(i * (140 / double(n))), 100 + int(i * (-70 / double(n))), 200);
 }
 
 TEST(GradientBands, SevenRowsFourteenStepsIsOneBandPerRow)
