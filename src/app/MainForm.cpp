@@ -15,12 +15,14 @@
 #include "dialogs/ErrorBox.h"
 #include "graphics/Bitmap.h"
 #include "platform/Desktop.h"
+#include "view/AnimatedPictureView.h"
 #include "view/LiveDesktopView.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -209,6 +211,12 @@ void TForm1::createControls()
         std::make_unique<LiveDesktopView>(*m_desktop, *PaintBox1, *Timer1, *m_currentColor);
     m_source = m_liveView.get();
     m_liveView->setActive(false); // until the desktop is chosen
+    m_fileView = std::make_unique<AnimatedPictureView>(*PaintBox1);
+    m_pasteView = std::make_unique<StillPictureView>(*PaintBox1, StillPictureView::SavedAs::Zoomed);
+    // The colour under the mouse shows while it moves over the view, pressed or not.
+    PaintBox1->setMouseTracking(true);
+    connect(ScrollBox1, &TNewScrollBox::OnVerticalScroll, this, &TForm1::StoreScrollPosition);
+    connect(ScrollBox1, &TNewScrollBox::OnHorizontalScroll, this, &TForm1::StoreScrollPosition);
 }
 
 void TForm1::FormCreate()
@@ -260,6 +268,18 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         if (watched == PaintBox1)
             PaintBox1DblClick();
         break;
+    case QEvent::MouseButtonPress:
+        if (watched == PaintBox1)
+            PaintBox1MouseDown(static_cast<const QMouseEvent &>(*event));
+        break;
+    case QEvent::MouseMove:
+        if (watched == PaintBox1)
+            PaintBox1MouseMove(static_cast<const QMouseEvent &>(*event));
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == PaintBox1)
+            PaintBox1MouseUp(static_cast<const QMouseEvent &>(*event));
+        break;
     default:
         break;
     }
@@ -283,6 +303,10 @@ bool TForm1::FormKeyPress(QChar key)
     }
     if (lower == QLatin1Char('l') && m_state.source == ViewSourceKind::Desktop) {
         toggleLock();
+        return true;
+    }
+    if (lower == QLatin1Char('c')) {
+        GrabColor();
         return true;
     }
     return false;

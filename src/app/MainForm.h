@@ -24,6 +24,7 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QSplitter;
+class QMouseEvent;
 class QSystemTrayIcon;
 class QToolButton;
 
@@ -32,10 +33,13 @@ namespace lupora {
 class ColorPanel;
 class ColorReadout;
 class Desktop;
+class AnimatedPictureView;
 class LiveDesktopView;
+class StillPictureView;
 class TFlickerlessPaintBox;
 class TNewScrollBox;
 class TStatusBar;
+class TfrmShortcuts;
 class ToggleSpeedButton;
 class TrayPresence;
 class ViewSource;
@@ -117,12 +121,26 @@ private:
     ToggleSpeedButton *toggleOf(ViewSourceKind source) const;
     void setOuterGeometry(const QRect &outer);
 
+    // Still pictures (MainFormPictures.cpp).
+    static QImage loadPicture(const QString &path);
+    void LoadImageFile(const QString &path);
+    void showPastedPicture(const QImage &picture);
+    void resizeViewTo(QSize deviceSize);
+    void StoreScrollPosition();
+    void rescaleSelectedEntry(int oldZoom, int historyIndex);
+    void PaintBox1MouseDown(const QMouseEvent &event);
+    void PaintBox1MouseMove(const QMouseEvent &event);
+    void PaintBox1MouseUp(const QMouseEvent &event);
+
+    // History (MainFormHistory.cpp).
+    void RebuildHistory();
+    void lbHistoryClick();
+    TLBRecord *selectedRecord();
+
     // Life cycle (MainFormLifecycle.cpp).
     void registerStoredProperties();
     void JvFormStorage1RestorePlacement();
     void JvFormStorage1SavePlacement();
-    void RebuildHistory();
-    void lbHistoryClick();
     void ApplyFormStyle();
     void setStaysOnTop(bool onTop);
     void btnPinClick();
@@ -133,6 +151,17 @@ private:
     void Exit1Click();
     void RestoreFromTray();
     void FormClose();
+
+    // Help and web shortcuts (MainFormHelp.cpp).
+    void createLookForImagesMenu(QMenu *lookForImages);
+    void createHelpMenu(QMenu *help);
+    void KeyboardShortcuts1Click();
+    void About1Click();
+    TfrmShortcuts *frmShortcuts = nullptr; // made once with the window, shown on each choice
+
+    // Colour tools (MainFormColor.cpp).
+    void GrabColor();
+    void FavoriteColors1Click();
 
     // Controls, named as in the design.
     QWidget *Panel1 = nullptr;
@@ -204,7 +233,10 @@ private:
 
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<LiveDesktopView> m_liveView;
-    ViewSource *m_source = nullptr; // what the view shows: chosen in showSource() only
+    std::unique_ptr<AnimatedPictureView> m_fileView; // a picture file, animated when a GIF
+    std::unique_ptr<StillPictureView> m_pasteView;   // FSourceBitmap
+    QPoint FDragStart{-1, -1}; // where a drag on the view started; x = -1 while none
+    ViewSource *m_source = nullptr; // what the view shows: chosen in chooseSource() only
     std::unique_ptr<WidgetPlacement> m_placement;
     FormStorage JvFormStorage1;
 };

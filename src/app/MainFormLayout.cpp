@@ -10,6 +10,7 @@
 #include "controls/ToggleSpeedButton.h"
 #include "controls/WindowTimer.h"
 #include "magnifier/EdgeSnap.h"
+#include "view/AnimatedPictureView.h"
 #include "view/LiveDesktopView.h"
 
 #include <QAction>
@@ -42,11 +43,14 @@ void TForm1::FormResize()
 
 void TForm1::fitViewToScrollBox()
 {
-    if (m_state.source != ViewSourceKind::Desktop)
+    if (m_state.source == ViewSourceKind::Desktop) {
+        // Shrinking first lets the scroll bars go, so the view then fills the visible area.
+        PaintBox1->resize(0, 0);
+        PaintBox1->resize(ScrollBox1->viewport()->size());
         return;
-    // Shrinking first lets the scroll bars go, so the view then fills the whole visible area.
-    PaintBox1->resize(0, 0);
-    PaintBox1->resize(ScrollBox1->viewport()->size());
+    }
+    if (m_state.source != ViewSourceKind::None)
+        resizeViewTo(m_source->contentSize(m_state.zoomPercent, {}));
 }
 
 void TForm1::Windowmode1Click()
@@ -157,8 +161,23 @@ void TForm1::StatusBar1DrawPanel(QPainter &painter, const QRect &rect)
 void TForm1::chooseSource(ViewSourceKind source)
 {
     m_state.source = source;
-    // The live desktop is the only source so far: it idles while another is chosen.
+    // The live desktop idles and a file's animation stops while another source is chosen.
     m_liveView->setActive(source == ViewSourceKind::Desktop);
+    if (source != ViewSourceKind::File && source != ViewSourceKind::None)
+        m_fileView->stop();
+    switch (source) {
+    case ViewSourceKind::Desktop:
+        m_source = m_liveView.get();
+        break;
+    case ViewSourceKind::File:
+        m_source = m_fileView.get();
+        break;
+    case ViewSourceKind::Paste:
+        m_source = m_pasteView.get();
+        break;
+    case ViewSourceKind::None: // passing between two sources: the view keeps what it shows
+        break;
+    }
     updateActions();
 }
 

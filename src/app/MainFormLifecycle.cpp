@@ -32,7 +32,6 @@ namespace lupora {
 
 namespace {
 
-constexpr char kHistoryEntryMark = '~';
 constexpr int kLargestHistoryColumn = 4096;
 constexpr int kLargestHistoryRow = 1024;
 
@@ -183,28 +182,6 @@ void TForm1::JvFormStorage1SavePlacement()
 {
     if (!SaveHistory1->isChecked())
         lbHistory->clear();
-}
-
-void TForm1::RebuildHistory()
-{
-    const QStringList stored = itemTexts(*lbHistory);
-    lbHistory->clear();
-    if (!SaveHistory1->isChecked())
-        return;
-    for (const QString &line : stored) {
-        if (line.startsWith(QLatin1Char(kHistoryEntryMark)) && QFile::exists(line.mid(1)))
-            lbHistory->addItem(line);
-    }
-}
-
-void TForm1::lbHistoryClick()
-{
-    m_state.historyIndex = lbHistory->currentRow();
-    lblHistoryItemIndex->setText(QString::number(m_state.historyIndex));
-    UncheckGroup(2);
-    actPasteImage->setChecked(true);
-    chooseSource(ViewSourceKind::Paste);
-    FPasteWasDown = m_state.source == ViewSourceKind::Paste;
 }
 
 void TForm1::ApplyFormStyle()

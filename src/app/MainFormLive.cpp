@@ -16,6 +16,11 @@ namespace lupora {
 void TForm1::Timer1Timer()
 {
     ApplyFormStyle();
+    // A still picture needs no ticks: the timer rests until the live desktop wakes it.
+    if (!m_source->freezesAndLocks()) {
+        Timer1->rest();
+        return;
+    }
     m_source->tick();
 }
 

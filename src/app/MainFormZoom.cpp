@@ -9,6 +9,7 @@
 #include "dialogs/InputQuery.h"
 #include "graphics/IntHelpers.h"
 #include "magnifier/ZoomSteps.h"
+#include "view/AnimatedPictureView.h"
 #include "view/LiveDesktopView.h"
 
 #include <QAction>
@@ -18,21 +19,26 @@
 
 namespace lupora {
 
-void TForm1::SetZoom(int percent, int /*historyIndex*/)
+void TForm1::SetZoom(int percent, int historyIndex)
 {
     // The intermediate sizes of the view are never displayed.
     ScrollBox1->setUpdatesEnabled(false);
     const auto showAgain = qScopeGuard([this] { ScrollBox1->setUpdatesEnabled(true); });
 
+    const int oldZoom = m_state.zoomPercent;
     int zoom = percent;
     ClampInt(zoom, kMinZoomPercent, kMaxZoomPercent);
     m_state.zoomPercent = zoom;
     m_liveView->setZoom(zoom);
+    m_fileView->setZoom(zoom);
+    m_pasteView->setZoom(zoom);
     StatusBar1->setPanelText(0, QStringLiteral("Zoom Percent: %1%").arg(zoom));
     lblZoomPercent->setText(QString::number(zoom));
 
     if (m_state.source == ViewSourceKind::Desktop)
         FormResize(); // the next tick captures with the new zoom
+    else
+        rescaleSelectedEntry(oldZoom, historyIndex);
 }
 
 void TForm1::CheckZoomMenuItems()
@@ -68,9 +74,9 @@ void TForm1::custom1Click(QAction *item, bool wasTicked)
         CheckZoomMenuItems();
         return;
     }
-    const QString answer =
-        InputQuery(this, QStringLiteral("Custom Zoom Level"),
-                   QStringLiteral("enter zoom percent value:"), QString::number(m_state.zoomPercent));
+    const QString answer = InputQuery(this, QStringLiteral("Custom Zoom Level"),
+                                      QStringLiteral("enter zoom percent value:"),
+                                      QString::number(m_state.zoomPercent));
     const std::optional<int> zoom = parseTypedInteger(answer);
     if (!zoom) {
         QApplication::beep();

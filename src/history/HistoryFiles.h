@@ -2,17 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "history/RecordDetails.h"
+
 #include <QStringList>
+
+#include <vector>
 
 namespace lupora {
 
-// What the history keeps beside its list: a record-details line per picture (zoom and scroll,
+// What the history keeps: a record per entry of its list, a record-details line per picture (zoom and scroll,
 // stored in the settings), the thumbnail files made for large pictures ("path=thumbnail"
 // lines) and the temporary pictures of pasted and captured images. No widgets: the main window
 // shows the list, this keeps the files.
 class HistoryFiles
 {
 public:
+    // The record of each entry of the history list, in the list's order: the list shows the
+    // entries, these remember their files, zooms and scroll positions.
+    std::vector<TLBRecord> Entries;
     QStringList RecordDetails;
     QStringList Thumbnails;
     QStringList TempFiles;

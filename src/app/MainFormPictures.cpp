@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Still pictures in the view: loading a file, showing a pasted picture, the scroll position the
+// selected history entry remembers, panning by dragging, and the colour under the mouse.
+#include "app/MainForm.h"
+#include "codecs/PictureDecoder.h"
+#include "controls/ColorReadout.h"
+#include "controls/FlickerlessPaintBox.h"
+#include "controls/NewScrollBox.h"
+#include "history/TempFileNames.h"
+#include "magnifier/PanGeometry.h"
+#include "view/AnimatedPictureView.h"
+
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace lupora {
+
+QImage TForm1::loadPicture(const QString &path)
+{
+    return decodePictureFile(path).image;
+}
+
+void TForm1::LoadImageFile(const QString &path)
+{
+    // A file that cannot be decoded shows what could be read of it, or nothing; no message.
+    const DecodedPicture decoded = decodePictureFile(path);
+    m_fileView->setPicture(decoded.image);
+    m_fileView->start(decoded.animation);
+    resizeViewTo(m_fileView->contentSize(m_state.zoomPercent, {}));
+    PaintBox1->update();
+}
+
+void TForm1::showPastedPicture(const QImage &picture)
+{
+    FSourceBitmap = picture;
+    m_pasteView->setPicture(picture);
+    fitViewToScrollBox();
+}
+
+void TForm1::resizeViewTo(QSize deviceSize)
+{
+    const qreal ratio = PaintBox1->devicePixelRatioF();
+    PaintBox1->resize(int(std::ceil(deviceSize.width() / ratio)),
+                      int(std::ceil(deviceSize.height() / ratio)));
+}
+
+void TForm1::StoreScrollPosition()
+{
+    TLBRecord *record = selectedRecord();
+    if (!record)
+        return;
+    record->VScroll = ScrollBox1->verticalScrollBar()->value();
+    record->HScroll = ScrollBox1->horizontalScrollBar()->value();
+    UpdateRecordDetails(m_history.RecordDetails, *record);
+}
+
+void TForm1::rescaleSelectedEntry(int oldZoom, int historyIndex)
+{
+    const int index = historyIndex == -1 ? lbHistory->currentRow() : historyIndex;
+    if (index < 0 || index >= int(m_history.Entries.size()))
+        return;
+    TLBRecord &record = m_history.Entries[size_t(index)];
+    const int zoom = m_state.zoomPercent;
+    record.Zoom = zoom;
+    // The details line keeps the positions as they were; the rescaled ones reach it at the next
+    // scroll or drag.
+    UpdateRecordDetails(m_history.RecordDetails, record);
+    if (isTemporaryPicture(record.FileName)) {
+        fitViewToScrollBox();
+    } else {
+        chooseSource(ViewSourceKind::File);
+        PaintBox1->resize(0, 0);
+        fitViewToScrollBox();
+        PaintBox1->update();
+    }
+    // The same picture point stays at the top-left corner.
+    const auto rescaled = [zoom, oldZoom](int position) {
+        return oldZoom == 0 ? position : int(double(qint64(position) * zoom) / oldZoom);
+    };
+    record.HScroll = rescaled(record.HScroll);
+    record.VScroll = rescaled(record.VScroll);
+    ScrollBox1->verticalScrollBar()->setValue(record.VScroll);
+    ScrollBox1->horizontalScrollBar()->setValue(record.HScroll);
+}
+
+void TForm1::PaintBox1MouseDown(const QMouseEvent &event)
+{
+    if (event.button() != Qt::LeftButton)
+        return;
+    PaintBox1->setCursor(Qt::SizeAllCursor);
+    FDragStart = event.position().toPoint();
+}
+
+void TForm1::PaintBox1MouseMove(const QMouseEvent &event)
+{
+    const QPoint at = event.position().toPoint();
+    if (FDragStart.x() == -1 || m_state.source == ViewSourceKind::Desktop) {
+        PaintBox1->unsetCursor();
+    } else {
+        PaintBox1->setCursor(Qt::SizeAllCursor);
+        // The view moves with the picture, so the pressed point stays under the mouse.
+        QScrollBar *horizontal = ScrollBox1->horizontalScrollBar();
+        QScrollBar *vertical = ScrollBox1->verticalScrollBar();
+        const std::optional<int> h =
+            pannedScrollPosition(horizontal->value(), FDragStart.x(), at.x(), PaintBox1->width());
+        const std::optional<int> v =
+            pannedScrollPosition(vertical->value(), FDragStart.y(), at.y(), PaintBox1->height());
+        if (h)
+            horizontal->setValue(*h);
+        if (v)
+            vertical->setValue(*v);
+        StoreScrollPosition();
+    }
+    const qreal ratio = PaintBox1->devicePixelRatioF();
+    const QPoint device(int(at.x() * ratio), int(at.y() * ratio));
+    if (const std::optional<ColorRef> colour = m_source->colorAt(device))
+        m_currentColor->ShowColor(*colour);
+}
+
+void TForm1::PaintBox1MouseUp(const QMouseEvent &event)
+{
+    if (event.button() != Qt::LeftButton)
+        return;
+    FDragStart = {-1, -1};
+    PaintBox1->unsetCursor();
+}
+
+} // namespace lupora

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/AnimatedPictureView.h"
+
+#include "controls/FlickerlessPaintBox.h"
+
+namespace lupora {
+
+AnimatedPictureView::AnimatedPictureView(TFlickerlessPaintBox &view)
+    : StillPictureView(view, SavedAs::Picture)
+{
+    m_frameTimer.setSingleShot(true);
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_frameTimer, &QTimer::timeout, this, &AnimatedPictureView::showNextFrame);
+}
+
+void AnimatedPictureView::start(std::shared_ptr<const GifAnimation> animation)
+{
+    stop();
+    if (!animation || animation->frames.isEmpty())
+        return;
+    m_playback = std::make_unique<GifPlayback>(*animation);
+    m_composer = std::make_unique<GifComposer>(std::move(animation));
+    setPicture(m_composer->compose(0));
+    if (m_playback->isRunning())
+        m_frameTimer.start(m_playback->delayMs());
+}
+
+void AnimatedPictureView::stop()
+{
+    m_frameTimer.stop();
+    m_composer.reset();
+    m_playback.reset();
+}
+
+void AnimatedPictureView::showNextFrame()
+{
+    // Hidden in the tray nobody sees the frames: the current one waits for the window.
+    if (!view().window()->isVisible()) {
+        m_frameTimer.start(m_playback->delayMs());
+        return;
+    }
+    if (!m_playback->advance())
+        return; // a GIF that does not loop stays on its last frame
+    setPicture(m_composer->compose(m_playback->frameIndex()));
+    if (m_playback->isRunning())
+        m_frameTimer.start(m_playback->delayMs());
+}
+
+} // namespace lupora

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "codecs/GifComposer.h"
+#include "codecs/GifPlayback.h"
+#include "view/StillPictureView.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+namespace lupora {
+
+// An animated GIF file as the view's source: the still picture view showing each frame on the
+// GIF's logical screen for the frame's own delay. A GIF that does not loop stays on its last
+// frame. While the window is hidden the frames wait; while another source is chosen the
+// animation stops.
+class AnimatedPictureView : public QObject, public StillPictureView
+{
+    Q_OBJECT
+
+public:
+    explicit AnimatedPictureView(TFlickerlessPaintBox &view);
+
+    // Starts `animation` on its first frame; nothing animates a null one.
+    void start(std::shared_ptr<const GifAnimation> animation);
+    // Stops the frames (another source is chosen or the file's picture is gone).
+    void stop();
+
+    bool isAnimating() const { return m_frameTimer.isActive(); }
+    int frameIndex() const { return m_playback ? m_playback->frameIndex() : 0; }
+
+private:
+    void showNextFrame();
+
+    std::unique_ptr<GifComposer> m_composer;
+    std::unique_ptr<GifPlayback> m_playback;
+    QTimer m_frameTimer;
+};
+
+} // namespace lupora

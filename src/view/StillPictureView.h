@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "graphics/NearestStretcher.h"
+#include "view/ViewSource.h"
+
+#include <QImage>
+
+namespace lupora {
+
+class ColorReadout;
+class TFlickerlessPaintBox;
+
+// A still picture as the view's source: a picture file, or a picture taken from the clipboard, a
+// window or the desktop. The view is the picture times the zoom, and only the part of it that is
+// painted is ever stretched, so a large picture at a high zoom costs the memory of the picture,
+// not of its zoomed copy.
+class StillPictureView : public ViewSource
+{
+public:
+    // What viewBitmap() gives: the picture as it is (a file) or stretched by the zoom (a pasted
+    // picture, which is saved and copied as the view shows it).
+    enum class SavedAs { Picture, Zoomed };
+
+    StillPictureView(TFlickerlessPaintBox &view, SavedAs savedAs);
+
+    // Shows `picture` (32 bits per pixel); a null picture shows nothing.
+    void setPicture(QImage picture);
+    const QImage &picture() const { return m_picture; }
+    void setZoom(int percent);
+
+    QSize contentSize(int zoomPercent, QSize viewport) const override;
+    void paint(QPainter &painter, const QRect &dirty) override;
+    std::optional<ColorRef> colorAt(QPoint point) override;
+    bool freezesAndLocks() const override { return false; }
+    void tick() override {}
+    // For a pasted picture the zoomed picture is made here on demand; it is null when it would
+    // exceed the pixel limit of renderZoomedPicture.
+    const QImage &viewBitmap() override;
+
+protected:
+    TFlickerlessPaintBox &view() const { return m_view; }
+
+private:
+    QSize zoomedSize() const;
+
+    TFlickerlessPaintBox &m_view;
+    SavedAs m_savedAs;
+    QImage m_picture;
+    int m_zoomPercent = 100;
+    NearestStretcher m_stretcher;
+    QImage m_zoomed; // viewBitmap() of a pasted picture, made when asked for
+};
+
+} // namespace lupora

@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "controls/FlickerlessPaintBox.h"
+#include "graphics/ZoomedPicture.h"
+#include "view/AnimatedPictureView.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QTest>
+
+namespace lupora {
+
+namespace {
+
+QImage numberedPicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y % 256, (3 * x + y) % 256));
+    return picture;
+}
+
+// A GIF frame of one colour covering `rect` of the logical screen.
+GifFrame plainFrame(QRect rect, QRgb colour, int delayMs)
+{
+    QImage pixels(rect.size(), QImage::Format_Indexed8);
+    pixels.setColorTable({colour});
+    pixels.fill(0);
+    return {rect, pixels, GifDisposal::Keep, delayMs};
+}
+
+} // namespace
+
+class PictureViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theViewIsThePictureTimesTheZoom_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("150 % truncates 499.5") << 150 << QSize(499, 300);
+        QTest::newRow("100 % is the picture's size") << 100 << QSize(333, 200);
+        QTest::newRow("3200 %") << 3200 << QSize(10656, 6400);
+    }
+
+    void theViewIsThePictureTimesTheZoom()
+    {
+        QFETCH(int, zoom);
+        QFETCH(QSize, size);
+        TFlickerlessPaintBox box;
+        StillPictureView view(box, StillPictureView::SavedAs::Zoomed);
+        view.setPicture(numberedPicture(333, 200));
+        QCOMPARE(view.contentSize(zoom, QSize(50, 50)), size);
+        view.setZoom(zoom);
+        if (qint64(size.width()) * size.height() <= kMaxZoomedPixels)
+            QCOMPARE(view.viewBitmap().size(), size);
+    }
+
+    // Painting stretches only what is asked for, and shows exactly what the whole zoomed
+    // picture shows there: straight into an image and through a painter of another device.
+    void aPaintedPartEqualsThatPartOfTheWholeZoomedPicture()
+    {
+        const QImage picture = numberedPicture(37, 23);
+        const int zoom = 350;
+        const QImage whole = RenderSourceImage(picture, zoom).image;
+        TFlickerlessPaintBox box;
+        StillPictureView view(box, StillPictureView::SavedAs::Picture);
+        view.setPicture(picture);
+        view.setZoom(zoom);
+
+        QImage direct(whole.size(), QImage::Format_RGB32);
+        direct.fill(Qt::magenta);
+        {
+            QPainter painter(&direct);
+            view.paint(painter, direct.rect());
+        }
+        QCOMPARE(direct, whole);
+
+        const QRect dirty(17, 9, 40, 31);
+        QPixmap other(whole.size());
+        other.fill(Qt::magenta);
+        {
+            QPainter painter(&other);
+            view.paint(painter, dirty);
+        }
+        const QImage painted = other.toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(painted.copy(dirty), whole.copy(dirty));
+        QCOMPARE(painted.pixel(dirty.left() - 1, dirty.top()), QColor(Qt::magenta).rgb());
+    }
+
+    void theColourAtAViewPointIsThePicturePixelShownThere()
+    {
+        const QImage picture = numberedPicture(10, 10);
+        TFlickerlessPaintBox box;
+        StillPictureView view(box, StillPictureView::SavedAs::Picture);
+        view.setPicture(picture);
+        view.setZoom(400);
+        QCOMPARE(view.colorAt({13, 38}), ColorRef::fromQRgb(picture.pixel(3, 9)));
+        QCOMPARE(view.colorAt({39, 39}), ColorRef::fromQRgb(picture.pixel(9, 9)));
+        QCOMPARE(view.colorAt({40, 0}), std::nullopt);
+        QCOMPARE(view.colorAt({-1, 5}), std::nullopt);
+        QVERIFY(!view.freezesAndLocks());
+        // A file's view bitmap is its picture at full size.
+        QCOMPARE(view.viewBitmap(), picture);
+    }
+
+    // Each frame stays for its own delay, and a GIF that does not loop ends on its last frame.
+    void anAnimationPlaysEveryFrameAndStopsOnTheLast()
+    {
+        auto animation = std::make_shared<GifAnimation>();
+        animation->screenSize = QSize(4, 4);
+        animation->frames = {plainFrame({0, 0, 4, 4}, qRgb(255, 0, 0), 30),
+                             plainFrame({1, 1, 2, 2}, qRgb(0, 255, 0), 30),
+                             plainFrame({0, 0, 1, 1}, qRgb(0, 0, 255), 30)};
+        TFlickerlessPaintBox box;
+        box.show();
+        AnimatedPictureView view(box);
+        view.setZoom(100);
+        view.start(animation);
+        QCOMPARE(view.picture().pixel(1, 1), qRgb(255, 0, 0));
+        QVERIFY(view.isAnimating());
+
+        QTRY_COMPARE(view.frameIndex(), 1);
+        QCOMPARE(view.picture().pixel(1, 1), qRgb(0, 255, 0));
+        QCOMPARE(view.picture().pixel(0, 0), qRgb(255, 0, 0));
+        QTRY_COMPARE(view.frameIndex(), 2);
+        QCOMPARE(view.picture().pixel(0, 0), qRgb(0, 0, 255));
+        QCOMPARE(view.picture().pixel(2, 2), qRgb(0, 255, 0));
+        QTRY_VERIFY(!view.isAnimating());
+        QTest::qWait(100);
+        QCOMPARE(view.frameIndex(), 2);
+
+        view.stop();
+        view.start(nullptr); // a still file after an animated one
+        QVERIFY(!view.isAnimating());
+    }
+
+    void framesWaitWhileTheWindowIsHidden()
+    {
+        auto animation = std::make_shared<GifAnimation>();
+        animation->screenSize = QSize(2, 2);
+        animation->loopCount = 0;
+        animation->frames = {plainFrame({0, 0, 2, 2}, qRgb(255, 0, 0), 20),
+                             plainFrame({0, 0, 2, 2}, qRgb(0, 0, 255), 20)};
+        TFlickerlessPaintBox box; // never shown
+        AnimatedPictureView view(box);
+        view.start(animation);
+        QTest::qWait(150);
+        QCOMPARE(view.frameIndex(), 0);
+        box.show();
+        QTRY_COMPARE(view.frameIndex(), 1);
+    }
+};
+
+} // namespace lupora
+
+QTEST_MAIN(lupora::PictureViewTest)
+#include "PictureViewTest.moc"
