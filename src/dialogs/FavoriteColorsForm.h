@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "color/FavoriteList.h"
+#include "dialogs/ColorInfoHost.h"
+#include "settings/FormStorage.h"
+
+#include <QDialog>
+
+class QAction;
+class QListWidget;
+class QPushButton;
+
+namespace lupora {
+
+// The favourite colours manager: reorder, rename, delete and clear the favourites, and open one
+// in a Color Info dialog of its own. Opened from the main menu it reads the favourites from the
+// settings file when shown and writes them back when it closes; opened from a Color Info
+// dialog it works on that dialog's lists, which the dialog copies in and takes back. It has no
+// cancel: however it closes, its changes stand.
+class TfrmFavoriteColors : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmFavoriteColors(ColorInfoHost host, QWidget *owner);
+    ~TfrmFavoriteColors() override;
+
+    FormStorage &formStorage() { return JvFormStorage1; }
+    const FavoriteList &favorites() const { return m_favorites; }
+    // Takes these favourites, none selected.
+    void setFavorites(const FavoriteList &favorites);
+
+    QListWidget *ListBox1 = nullptr;
+    QAction *actMoveUp = nullptr;
+    QAction *actMoveDown = nullptr;
+    QAction *actRename = nullptr;
+    QAction *actDelete = nullptr;
+    QAction *actClear = nullptr;
+    QAction *actColorInfo = nullptr;
+    QPushButton *btnColorInfo = nullptr;
+    QPushButton *btnOk = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    void createControls();
+    void JvFormStorage1RestorePlacement();
+    void updateActions();
+    void showList(int selected);
+    int selected() const;
+    void actMoveUpExecute();
+    void actMoveDownExecute();
+    void actRenameExecute();
+    void actDeleteExecute();
+    void actClearExecute();
+    void actColorInfoExecute();
+    void ListBox1DblClick();
+
+    ColorInfoHost m_host;
+    FormStorage JvFormStorage1;
+    FavoriteList m_favorites; // ListBox1 shows the names
+    bool m_closed = false;
+};
+
+} // namespace lupora
