@@ -94,7 +94,8 @@ void TForm1::createActions()
 
     RefreshRate1 = makeAction(this, "RefreshRate1", QStringLiteral("Refresh Rate"));
     connect(RefreshRate1, &QAction::triggered, this, &TForm1::RefreshRate1Click);
-    FavoriteColors1 = makePending(this, "FavoriteColors1", QStringLiteral("Favorite Colors"));
+    FavoriteColors1 = makeAction(this, "FavoriteColors1", QStringLiteral("Favorite Colors"));
+    connect(FavoriteColors1, &QAction::triggered, this, &TForm1::FavoriteColors1Click);
 
     auto *modes = new QActionGroup(this);
     Windowmode1 = makeTick(this, "Windowmode1", QStringLiteral("&Window mode"), true,
