@@ -151,8 +151,7 @@ void TForm1::createMenus()
     menuBar()->addMenu(file);
 
     QMenu *lookFor = makeMenu(this, "LookForImages1", QStringLiteral("Look For Images"));
-    lookFor->addMenu(makeMenu(lookFor, "eBay1", QStringLiteral("eBay")))->setEnabled(false);
-    lookFor->addMenu(makeMenu(lookFor, "Art1", QStringLiteral("Art")))->setEnabled(false);
+    createLookForImagesMenu(lookFor);
     menuBar()->addMenu(lookFor);
 
     QMenu *zoom = makeMenu(this, "Zoom1", QStringLiteral("&Zoom"));
@@ -205,9 +204,7 @@ void TForm1::createMenus()
     menuBar()->addMenu(Settings1);
 
     QMenu *help = makeMenu(this, "Help1", QStringLiteral("&Help"));
-    help->addAction(makePending(help, "KeyboardShortcuts1", QStringLiteral("Keyboard Shortcuts")));
-    help->addSeparator();
-    help->addAction(makePending(help, "About1", QStringLiteral("About")));
+    createHelpMenu(help);
     menuBar()->addMenu(help);
 
     PopupMenu1 = makeMenu(this, "PopupMenu1", QString());

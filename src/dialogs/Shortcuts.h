@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+
+#include <span>
+
+namespace lupora {
+
+// One line of the reference card: the key as the user presses it, and what it does.
+struct ShortcutRow
+{
+    const char *key;
+    const char *description;
+};
+
+// A framed group of rows, where its frame stands in the window.
+struct ShortcutGroup
+{
+    const char *caption;
+    int top;
+    int height;
+    std::span<const ShortcutRow> rows;
+};
+
+// The card's groups, in order. Every row is a binding of the main window: the quoted keys and
+// Ctrl+C are handled by its key presses, the other Ctrl keys are its menu items' shortcuts, and
+// a test holds the two together.
+std::span<const ShortcutGroup> shortcutGroups();
+
+// The keyboard shortcuts window: a fixed reference card of the main window's keys. Made once
+// with the main window and kept hidden; each choice of the menu item shows it modally and "Ok"
+// hides it again.
+class TfrmShortcuts : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmShortcuts(QWidget *parent = nullptr);
+};
+
+} // namespace lupora
