@@ -148,14 +148,16 @@ bool Reader::readFrame()
     const GifImageDesc &desc = gif->Image;
     const QRect full(desc.Left, desc.Top, desc.Width, desc.Height);
     if (animation.screenSize.isEmpty()) {
-        // A file with no logical screen size shows its first frame whole.
-        animation.screenSize = QSize(full.right() + 1, full.bottom() + 1);
-        const qint64 screen = qint64(animation.screenSize.width()) * animation.screenSize.height();
-        if (screen > maxPixels) {
+        // A file with no logical screen size shows its first frame whole. The size is taken
+        // only once it fits: the frames kept so far must never get a screen they cannot pay.
+        const QSize screenSize(full.right() + 1, full.bottom() + 1);
+        const qint64 screen = qint64(screenSize.width()) * screenSize.height();
+        if (screen + used > maxPixels) {
             error = QStringLiteral("The GIF picture is too large");
             return false;
         }
-        used = screen;
+        animation.screenSize = screenSize;
+        used += screen;
     }
     GifFrame frame;
     frame.rect = full.intersected(QRect(QPoint(0, 0), animation.screenSize));

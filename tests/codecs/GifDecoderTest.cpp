@@ -5,6 +5,8 @@
 #include "codecs/GifComposer.h"
 #include "codecs/GifDecoder.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <gif_lib.h>
@@ -230,6 +232,28 @@ TEST(GifHostile, NamedFilesGiveNoPictureAndAnError)
         EXPECT_TRUE(picture.image.isNull()) << c.name;
         EXPECT_FALSE(picture.error.isEmpty()) << c.name;
     }
+}
+
+QByteArray fixture(const char *name)
+{
+    QFile file(qEnvironmentVariable("LUPORA_TEST_DATA") + QStringLiteral("/codecs/") +
+               QString::fromUtf8(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An empty logical screen takes its size from the first frame; when an empty first frame left
+// it empty and a later frame asked for a screen past the budget, that screen was kept anyway
+// and the first picture was drawn on a canvas of a gigabyte.
+TEST(GifHostile, OversizedScreenAfterEmptyFrameIsNotKept)
+{
+    const QByteArray bytes = fixture("gif-oversized-screen-after-empty-frame.gif");
+    ASSERT_FALSE(bytes.isEmpty());
+    DecodeOptions options;
+    options.maxPixels = 4 * 1024 * 1024;
+    const DecodedPicture picture = decodeGif(bytes, options);
+    EXPECT_FALSE(picture.error.isEmpty());
+    EXPECT_LE(qint64(picture.image.width()) * picture.image.height(), options.maxPixels);
+    EXPECT_LE(qint64(picture.fileSize.width()) * picture.fileSize.height(), options.maxPixels);
 }
 
 } // namespace
