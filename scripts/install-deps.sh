@@ -13,12 +13,14 @@ build_packages=(
   libxcb1-dev libxcb-shm0-dev libxcb-damage0-dev libxcb-xfixes0-dev libxcb-randr0-dev
   libxcb-xinput-dev
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libgif-dev
+  qt6-svg-dev
 )
 test_packages=(
   libgtest-dev libbenchmark-dev libxcb-xtest0-dev
   xvfb xauth openbox trayer xdotool xclip x11-utils x11-apps
   dbus dbus-x11 at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev clang-tidy
+  desktop-file-utils appstream
 )
 
 wanted=("${build_packages[@]}")
