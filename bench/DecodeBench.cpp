@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Decoding a 24-megapixel photo-sized JPEG and PNG, beside reading the same file whole into
+// memory (the least any decoder must do), and the reduced JPEG decode of thumbnails. The files
+// are made once, at the first benchmark, in a temporary folder.
+#include "codecs/PictureWriters.h"
+
+#include "codecs/PictureDecoder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace lupora;
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+// Gradients, a fine pattern and some noise: texture a camera picture has, not a flat colour.
+QImage texturedPicture()
+{
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    unsigned int seed = 1;
+    for (int y = 0; y < kHeight; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < kWidth; ++x) {
+            seed = seed * 1103515245U + 12345U;
+            const int noise = int(seed >> 27); // 0..31
+            line[x] = qRgb((x * 255 / kWidth + noise) & 255,
+                           (y * 255 / kHeight + ((x ^ y) & 31)) & 255,
+                           (((x / 40 + y / 40) % 2) * 96 + noise * 2) & 255);
+        }
+    }
+    return image;
+}
+
+struct Files
+{
+    QTemporaryDir dir;
+    QString jpeg;
+    QString png;
+
+    Files()
+    {
+        const QImage picture = texturedPicture();
+        jpeg = write(QStringLiteral("photo.jpg"),
+                     testing::writeJpeg(picture, testing::JpegKind::Baseline, 90));
+        png = write(QStringLiteral("photo.png"), testing::writePng(picture));
+    }
+
+    QString write(const QString &name, const QByteArray &bytes) const
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        return path;
+    }
+};
+
+const Files &files()
+{
+    static const Files made;
+    return made;
+}
+
+void ReadFile(benchmark::State &state, const QString &path)
+{
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray data = file.readAll();
+        bytes = data.size();
+        benchmark::DoNotOptimize(data.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["file_MB"] = double(bytes) / (1024.0 * 1024.0);
+}
+
+void Decode(benchmark::State &state, const QString &path, int minHeight)
+{
+    DecodeOptions options;
+    options.minHeight = minHeight;
+    QSize size;
+    for (auto _ : state) {
+        const DecodedPicture picture = decodePictureFile(path, options);
+        size = picture.image.size();
+        benchmark::DoNotOptimize(picture.image.constBits());
+    }
+    state.counters["width"] = size.width();
+    state.counters["height"] = size.height();
+}
+
+void ReadJpegFile(benchmark::State &state) { ReadFile(state, files().jpeg); }
+void DecodeJpeg(benchmark::State &state) { Decode(state, files().jpeg, 0); }
+void DecodeJpegEighth(benchmark::State &state) { Decode(state, files().jpeg, kHeight / 8); }
+void ReadPngFile(benchmark::State &state) { ReadFile(state, files().png); }
+void DecodePng(benchmark::State &state) { Decode(state, files().png, 0); }
+
+BENCHMARK(ReadJpegFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeJpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeJpegEighth)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadPngFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodePng)->Unit(benchmark::kMillisecond);
+
+} // namespace
