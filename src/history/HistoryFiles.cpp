@@ -13,12 +13,7 @@ void HistoryFiles::removeAtShutDown(bool keepPictures)
             QFile::remove(path);
     }
     TempFiles.clear();
-    for (const QString &entry : std::as_const(Thumbnails)) {
-        const QString path = entry.section(QLatin1Char('='), 1);
-        if (QFile::exists(path))
-            QFile::remove(path);
-    }
-    Thumbnails.clear();
+    Thumbnails.removeAll();
 }
 
 } // namespace lupora

@@ -32,11 +32,11 @@ class HistoryFilesShutDown : public ::testing::TestWithParam<ShutDownCase>
 TEST_P(HistoryFilesShutDown, RemovesThumbnailsAndTheUnkeptPictures)
 {
     QTemporaryDir dir;
-    HistoryFiles files;
+    HistoryFiles files(dir.path());
     const QString picture = touch(dir, "1~Lupora_Temp.BMP");
     const QString thumbnail = touch(dir, "thumb.bmp");
     files.TempFiles = {picture, dir.filePath(QStringLiteral("already gone~Lupora_Temp.BMP"))};
-    files.Thumbnails = {QStringLiteral("/pictures/big.jpg=") + thumbnail};
+    files.Thumbnails.add(QStringLiteral("/pictures/big.jpg"), thumbnail);
 
     files.removeAtShutDown(GetParam().keepPictures);
     EXPECT_EQ(QFile::exists(picture), GetParam().keepPictures);

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history/ThumbnailCache.h"
+
+#include "codecs/PictureDecoder.h"
+#include "graphics/NearestStretcher.h"
+#include "history/ThumbnailFiles.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lupora {
+namespace {
+
+qint64 bytesOf(const QImage &image)
+{
+    return image.sizeInBytes();
+}
+
+// The decoded file, reduced to at most `height` rows with its shape kept.
+QImage decodeForList(const QString &file, int height)
+{
+    QImage image = decodeJpegForHeight(file, kThumbnailHeight).image;
+    if (image.isNull() || image.height() <= height)
+        return image;
+    const int width =
+        std::max(1, int(std::lround(double(image.width()) * height / double(image.height()))));
+    QImage reduced(width, height, QImage::Format_RGB32);
+    if (reduced.isNull())
+        return image;
+    NearestStretcher().stretch(image, reduced);
+    return reduced;
+}
+
+} // namespace
+
+ThumbnailCache::ThumbnailCache(const ThumbnailFiles &files, qint64 budgetBytes)
+    : m_files(files), m_budgetBytes(budgetBytes)
+{
+}
+
+QImage ThumbnailCache::thumbnailFor(const QString &picturePath)
+{
+    const QString file = m_files.ThumbnailFileFor(picturePath);
+    const QFileInfo info(file);
+    if (!info.isFile()) {
+        forget(picturePath);
+        return {};
+    }
+    const qint64 size = info.size();
+    const QDateTime modified = info.lastModified();
+
+    const auto found = m_index.constFind(picturePath);
+    if (found != m_index.constEnd()) {
+        const Order::iterator entry = found.value();
+        if (entry->drawnFile == file && entry->fileSize == size && entry->modified == modified) {
+            m_order.splice(m_order.begin(), m_order, entry);
+            return entry->image;
+        }
+        forget(picturePath);
+    }
+
+    // A file that holds no picture is kept too (as a null image), so it is not decoded again
+    // at every paint.
+    QImage image = decodeForList(file, kKeptHeight);
+    ++m_decodes;
+    m_heldBytes += bytesOf(image);
+    m_order.push_front(Entry{picturePath, file, size, modified, image});
+    m_index.insert(picturePath, m_order.begin());
+    while (m_heldBytes > m_budgetBytes && m_order.size() > 1)
+        dropLeastRecent();
+    return image;
+}
+
+void ThumbnailCache::forget(const QString &picturePath)
+{
+    const auto found = m_index.find(picturePath);
+    if (found == m_index.end())
+        return;
+    m_heldBytes -= bytesOf(found.value()->image);
+    m_order.erase(found.value());
+    m_index.erase(found);
+}
+
+void ThumbnailCache::clear()
+{
+    m_order.clear();
+    m_index.clear();
+    m_heldBytes = 0;
+}
+
+void ThumbnailCache::dropLeastRecent()
+{
+    forget(m_order.back().picturePath);
+}
+
+} // namespace lupora
