@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "codecs/PictureWriters.h"
+
+#include "history/ThumbnailCache.h"
+#include "history/ThumbnailFiles.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace lupora {
+namespace {
+
+QImage plain(int width, int height, QRgb colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+class ThumbnailCacheTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    ThumbnailFiles files{dir.filePath(QStringLiteral("cache"))};
+
+    QString writePng(const char *name, const QImage &image) const
+    {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testing::writePng(image));
+        return path;
+    }
+
+    // Gives the file a modification time of its own, as a later save would.
+    static void setModified(const QString &path, const QDateTime &when)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+};
+
+TEST_F(ThumbnailCacheTest, DecodesOnceUntilTheFileChanges)
+{
+    const QString small = writePng("small.png", plain(120, 80, qRgb(0, 128, 0)));
+    ThumbnailCache cache(files);
+    const QImage first = cache.thumbnailFor(small);
+    ASSERT_EQ(first.size(), QSize(120, 80));
+    EXPECT_EQ(first.pixel(0, 0), qRgb(0, 128, 0));
+    for (int paint = 0; paint < 3; ++paint)
+        EXPECT_EQ(cache.thumbnailFor(small).pixel(0, 0), qRgb(0, 128, 0));
+    EXPECT_EQ(cache.decodeCount(), 1);
+
+    // Rewritten with a later time: decoded again, new picture.
+    writePng("small.png", plain(120, 80, qRgb(200, 0, 0)));
+    setModified(small, QDateTime::currentDateTime().addSecs(60));
+    EXPECT_EQ(cache.thumbnailFor(small).pixel(0, 0), qRgb(200, 0, 0));
+    EXPECT_EQ(cache.decodeCount(), 2);
+
+    // Rewritten at a new size, keeping the time: decoded again too.
+    const QDateTime kept = QFileInfo(small).lastModified();
+    writePng("small.png", plain(60, 40, qRgb(0, 0, 200)));
+    setModified(small, kept);
+    EXPECT_EQ(cache.thumbnailFor(small).size(), QSize(60, 40));
+    EXPECT_EQ(cache.decodeCount(), 3);
+}
+
+TEST_F(ThumbnailCacheTest, DrawsTheThumbnailFileReducedToTheKeptHeight)
+{
+    const QString picture = dir.filePath(QStringLiteral("photo.jpg")); // drawn only from its thumbnail
+    ASSERT_EQ(files.MakeThumbnail(plain(1500, 1000, qRgb(10, 20, 30)), picture), std::nullopt);
+    ThumbnailCache cache(files);
+    const QImage drawn = cache.thumbnailFor(picture);
+    EXPECT_EQ(drawn.size(), QSize(192, ThumbnailCache::kKeptHeight)); // from the 300 x 200 file
+    EXPECT_EQ(drawn.pixel(5, 5), qRgb(10, 20, 30));
+
+    // A new thumbnail file for the same path (removed and added again) is a new picture.
+    files.RemoveThumbnail(picture);
+    ASSERT_EQ(files.MakeThumbnail(plain(1000, 1000, qRgb(90, 90, 90)), picture), std::nullopt);
+    EXPECT_EQ(cache.thumbnailFor(picture).size(), QSize(128, 128));
+    EXPECT_EQ(cache.decodeCount(), 2);
+}
+
+TEST_F(ThumbnailCacheTest, MissingAndUndecodableFilesGiveNothingAndAreNotDecodedAgain)
+{
+    ThumbnailCache cache(files);
+    EXPECT_TRUE(cache.thumbnailFor(dir.filePath(QStringLiteral("gone.png"))).isNull());
+    EXPECT_EQ(cache.decodeCount(), 0);
+
+    const QString corrupt = dir.filePath(QStringLiteral("corrupt.png"));
+    QFile file(corrupt);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(300, 'z'));
+    file.close();
+    EXPECT_TRUE(cache.thumbnailFor(corrupt).isNull());
+    EXPECT_TRUE(cache.thumbnailFor(corrupt).isNull());
+    EXPECT_EQ(cache.decodeCount(), 1);
+}
+
+TEST_F(ThumbnailCacheTest, KeepsTheMostRecentlyUsedWithinItsBudget)
+{
+    const QString a = writePng("a.png", plain(100, 100, qRgb(1, 1, 1)));
+    const QString b = writePng("b.png", plain(100, 100, qRgb(2, 2, 2)));
+    const QString c = writePng("c.png", plain(100, 100, qRgb(3, 3, 3)));
+    const qint64 one = qint64(100) * 100 * 4;
+    ThumbnailCache cache(files, 2 * one);
+
+    cache.thumbnailFor(a);
+    cache.thumbnailFor(b);
+    cache.thumbnailFor(a); // a is now the most recent
+    cache.thumbnailFor(c); // b goes
+    EXPECT_EQ(cache.decodeCount(), 3);
+    EXPECT_EQ(cache.heldBytes(), 2 * one);
+    cache.thumbnailFor(a);
+    cache.thumbnailFor(c);
+    EXPECT_EQ(cache.decodeCount(), 3);
+    cache.thumbnailFor(b);
+    EXPECT_EQ(cache.decodeCount(), 4);
+
+    cache.forget(b);
+    EXPECT_EQ(cache.heldBytes(), one);
+    cache.thumbnailFor(b);
+    EXPECT_EQ(cache.decodeCount(), 5);
+}
+
+} // namespace
+} // namespace lupora
