@@ -49,4 +49,16 @@ ZoomedPicture RenderSourceImage(const QImage &source, int zoomPercent, qint64 ma
     return {zoomed, QString()};
 }
 
+bool RenderZoomedRows(const QImage &source, int zoomPercent, int firstRow, QImage &band)
+{
+    const QSize size = ZoomedSize(source.size(), zoomPercent);
+    if (source.depth() != 32 || band.depth() != 32 || band.width() != size.width())
+        return false;
+    // The whole zoomed picture placed so that its row firstRow falls on the band's first row:
+    // the stretcher writes only the rows inside the band, with the whole picture's mapping.
+    NearestStretcher().stretch(source, source.rect(), band,
+                               QRect(QPoint(0, -firstRow), size));
+    return true;
+}
+
 } // namespace lupora

@@ -27,4 +27,10 @@ struct ZoomedPicture
 ZoomedPicture RenderSourceImage(const QImage &source, int zoomPercent,
                                 qint64 maxPixels = kMaxZoomedPixels);
 
+// Rows firstRow .. firstRow + band.height() - 1 of the picture stretched by the zoom, into
+// `band` (32 bits per pixel, the zoomed width): the same pixels as those rows of
+// RenderSourceImage, for work that goes through a zoomed picture too large to hold whole.
+// `source` must have 32 bits per pixel; false (and band untouched) otherwise.
+bool RenderZoomedRows(const QImage &source, int zoomPercent, int firstRow, QImage &band);
+
 } // namespace lupora

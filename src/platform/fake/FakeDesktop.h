@@ -7,6 +7,7 @@
 #include "platform/MonitorLayout.h"
 #include "platform/PointerSource.h"
 #include "platform/ScreenReader.h"
+#include "platform/fake/FakeWindows.h"
 
 #include <QImage>
 #include <QList>
@@ -32,6 +33,8 @@ public:
     PointerSource &pointer() override { return *this; }
     ActivityNotifier &activity() override { return *this; }
     FramePresenter *framePresenter() override { return nullptr; }
+    WindowList &windows() override { return m_windows; }
+    WindowActivation &windowActivation() override { return m_windows; }
 
     ScreenCapture grabVisible(const QRect &area) override;
     QPoint cursorPos() override { return m_cursor; }
@@ -51,6 +54,8 @@ public:
     QImage &desktop() { return m_desktop; }
     // How many grabs were made: lets a test tell a skipped capture from a repeated one.
     int grabCount() const { return m_grabCount; }
+    // The top-level windows this desktop lists (none at first).
+    FakeWindows &fakeWindows() { return m_windows; }
 
     // The desktop that LUPORA_SCREEN=fake shows: pixel x, y is red x % 256, green y % 256 and
     // blue 255 on the 256-pixel tiles whose column and row numbers have an odd sum, else 0.
@@ -66,6 +71,7 @@ private:
     bool m_restAllowed = false;
     std::function<void()> m_wake;
     int m_grabCount = 0;
+    FakeWindows m_windows;
 };
 
 } // namespace lupora

@@ -141,6 +141,13 @@ bool X11Desktop::wakeOnActivity(std::function<void()> wake)
     return true;
 }
 
+X11Windows &X11Desktop::x11Windows()
+{
+    if (!m_windows)
+        m_windows = std::make_unique<X11Windows>(m_connection.get(), m_root);
+    return *m_windows;
+}
+
 FramePresenter *X11Desktop::framePresenter()
 {
     if (!m_presenter && m_shm && m_formatSupported)

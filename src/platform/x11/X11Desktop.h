@@ -12,6 +12,7 @@
 #include "platform/x11/X11FramePresenter.h"
 #include "platform/x11/X11Monitors.h"
 #include "platform/x11/X11PointerWatch.h"
+#include "platform/x11/X11Windows.h"
 #include "platform/x11/XcbReply.h"
 
 #include <QImage>
@@ -56,6 +57,8 @@ public:
     // Over this desktop's connection, so that each capture's reply also tells that the frame
     // shown before has been read. Needs MIT-SHM and the pixel format the capture reads.
     FramePresenter *framePresenter() override;
+    WindowList &windows() override { return x11Windows(); }
+    WindowActivation &windowActivation() override { return x11Windows(); }
 
     // Whether captures go through MIT-SHM (it is dropped for good when the server refuses it).
     bool usesSharedMemory() const { return m_shm != nullptr; }
@@ -74,6 +77,7 @@ private:
     void pasteIntoBuffer(const QRect &part, QPoint at);
     std::optional<XcbOwned<xcb_get_image_reply_t>> readPlainly(const QRect &part);
     const QImage &sharedView(QSize size);
+    X11Windows &x11Windows();
 
     // Declared first so that it closes last, after the segment has been detached.
     Connection m_connection;
@@ -89,6 +93,7 @@ private:
     X11PointerWatch m_pointer;
     std::unique_ptr<X11ActivityWatch> m_activity;   // made at the first rest
     std::unique_ptr<X11FramePresenter> m_presenter; // made when first asked for
+    std::unique_ptr<X11Windows> m_windows;          // made when first asked for
     std::unique_ptr<ShmSegment> m_shm;
     QImage m_sharedView;
     QImage m_buffer;

@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "graphics/WindowCapture.h"
+
+#include "platform/fake/FakeDesktop.h"
+
+#include <gtest/gtest.h>
+
+namespace lupora {
+namespace {
+
+struct RangeCase
+{
+    const char *name;
+    QRect frame;
+    QRect expected;
+};
+
+const QRect kDesktop(0, 0, 1280, 1024);
+
+class CaptureRangeTest : public ::testing::TestWithParam<RangeCase>
+{
+};
+
+TEST_P(CaptureRangeTest, isTheFrameCutToTheDesktop)
+{
+    EXPECT_EQ(CaptureRange(GetParam().frame, kDesktop), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, CaptureRangeTest,
+    ::testing::Values(
+        RangeCase{"inside", QRect(100, 50, 300, 200), QRect(100, 50, 300, 200)},
+        // Cut at the right edge only: the left edge stays where it is.
+        RangeCase{"overhangingTheRightEdge", QRect(QPoint(100, 50), QPoint(1399, 699)),
+                  QRect(100, 50, 1180, 650)},
+        RangeCase{"overhangingTheLeftEdge", QRect(-40, 100, 300, 200), QRect(0, 100, 260, 200)},
+        RangeCase{"farOffToTheLeft", QRect(-500, 10, 700, 290), QRect(0, 10, 200, 290)},
+        RangeCase{"overhangingTheTopEdge", QRect(200, -30, 300, 200), QRect(200, 0, 300, 170)},
+        RangeCase{"overhangingTheBottomEdge", QRect(200, 900, 300, 200), QRect(200, 900, 300, 124)},
+        RangeCase{"maximisedWithItsFrameOffScreen", QRect(QPoint(-4, -4), QPoint(1283, 1027)),
+                  QRect(0, 0, 1280, 1024)},
+        RangeCase{"whollyOffToTheRight", QRect(1300, 100, 200, 200), QRect()},
+        RangeCase{"whollyOffAbove", QRect(100, -300, 200, 200), QRect()},
+        RangeCase{"touchingTheEdgeFromOutside", QRect(-200, 0, 200, 100), QRect()}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CaptureRange, followsADesktopThatDoesNotStartAtTheOrigin)
+{
+    const QRect desktop(-1920, 0, 3200, 1080); // a monitor left of the primary one
+    EXPECT_EQ(CaptureRange(QRect(-2000, 100, 400, 300), desktop), QRect(-1920, 100, 320, 300));
+}
+
+class CaptureWindowTest : public ::testing::Test
+{
+protected:
+    FakeDesktop desktop{FakeDesktop::testPattern({1280, 1024})};
+    QStringList waits;
+    WindowCaptureOptions options{2000, 200, [this](int ms) { waits << QString::number(ms); }};
+
+    static TopLevelWindow window(WindowId id, QRect frame, bool visible = true)
+    {
+        TopLevelWindow w;
+        w.id = id;
+        w.title = QStringLiteral("window %1").arg(id);
+        w.visible = visible;
+        w.frame = frame;
+        return w;
+    }
+};
+
+TEST_F(CaptureWindowTest, readsTheScreenUnderTheFrameCutToTheDesktop)
+{
+    desktop.fakeWindows().setWindows({window(7, QRect(1180, 900, 300, 200))});
+    const WindowCapture capture = CaptureWindow(desktop, 7, QRect(0, 0, 1280, 1024), options);
+    ASSERT_TRUE(capture.problem.isEmpty()) << capture.problem.toStdString();
+    EXPECT_TRUE(capture.broughtToFront);
+    EXPECT_EQ(capture.picture, desktop.desktop().copy(1180, 900, 100, 124));
+    EXPECT_EQ(desktop.fakeWindows().calls(), QStringList{QStringLiteral("activate 7")});
+    EXPECT_EQ(waits, QStringList{QStringLiteral("200")}); // no show delay for a shown window
+}
+
+TEST_F(CaptureWindowTest, showsAHiddenOrMinimisedWindowAndWaitsBeforeReadingIt)
+{
+    TopLevelWindow minimised = window(3, QRect(10, 20, 30, 40), false);
+    minimised.minimised = true;
+    desktop.fakeWindows().setWindows({window(1, QRect(0, 0, 5, 5)), minimised});
+    const WindowCapture capture = CaptureWindow(desktop, 3, QRect(0, 0, 1280, 1024), options);
+    EXPECT_EQ(capture.picture.size(), QSize(30, 40));
+    EXPECT_EQ(desktop.fakeWindows().calls(),
+              (QStringList{QStringLiteral("show 3"), QStringLiteral("activate 3")}));
+    EXPECT_EQ(waits, (QStringList{QStringLiteral("2000"), QStringLiteral("200")}));
+}
+
+TEST_F(CaptureWindowTest, aWindowThatCannotBeActivatedIsCapturedAnyway)
+{
+    desktop.fakeWindows().setWindows({window(5, QRect(0, 0, 64, 48))});
+    desktop.fakeWindows().refuseActivation();
+    const WindowCapture capture = CaptureWindow(desktop, 5, QRect(0, 0, 1280, 1024), options);
+    EXPECT_FALSE(capture.broughtToFront);
+    EXPECT_EQ(capture.picture, desktop.desktop().copy(0, 0, 64, 48));
+}
+
+TEST_F(CaptureWindowTest, aGoneOrOffScreenWindowGivesAProblemAndNoPicture)
+{
+    desktop.fakeWindows().setWindows({window(9, QRect(2000, 0, 100, 100))});
+    const WindowCapture offScreen = CaptureWindow(desktop, 9, QRect(0, 0, 1280, 1024), options);
+    EXPECT_TRUE(offScreen.picture.isNull());
+    EXPECT_TRUE(offScreen.problem.contains(QStringLiteral("window 9")));
+    EXPECT_TRUE(offScreen.problem.contains(QStringLiteral("outside the screen")));
+
+    const int grabs = desktop.grabCount();
+    const WindowCapture gone = CaptureWindow(desktop, 4, QRect(0, 0, 1280, 1024), options);
+    EXPECT_TRUE(gone.picture.isNull());
+    EXPECT_EQ(gone.problem, QStringLiteral("The window no longer exists."));
+    EXPECT_EQ(desktop.grabCount(), grabs);
+}
+
+TEST(CaptureDesktop, readsThePrimaryScreenOnly)
+{
+    FakeDesktop desktop(FakeDesktop::testPattern({1680, 1024}));
+    desktop.setMonitors({QRect(0, 0, 1280, 1024), QRect(1280, 0, 400, 300)});
+    const WindowCapture capture = CaptureDesktop(desktop, QRect(0, 0, 1280, 1024));
+    EXPECT_EQ(capture.picture, desktop.desktop().copy(0, 0, 1280, 1024));
+}
+
+} // namespace
+} // namespace lupora
