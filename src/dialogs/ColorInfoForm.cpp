@@ -268,6 +268,13 @@ void TForm2::showEvent(QShowEvent *event)
     if (std::optional<QString> error = JvFormStorage1.windowShown())
         showErrorBox(this, *error);
     QDialog::showEvent(event);
+    // Showing counts as activation even where the window system is slow to focus the dialog,
+    // or never does: the sample must show at once.
+    if (!m_focused) {
+        m_focused = true;
+        FormActivate();
+    }
+    activateWindow();
 }
 
 void TForm2::hideEvent(QHideEvent *event)

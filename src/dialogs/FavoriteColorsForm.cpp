@@ -47,7 +47,7 @@ void TfrmFavoriteColors::createControls()
     ListBox1->setItemDelegate(new FavoriteColorsItemPainter(
         FavoriteColorsItemPainter::EmptyName::BeepAndBlank, ListBox1));
     ListBox1->setUniformItemSizes(true);
-    connect(ListBox1, &QListWidget::currentRowChanged, this, &TfrmFavoriteColors::updateActions);
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TfrmFavoriteColors::updateActions);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this,
             &TfrmFavoriteColors::ListBox1DblClick);
 
