@@ -69,6 +69,10 @@ TForm2::TForm2(ColorInfoHost host, QWidget *owner)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Color Info"));
     setFixedSize(kClientSize);
+    // The controls stand where the design puts them, sized for its small dialog font.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
     createControls();
     m_readout.emplace(*m_host.mainForm, *pCurrentColor, lCurrentColorR, lCurrentColorG,
                       lCurrentColorB);
@@ -157,7 +161,8 @@ void TForm2::createControls()
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
 
-    QFont fixed(QStringLiteral("Courier New"), 8);
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setPixelSize(11);
     fixed.setStyleHint(QFont::TypeWriter);
     const std::tuple<const char *, const char *, QLabel *&, int, QColor> values[] = {
         {"Panel3", "lCurrentColorR", lCurrentColorR, 40, Qt::red},

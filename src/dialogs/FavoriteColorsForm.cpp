@@ -21,6 +21,10 @@ TfrmFavoriteColors::TfrmFavoriteColors(ColorInfoHost host, QWidget *owner)
     setObjectName(QStringLiteral("frmFavoriteColors"));
     setWindowTitle(QStringLiteral("Favorite Colors"));
     setFixedSize(252, 250);
+    // The controls stand where the design puts them, sized for its small dialog font.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
     createControls();
 
     JvFormStorage1.addList(

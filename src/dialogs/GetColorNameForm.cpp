@@ -17,6 +17,10 @@ TfrmGetColorName::TfrmGetColorName(QWidget *owner, const QString &caption, Color
     setObjectName(QStringLiteral("frmGetColorName"));
     setWindowTitle(caption);
     setFixedSize(256, 102);
+    // The controls stand where the design puts them, sized for its small dialog font.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
 
     Label1 = new QLabel(QStringLiteral("Name"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

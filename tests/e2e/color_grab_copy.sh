@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Lupora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# A colour grab as a person makes it: the desktop filled with one colour, the pointer over it,
+# "c" opens Color Info with the colour's readouts, Enter copies it, a copy format chosen in the
+# list stays chosen in the next dialog and after a restart, and a favourite added and renamed
+# survives a restart.
+#   color_grab_copy.sh <path to lupora>
+set -euo pipefail
+
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" || -z "${LUPORA_E2E_SESSION:-}" ]]; then
+  export LUPORA_E2E_SESSION=1
+  exec dbus-run-session -- "$0" "$@"
+fi
+
+lupora=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  kill "${pids[@]}" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+export XDG_CONFIG_HOME="$work/config"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QT_QPA_PLATFORM=xcb
+ini="$XDG_CONFIG_HOME/Lupora.ini"
+xsetroot -solid '#FF8C0A'
+
+lupora_pid=
+start() {
+  "$lupora" >>"$work/out.log" 2>&1 &
+  lupora_pid=$!
+  pids+=("$lupora_pid")
+  main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Lupora$' | head -n1) ||
+    fail "no window titled Lupora appeared"
+}
+quit() {
+  xdotool windowactivate --sync "$main"
+  xdotool key --delay 300 alt+f x
+  for _ in $(seq 100); do
+    kill -0 "$lupora_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$lupora_pid" 2>/dev/null && fail "E&xit did not end the program"
+  wait "$lupora_pid" || fail "the program ended with an error: $(cat "$work/out.log")"
+}
+# Grabs the colour under a point of the desktop away from the window; prints the dialog's id.
+grab() {
+  xdotool windowactivate --sync "$main"
+  xdotool mousemove 1200 950
+  sleep 0.3
+  xdotool key c
+  timeout 10 xdotool search --sync --onlyvisible --name '^Color Info$' | head -n1 ||
+    fail "c did not open Color Info"
+}
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
+# Something else on the clipboard, so that a copy shows.
+reset_clipboard() { printf 'nothing' | xclip -i -selection clipboard; }
+expect_clipboard() {
+  for _ in $(seq 30); do
+    [[ "$(clipboard)" == "$1" ]] && return 0
+    sleep 0.1
+  done
+  fail "the clipboard holds '$(clipboard)', not '$1'"
+}
+close_dialog() {
+  xdotool key Escape
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Color Info$' >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "Escape did not close Color Info"
+}
+
+start
+reset_clipboard
+info=$(grab)
+for text in "R:255 FF" "G:140 8C" "B: 10 0A"; do
+  /usr/bin/python3 "$here/accessible_text.py" Lupora "$text" || fail "Color Info does not show $text"
+done
+xdotool key Return
+expect_clipboard "#FF8C0A"
+
+# The copy format list: the C++ format is the seventh entry.
+xdotool mousemove --window "$info" 120 213 click 1
+sleep 0.5
+xdotool key --delay 100 Down Down Down Down Down Down Return
+sleep 0.3
+xdotool mousemove --window "$info" 278 213 click 1 # "Copy"
+expect_clipboard "0x0A8CFF"
+close_dialog
+grep -qx 'lblCurrentFormat_Caption=6' "$ini" || fail "the format was not stored: $(cat "$ini")"
+
+reset_clipboard
+grab >/dev/null
+xdotool key Return
+expect_clipboard "0x0A8CFF"
+close_dialog
+
+# A favourite added under its proposed name, then renamed in the manager.
+info=$(grab)
+xdotool mousemove --window "$info" 278 18 click 1 # "Add"
+ask=$(timeout 10 xdotool search --sync --onlyvisible --name '^Favorite Color Name$' | head -n1) ||
+  fail "Add did not ask for a name"
+xdotool key Return
+sleep 0.3
+xdotool mousemove --window "$info" 278 44 click 1 # "Manage"
+manager=$(timeout 10 xdotool search --sync --onlyvisible --name '^Favorite Colors$' | head -n1) ||
+  fail "Manage did not open the manager"
+xdotool mousemove --window "$manager" 60 20 click 1 # the first favourite
+xdotool mousemove --window "$manager" 201 80 click 1 # "Rename"
+timeout 10 xdotool search --sync --onlyvisible --name '^Rename Favorite Color$' >/dev/null ||
+  fail "Rename did not ask for a name"
+xdotool key ctrl+a
+xdotool type --delay 50 'sunset'
+xdotool key Return
+sleep 0.3
+xdotool mousemove --window "$manager" 201 228 click 1 # "Ok"
+sleep 0.3
+close_dialog
+quit
+
+grep -q '^Item0=sunset$' "$ini" || fail "the renamed favourite was not stored: $(cat "$ini")"
+grep -q '^Item0=691455$' "$ini" || fail "the favourite's colour was not stored: $(cat "$ini")"
+
+start
+reset_clipboard
+grab >/dev/null
+xdotool key Return
+expect_clipboard "0x0A8CFF"
+close_dialog
+quit
+grep -q '^Item0=sunset$' "$ini" || fail "the favourite did not survive a restart: $(cat "$ini")"
+echo "PASS"
