@@ -43,6 +43,8 @@ ThumbnailCache::ThumbnailCache(const ThumbnailFiles &files, qint64 budgetBytes)
 
 QImage ThumbnailCache::thumbnailFor(const QString &picturePath)
 {
+    if (m_files.isPending(picturePath))
+        return {};
     const QString file = m_files.ThumbnailFileFor(picturePath);
     const QFileInfo info(file);
     if (!info.isFile()) {

@@ -30,7 +30,8 @@ public:
 
     // The picture to draw for the history entry of `picturePath`: its thumbnail file
     // (ThumbnailFiles::ThumbnailFileFor) decoded, a JPEG reduced, Format_RGB32, at most
-    // kKeptHeight high. Null when the file is missing or holds no picture.
+    // kKeptHeight high. Null when the file is missing or holds no picture, and while the
+    // picture's thumbnail is pending (ThumbnailFiles::markPending).
     QImage thumbnailFor(const QString &picturePath);
 
     // Drops what is kept for `picturePath` (an entry removed from the list).

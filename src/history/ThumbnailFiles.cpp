@@ -208,7 +208,14 @@ std::optional<QString> ThumbnailFiles::MakeThumbnail(const QImage &bitmap, const
 
 void ThumbnailFiles::add(const QString &picture, const QString &thumbnail)
 {
-    m_lines.push_back({picture, thumbnail});
+    m_pending.remove(picture);
+    if (!thumbnail.isEmpty())
+        m_lines.push_back({picture, thumbnail});
+}
+
+void ThumbnailFiles::markPending(const QString &picture)
+{
+    m_pending.insert(picture);
 }
 
 QString ThumbnailFiles::ThumbnailFileFor(const QString &path) const
@@ -225,6 +232,7 @@ QString ThumbnailFiles::ThumbnailFileFor(const QString &path) const
 
 void ThumbnailFiles::RemoveThumbnail(const QString &path)
 {
+    m_pending.remove(path);
     const auto found = std::find_if(m_lines.begin(), m_lines.end(),
                                     [&](const ThumbnailLine &line) { return line.picture == path; });
     if (found == m_lines.end())
@@ -238,6 +246,7 @@ void ThumbnailFiles::removeAll()
     for (const ThumbnailLine &line : m_lines)
         QFile::remove(line.thumbnail);
     m_lines.clear();
+    m_pending.clear();
 }
 
 QStringList ThumbnailFiles::text() const

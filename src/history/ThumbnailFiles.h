@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QLockFile>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -102,8 +103,15 @@ public:
     std::optional<QString> MakeThumbnail(const QImage &bitmap, const QString &path,
                                          QSize pictureSize = {});
 
-    // Lists a thumbnail file made elsewhere (WriteThumbnailFile on a worker) for `picture`.
+    // Lists a thumbnail file made elsewhere (WriteThumbnailFile on a worker) for `picture`, and
+    // ends its pending state. An empty `thumbnail` (the picture needed none) only ends that.
     void add(const QString &picture, const QString &thumbnail);
+
+    // A picture whose thumbnail a worker is still making: ThumbnailCache gives nothing for it
+    // (the entry shows its background) rather than decoding the large picture itself on the
+    // drawing thread, until add() or RemoveThumbnail() for it.
+    void markPending(const QString &picture);
+    bool isPending(const QString &picture) const { return m_pending.contains(picture); }
 
     // The file to draw for the picture at `path`: the thumbnail file of its first line, or `path`
     // itself when it has none. The exact path is looked for first; a path that differs only in
@@ -111,7 +119,7 @@ public:
     QString ThumbnailFileFor(const QString &path) const;
 
     // Drops the first line of `path` (exact match) and deletes its thumbnail file, so that
-    // removed entries leave no files behind. Other lines stay.
+    // removed entries leave no files behind. Other lines stay. Ends a pending state.
     void RemoveThumbnail(const QString &path);
 
     // The shut-down clean-up: deletes every listed thumbnail file and empties the list.
@@ -131,6 +139,7 @@ private:
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
     std::vector<ThumbnailLine> m_lines;
+    QSet<QString> m_pending;
 };
 
 // The start-up sweep: deletes the thumbnail folders that runs which ended without their clean-up

@@ -86,6 +86,22 @@ TEST_F(ThumbnailCacheTest, DrawsTheThumbnailFileReducedToTheKeptHeight)
     EXPECT_EQ(cache.decodeCount(), 2);
 }
 
+// While a worker makes a thumbnail, drawing must not decode the large picture itself.
+TEST_F(ThumbnailCacheTest, PendingThumbnailDrawsNothingUntilItsFileIsListed)
+{
+    const QString picture = writePng("big.png", plain(900, 600, qRgb(5, 6, 7)));
+    files.markPending(picture);
+    ThumbnailCache cache(files);
+    EXPECT_TRUE(cache.thumbnailFor(picture).isNull());
+    EXPECT_EQ(cache.decodeCount(), 0);
+
+    const ThumbnailOutcome made = WriteThumbnailFileFor(picture, files.folder());
+    ASSERT_FALSE(made.thumbnailPath.isEmpty());
+    files.add(picture, made.thumbnailPath);
+    EXPECT_EQ(cache.thumbnailFor(picture).size(), QSize(192, 128)); // the 300 x 200 file, kept reduced
+    EXPECT_EQ(cache.decodeCount(), 1);
+}
+
 TEST_F(ThumbnailCacheTest, MissingAndUndecodableFilesGiveNothingAndAreNotDecodedAgain)
 {
     ThumbnailCache cache(files);
