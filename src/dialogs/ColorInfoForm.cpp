@@ -270,6 +270,19 @@ bool TForm2::ownsWindow(const QWidget *window) const
 
 void TForm2::showEvent(QShowEvent *event)
 {
+    // Where the desktop's font is wider than the design's, texts grow to the right rather than
+    // being cut off.
+    if (!m_fitted) {
+        m_fitted = true;
+        for (QWidget *text : findChildren<QWidget *>()) {
+            text->ensurePolished();
+            if (qobject_cast<QLabel *>(text) || qobject_cast<QAbstractButton *>(text)) {
+                if (!qobject_cast<QPushButton *>(text) && text->sizeHint().width() > text->width())
+                    text->resize(text->sizeHint().width(), text->height());
+            }
+        }
+    }
+
     if (std::optional<QString> error = JvFormStorage1.windowShown())
         showErrorBox(this, *error);
     QDialog::showEvent(event);

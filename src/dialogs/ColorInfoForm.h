@@ -124,6 +124,7 @@ private:
     // so that a favourite shown in a dialog without a sample takes the favourite layout.
     std::optional<ColorRef> FShownColor;
     int FLastFavoriteIndex = -1;
+    bool m_fitted = false;  // texts widened to the desktop's font at the first showing
     bool m_focused = false; // the program's focused window, as FormActivate counts it
 };
 
