@@ -32,6 +32,7 @@ constexpr int kHotLinkTop = 140;
 constexpr int kOkButtonTop = 133;
 constexpr QSize kOkButtonSize{75, 25};
 constexpr int kOkButtonLeft = 261;
+constexpr int kRightMargin = 9; // between the OK button and the window's edge
 
 QLabel *label(QWidget *parent, const char *name, QPoint at, const QString &text)
 {
@@ -142,7 +143,9 @@ void TAboutBox::FormShow()
     const AboutBoxLayout layout = aboutBoxLayout(int(FLinks.size()), FLinkSpacing);
     setFixedSize(kAboutBoxWidth, layout.clientHeight);
     findChild<QFrame *>(QStringLiteral("Bevel1"))->move(kLabelLeft, layout.separatorTop);
-    HotLink->move(HotLink->x(), layout.hotLinkTop);
+    // In a font taller than the design's the hot link rises, so that its bottom stays inside.
+    HotLink->move(HotLink->x(),
+                  std::min(layout.hotLinkTop, layout.clientHeight - HotLink->height() - 2));
     findChild<QPushButton *>(QStringLiteral("OkBtn"))->move(kOkButtonLeft, layout.okButtonTop);
 
     for (int i = 0; i < FLinks.size(); ++i) {
@@ -153,6 +156,18 @@ void TAboutBox::FormShow()
         link->installEventFilter(this);
         link->show();
         m_linkLabels.append(link);
+    }
+
+    // A font wider than the design's widens the window so that no text is cut off; the
+    // separator and the button follow its right edge.
+    int rightmost = 0;
+    for (const QLabel *text : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        rightmost = std::max(rightmost, text->geometry().right() + 1);
+    if (const int extra = rightmost + kRightMargin - kAboutBoxWidth; extra > 0) {
+        setFixedSize(kAboutBoxWidth + extra, layout.clientHeight);
+        findChild<QFrame *>(QStringLiteral("Bevel1"))->resize(kSeparatorWidth + extra, 2);
+        findChild<QPushButton *>(QStringLiteral("OkBtn"))
+            ->move(kOkButtonLeft + extra, layout.okButtonTop);
     }
 
     if (QScreen *screen =

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/Shortcuts.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace lupora {
 
@@ -48,7 +51,40 @@ constexpr int kDescriptionLeft = 64;
 constexpr int kDescriptionWidth = 229;
 constexpr int kFirstRowTop = 20;
 constexpr int kRowPitch = 20;
-constexpr QRect kOkButton{127, 404, 75, 25};
+constexpr int kOkButtonTop = 404;
+constexpr QSize kOkButtonSize{75, 25};
+
+// The card's columns: as designed, or wider where the desktop's font needs more room than the
+// design's, so that no key or description is cut off.
+struct Columns
+{
+    int keyWidth = kKeyWidth;
+    int descriptionLeft = kDescriptionLeft;
+    int descriptionWidth = kDescriptionWidth;
+    int groupWidth = kGroupWidth;
+};
+
+Columns columnsFor(const QFont &font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics keyMetrics(bold);
+    const QFontMetrics descriptionMetrics(font);
+    Columns columns;
+    for (const ShortcutGroup &group : shortcutGroups()) {
+        for (const ShortcutRow &row : group.rows) {
+            columns.keyWidth = std::max(
+                columns.keyWidth, keyMetrics.horizontalAdvance(QString::fromUtf8(row.key)) + 2);
+            columns.descriptionWidth = std::max(
+                columns.descriptionWidth,
+                descriptionMetrics.horizontalAdvance(QString::fromUtf8(row.description)) + 2);
+        }
+    }
+    columns.descriptionLeft = kDescriptionLeft + (columns.keyWidth - kKeyWidth);
+    columns.groupWidth = kGroupWidth + (columns.descriptionLeft - kDescriptionLeft) +
+                         (columns.descriptionWidth - kDescriptionWidth);
+    return columns;
+}
 
 // A label of fixed width that does not size itself to its text.
 QLabel *cell(QWidget *parent, const char *text, int left, int top, int width, bool bold)
@@ -72,24 +108,28 @@ TfrmShortcuts::TfrmShortcuts(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmShortcuts"));
     setWindowTitle(QStringLiteral("Lupora - Keyboard Shortcuts"));
-    setFixedSize(kClientSize);
+    const Columns columns = columnsFor(font());
+    const int width = kClientSize.width() + columns.groupWidth - kGroupWidth;
+    setFixedSize(width, kClientSize.height());
 
     for (const ShortcutGroup &group : shortcutGroups()) {
         auto *box = new QGroupBox(QString::fromUtf8(group.caption), this);
         // The frame's caption is bold; the rows choose their own weight.
         box->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
-        box->setGeometry(kGroupLeft, group.top, kGroupWidth, group.height);
+        box->setGeometry(kGroupLeft, group.top, columns.groupWidth, group.height);
         int top = kFirstRowTop;
         for (const ShortcutRow &row : group.rows) {
-            cell(box, row.key, kKeyLeft, top, kKeyWidth, true);
-            cell(box, row.description, kDescriptionLeft, top, kDescriptionWidth, false);
+            cell(box, row.key, kKeyLeft, top, columns.keyWidth, true);
+            cell(box, row.description, columns.descriptionLeft, top, columns.descriptionWidth,
+                 false);
             top += kRowPitch;
         }
     }
 
     auto *ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setObjectName(QStringLiteral("btnOk"));
-    ok->setGeometry(kOkButton);
+    ok->setGeometry(
+        QRect(QPoint((width - kOkButtonSize.width()) / 2, kOkButtonTop), kOkButtonSize));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

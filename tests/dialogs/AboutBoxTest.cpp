@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -93,6 +94,7 @@ private slots:
         QCOMPARE(box.size(), QSize(345, 164));
         QVERIFY(box.findChild<QLabel *>("LinkLabel1") == nullptr);
         QVERIFY(box.findChild<QPushButton *>("OkBtn")->isDefault());
+        QCOMPARE(box.findChild<QLabel *>("HotLink")->pos(), QPoint(8, 140));
     }
 
     void linkLinesStandBelowTheNoticeAndOpenTheirAddress()
@@ -153,6 +155,24 @@ private slots:
         QApplication::sendEvent(box.findChild<QLabel *>("VersionLabel"), &enter);
         QCOMPARE(textColor(box.findChild<QLabel *>("VersionLabel")),
                  box.palette().color(QPalette::WindowText));
+    }
+
+    void aLargerFontWidensTheWindowInsteadOfCuttingText()
+    {
+        const QFont original = QApplication::font();
+        const auto restore = qScopeGuard([&original] { QApplication::setFont(original); });
+        QFont large = original;
+        large.setPointSize(16);
+        QApplication::setFont(large);
+        TAboutBox box({QStringLiteral("https://example.org/a/rather/long/address/of/a/page")}, 20,
+                      redIcon());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(box.width() > 345);
+        for (const QLabel *label : box.findChildren<QLabel *>())
+            QVERIFY2(box.rect().contains(label->geometry()), qPrintable(label->objectName()));
+        const auto *ok = box.findChild<QPushButton *>("OkBtn");
+        QCOMPARE(box.width() - ok->geometry().right() - 1, 9);
     }
 
     void showAboutBoxDestroysTheWindowWhenItCloses()

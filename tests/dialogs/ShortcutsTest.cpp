@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The keyboard shortcuts card as the user reads it: its groups, every row's texts, and room
+// enough for each of them in the desktop's font.
+#include "dialogs/Shortcuts.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace lupora;
+
+namespace {
+
+// A group's rows as shown, top to bottom: "key | description".
+QStringList shownRows(const QGroupBox *group)
+{
+    QList<QLabel *> labels = group->findChildren<QLabel *>();
+    std::sort(labels.begin(), labels.end(), [](const QLabel *a, const QLabel *b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    QStringList rows;
+    for (qsizetype i = 0; i + 1 < labels.size(); i += 2)
+        rows << labels[i]->text() + QStringLiteral(" | ") + labels[i + 1]->text();
+    return rows;
+}
+
+} // namespace
+
+class ShortcutsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theCardShowsEveryRowInItsGroup()
+    {
+        TfrmShortcuts card;
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        QCOMPARE(card.windowTitle(), QStringLiteral("Lupora - Keyboard Shortcuts"));
+        QList<QGroupBox *> groups = card.findChildren<QGroupBox *>();
+        std::sort(groups.begin(), groups.end(),
+                  [](const QGroupBox *a, const QGroupBox *b) { return a->y() < b->y(); });
+        QCOMPARE(groups.size(), 3);
+        QCOMPARE(groups[0]->title(), QStringLiteral("Zoom Control"));
+        QCOMPARE(
+            shownRows(groups[0]),
+            (QStringList{"\"+\" | Increase zoom level", "\"-\" | Decrease zoom level",
+                         "\"F\" | Freeze viewport (only in Desktop mode)",
+                         "\"L\" | Lock viewport (only in Desktop mode)", "\"C\" | Color grab"}));
+        QCOMPARE(groups[1]->title(), QStringLiteral("Clipboard / File"));
+        QCOMPARE(shownRows(groups[1]),
+                 (QStringList{"Ctrl+O | Open File...", "Ctrl+S | Save Viewport",
+                              "Ctrl+C | Copy viewport contents to clipboard",
+                              "Ctrl+V | Paste Image", "Ctrl+D | Desktop zoom mode"}));
+        QCOMPARE(groups[2]->title(), QStringLiteral("Settings"));
+        QCOMPARE(shownRows(groups[2]),
+                 (QStringList{"Ctrl+H | Toggles \"View Crosshairs\" setting",
+                              "Ctrl+T | Toggles \"Stay on Top\" setting", "Ctrl+W | Window mode",
+                              "Ctrl+P | Viewport mode"}));
+        for (const QGroupBox *group : groups) {
+            const QList<QLabel *> labels = group->findChildren<QLabel *>();
+            for (const QLabel *label : labels)
+                QCOMPARE(label->font().bold(), label->x() < 20);
+        }
+        auto *ok = card.findChild<QPushButton *>("btnOk");
+        QCOMPARE(ok->text(), QStringLiteral("Ok"));
+        QCOMPARE(ok->size(), QSize(75, 25));
+    }
+
+    void noTextIsCutOffInALargerFont()
+    {
+        const QFont original = QApplication::font();
+        const auto restore = qScopeGuard([&original] { QApplication::setFont(original); });
+        for (const int points : {8, 14}) {
+            QFont font = original;
+            font.setPointSize(points);
+            QApplication::setFont(font);
+            TfrmShortcuts card;
+            QCOMPARE(card.font().pointSize(), points);
+            card.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&card));
+            for (const QLabel *label : card.findChildren<QLabel *>()) {
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+                const QRect inWindow(label->mapTo(&card, QPoint(0, 0)), label->size());
+                QVERIFY2(card.rect().contains(inWindow), qPrintable(label->text()));
+            }
+            const auto *ok = card.findChild<QPushButton *>("btnOk");
+            QVERIFY(std::abs(2 * ok->x() + ok->width() - card.width()) <= 1);
+        }
+    }
+};
+
+QTEST_MAIN(ShortcutsTest)
+#include "ShortcutsTest.moc"
