@@ -52,14 +52,14 @@ void TForm1::GrabColor()
     // The main window's swatch shows the view's centre cell, as the live view does.
     const QSize viewSize = PaintBox1->deviceSize();
     if (!viewSize.isEmpty()) {
-        const CenterCellGeometry cell = centerCellFor(viewSize, captureSizeFor(viewSize, zoomPercent()));
+        const CenterCellGeometry cell =
+            centerCellFor(viewSize, captureSizeFor(viewSize, zoomPercent()));
         if (const std::optional<ColorRef> colour = m_source->colorAt(cell.sample))
             m_currentColor->ShowColor(*colour);
     }
 
-    const QImage actualSize = CaptureScreenRect(m_desktop->screen(),
-                                                MakeRect(0, 0, kSampleSide, kSampleSide),
-                                                grabSquareAround(cursor));
+    const QImage actualSize = CaptureScreenRect(
+        m_desktop->screen(), MakeRect(0, 0, kSampleSide, kSampleSide), grabSquareAround(cursor));
     QImage magnified = NewBitmap24();
     SetBitmapSize(magnified, kSampleSide, kSampleSide);
     if (!actualSize.isNull() && !magnified.isNull())

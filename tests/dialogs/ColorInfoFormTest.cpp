@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/ColorInfoForm.h"
+
 #include "ColorDialogsTestSupport.h"
 #include "color/CopyFormats.h"
 #include "controls/ColorPanel.h"
-#include "dialogs/ColorInfoForm.h"
 #include "dialogs/FavoriteColorsComboBox.h"
 #include "dialogs/FavoriteColorsForm.h"
 #include "dialogs/GetColorNameForm.h"
@@ -102,14 +103,15 @@ private slots:
         const QImage sample = sampleOf(qRgb(0, 0, 10), qRgb(255, 254, 0), kOrange);
         auto dialog = open(sample);
         QCOMPARE(readouts(*dialog), (QStringList{"R:255 FF", "G:140 8C", "B: 10 0A"}));
-        QRadioButton *radios[] = {dialog->RadioButton1, dialog->RadioButton2,
-                                  dialog->RadioButton3};
+        QRadioButton *radios[] = {dialog->RadioButton1, dialog->RadioButton2, dialog->RadioButton3};
         radios[option % 3]->click(); // away first, so that the option is set anew
         radios[option - 1]->click();
         QCOMPARE(readouts(*dialog), texts);
         // The outline marks the cells sampled on the magnified picture, inverted.
         const QImage shown = dialog->Image1->pixmap().toImage();
-        const QPoint corner = option == 1 ? QPoint(12, 12) : option == 2 ? QPoint(5, 5) : QPoint(0, 0);
+        const QPoint corner = option == 1   ? QPoint(12, 12)
+                              : option == 2 ? QPoint(5, 5)
+                                            : QPoint(0, 0);
         QCOMPARE(shown.pixel(corner) & 0xFFFFFF, ~sample.pixel(corner) & 0xFFFFFF);
         QCOMPARE(shown.pixel(corner + QPoint(1, 1)), sample.pixel(corner + QPoint(1, 1)));
     }
@@ -220,7 +222,8 @@ private slots:
         QTest::addColumn<QStringList>("names");
         const QStringList stored{"one", "two", "three"};
         QTest::newRow("confirmed") << true << "mine" << QStringList{"mine", "one", "two", "three"};
-        QTest::newRow("the proposed name") << true << QString() << QStringList{"color4", "one", "two", "three"};
+        QTest::newRow("the proposed name")
+            << true << QString() << QStringList{"color4", "one", "two", "three"};
         QTest::newRow("cancelled adds nothing") << false << "mine" << stored;
         QTest::newRow("an empty name adds nothing") << true << "" << stored;
     }
@@ -229,8 +232,9 @@ private slots:
         QFETCH(bool, confirmed);
         QFETCH(QString, typed);
         QFETCH(QStringList, names);
-        f->writeIni("[ColorInfo.cbFavoriteColors_Items]\nCount=3\nItem0=one\nItem1=two\nItem2=three\n"
-                    "[ColorInfo.cbFavoriteColorNumbers_Items]\nCount=3\nItem0=1\nItem1=2\nItem2=3\n");
+        f->writeIni(
+            "[ColorInfo.cbFavoriteColors_Items]\nCount=3\nItem0=one\nItem1=two\nItem2=three\n"
+            "[ColorInfo.cbFavoriteColorNumbers_Items]\nCount=3\nItem0=1\nItem1=2\nItem2=3\n");
         auto dialog = open();
         QString proposed;
         QString caption;
@@ -254,14 +258,16 @@ private slots:
 
     void choosingAFavoriteShowsItInItsLayout()
     {
-        f->writeIni("[ColorInfo.cbFavoriteColors_Items]\nCount=3\nItem0=grass\nItem1=same\nItem2=-\n"
-                    "[ColorInfo.cbFavoriteColorNumbers_Items]\nCount=3\nItem0=65280\nItem1=691455\n"
-                    "Item2=255\n");
+        f->writeIni(
+            "[ColorInfo.cbFavoriteColors_Items]\nCount=3\nItem0=grass\nItem1=same\nItem2=-\n"
+            "[ColorInfo.cbFavoriteColorNumbers_Items]\nCount=3\nItem0=65280\nItem1=691455\n"
+            "Item2=255\n");
         auto dialog = open();
         choose(dialog->cbFavoriteColors, 0);
         QCOMPARE(dialog->selectedColor(), ColorRef::fromRgb(0, 255, 0));
         QCOMPARE(dialog->lCurrentColorG->text(), QStringLiteral("G:255 FF"));
-        QCOMPARE(dialog->pCurrentColor->x(), 149); // the favourite takes the magnified picture's place
+        QCOMPARE(dialog->pCurrentColor->x(),
+                 149); // the favourite takes the magnified picture's place
         QVERIFY(dialog->Panel1->isHidden());
         // Back to the sampled colour: the normal layout.
         dialog->RadioButton2->click();

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/FavoriteColorsForm.h"
+
 #include "ColorDialogsTestSupport.h"
 #include "controls/ColorPanel.h"
 #include "dialogs/ColorInfoForm.h"
 #include "dialogs/FavoriteColorsComboBox.h"
-#include "dialogs/FavoriteColorsForm.h"
 #include "dialogs/GetColorNameForm.h"
 
 #include <QAction>
@@ -53,9 +54,9 @@ class FavoriteColorsFormTest : public QObject
     static QString enabledActions(const TfrmFavoriteColors &m)
     {
         QString on;
-        const std::pair<QAction *, char> actions[] = {
-            {m.actMoveUp, 'U'}, {m.actMoveDown, 'D'}, {m.actRename, 'R'},
-            {m.actDelete, 'X'}, {m.actClear, 'C'},    {m.actColorInfo, 'I'}};
+        const std::pair<QAction *, char> actions[] = {{m.actMoveUp, 'U'}, {m.actMoveDown, 'D'},
+                                                      {m.actRename, 'R'}, {m.actDelete, 'X'},
+                                                      {m.actClear, 'C'},  {m.actColorInfo, 'I'}};
         for (const auto &[action, letter] : actions)
             if (action->isEnabled())
                 on += QLatin1Char(letter);
@@ -127,9 +128,12 @@ private slots:
         QTest::addColumn<bool>("confirmed");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");
-        QTest::newRow("a new name") << true << "crimson" << "crimson";
-        QTest::newRow("an empty name too") << true << "" << "";
-        QTest::newRow("cancelled") << false << "crimson" << "red";
+        QTest::newRow("a new name") << true << "crimson"
+                                    << "crimson";
+        QTest::newRow("an empty name too") << true << ""
+                                           << "";
+        QTest::newRow("cancelled") << false << "crimson"
+                                   << "red";
     }
     void renameTakesWhateverIsConfirmed()
     {
