@@ -4,9 +4,8 @@
 // view, the thumbnail file, the first decode for drawing the list), rebuilding a saved history of
 // 100 such pictures at start-up (on the calling thread, and on two workers as a background step
 // would), and drawing 500 list entries from the cache. Baseline: decoding the same JPEG whole.
-#include "codecs/PictureWriters.h"
-
 #include "codecs/PictureDecoder.h"
+#include "codecs/PictureWriters.h"
 #include "graphics/NearestStretcher.h"
 #include "history/ThumbnailCache.h"
 #include "history/ThumbnailFiles.h"
@@ -64,7 +63,8 @@ struct SavedHistory
         file.close();
         for (int i = 0; i < kSavedEntries; ++i) {
             const QString name = dir.filePath(QStringLiteral("photo-%1.jpg").arg(i));
-            if (::link(QFile::encodeName(jpeg).constData(), QFile::encodeName(name).constData()) == 0)
+            if (::link(QFile::encodeName(jpeg).constData(), QFile::encodeName(name).constData()) ==
+                0)
                 entries.push_back(name);
         }
     }
@@ -209,7 +209,11 @@ BENCHMARK(AddToHistory24Megapixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(AddToHistoryThumbnailOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(RebuildOneEntry)->Unit(benchmark::kMillisecond);
 BENCHMARK(RebuildHistory100)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(RebuildHistory100Workers)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(RebuildHistory100Workers)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 BENCHMARK(DrawCached500)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -93,8 +93,8 @@ std::optional<QString> SaveThumbnail(const QImage &bitmap, const QString &thumbn
         return QStringLiteral("Not enough memory for a thumbnail of %1 x %2 pixels")
             .arg(size.width())
             .arg(size.height());
-    const QImage source = bitmap.depth() == 32 ? bitmap
-                                                : bitmap.convertToFormat(QImage::Format_RGB32);
+    const QImage source =
+        bitmap.depth() == 32 ? bitmap : bitmap.convertToFormat(QImage::Format_RGB32);
     NearestStretcher().stretch(source, thumbnail);
 
     QFile file(thumbnailPath);
@@ -220,21 +220,24 @@ void ThumbnailFiles::markPending(const QString &picture)
 
 QString ThumbnailFiles::ThumbnailFileFor(const QString &path) const
 {
-    const auto exact = std::find_if(m_lines.begin(), m_lines.end(),
-                                    [&](const ThumbnailLine &line) { return line.picture == path; });
+    const auto exact = std::find_if(m_lines.begin(), m_lines.end(), [&](const ThumbnailLine &line) {
+        return line.picture == path;
+    });
     if (exact != m_lines.end())
         return exact->thumbnail;
-    const auto anyCase = std::find_if(m_lines.begin(), m_lines.end(), [&](const ThumbnailLine &line) {
-        return line.picture.compare(path, Qt::CaseInsensitive) == 0;
-    });
+    const auto anyCase =
+        std::find_if(m_lines.begin(), m_lines.end(), [&](const ThumbnailLine &line) {
+            return line.picture.compare(path, Qt::CaseInsensitive) == 0;
+        });
     return anyCase != m_lines.end() ? anyCase->thumbnail : path;
 }
 
 void ThumbnailFiles::RemoveThumbnail(const QString &path)
 {
     m_pending.remove(path);
-    const auto found = std::find_if(m_lines.begin(), m_lines.end(),
-                                    [&](const ThumbnailLine &line) { return line.picture == path; });
+    const auto found = std::find_if(m_lines.begin(), m_lines.end(), [&](const ThumbnailLine &line) {
+        return line.picture == path;
+    });
     if (found == m_lines.end())
         return;
     QFile::remove(found->thumbnail);

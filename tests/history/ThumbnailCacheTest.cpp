@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codecs/PictureWriters.h"
-
 #include "history/ThumbnailCache.h"
+
+#include "codecs/PictureWriters.h"
 #include "history/ThumbnailFiles.h"
 
 #include <QDateTime>
@@ -72,7 +72,8 @@ TEST_F(ThumbnailCacheTest, DecodesOnceUntilTheFileChanges)
 
 TEST_F(ThumbnailCacheTest, DrawsTheThumbnailFileReducedToTheKeptHeight)
 {
-    const QString picture = dir.filePath(QStringLiteral("photo.jpg")); // drawn only from its thumbnail
+    const QString picture =
+        dir.filePath(QStringLiteral("photo.jpg")); // drawn only from its thumbnail
     ASSERT_EQ(files.MakeThumbnail(plain(1500, 1000, qRgb(10, 20, 30)), picture), std::nullopt);
     ThumbnailCache cache(files);
     const QImage drawn = cache.thumbnailFor(picture);
@@ -98,7 +99,8 @@ TEST_F(ThumbnailCacheTest, PendingThumbnailDrawsNothingUntilItsFileIsListed)
     const ThumbnailOutcome made = WriteThumbnailFileFor(picture, files.folder());
     ASSERT_FALSE(made.thumbnailPath.isEmpty());
     files.add(picture, made.thumbnailPath);
-    EXPECT_EQ(cache.thumbnailFor(picture).size(), QSize(192, 128)); // the 300 x 200 file, kept reduced
+    EXPECT_EQ(cache.thumbnailFor(picture).size(),
+              QSize(192, 128)); // the 300 x 200 file, kept reduced
     EXPECT_EQ(cache.decodeCount(), 1);
 }
 

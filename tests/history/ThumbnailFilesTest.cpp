@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codecs/PictureWriters.h"
-
 #include "history/ThumbnailFiles.h"
+
+#include "codecs/PictureWriters.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,8 +197,8 @@ TEST_F(ThumbnailFilesTest, ShutDownRemovesThumbnailOfPathWithEqualsSign)
 TEST_F(ThumbnailFilesTest, LongPictureNameStillMakesAThumbnail)
 {
     ThumbnailFiles files(cache());
-    const QString picture = pictures() + QLatin1Char('/') + QString(120, QChar(u'é')) +
-                            QStringLiteral(".png");
+    const QString picture =
+        pictures() + QLatin1Char('/') + QString(120, QChar(u'é')) + QStringLiteral(".png");
     ASSERT_EQ(files.MakeThumbnail(twoColourPicture(800, 400), picture), std::nullopt);
     EXPECT_TRUE(QFile::exists(files.ThumbnailFileFor(picture)));
 }
@@ -214,9 +214,9 @@ TEST_F(ThumbnailFilesTest, WriteErrorsAreReportedAndListNothing)
     EXPECT_TRUE(error->contains(notAFolder));
     EXPECT_TRUE(files.isEmpty());
 
-    EXPECT_TRUE(SaveThumbnail(twoColourPicture(800, 400),
-                              dir.filePath(QStringLiteral("missing/thumb.BMP")))
-                    .has_value());
+    EXPECT_TRUE(
+        SaveThumbnail(twoColourPicture(800, 400), dir.filePath(QStringLiteral("missing/thumb.BMP")))
+            .has_value());
     EXPECT_TRUE(SaveThumbnail(QImage(), dir.filePath(QStringLiteral("thumb.BMP"))).has_value());
 }
 
@@ -255,8 +255,8 @@ TEST_F(ThumbnailFilesTest, StartUpSweepRemovesOnlyThumbnailsOfEndedRuns)
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const QStringList leftover = QDir(cache()).entryList(
-        {QStringLiteral("thumbnails-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList leftover = QDir(cache()).entryList({QStringLiteral("thumbnails-*")},
+                                                         QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(leftover.size(), 1);
     const QString crashedFolder = cache() + QLatin1Char('/') + leftover.first();
     ASSERT_FALSE(QDir(crashedFolder).isEmpty());
