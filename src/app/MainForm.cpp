@@ -8,6 +8,7 @@
 #include "controls/ColorPanel.h"
 #include "controls/ColorReadout.h"
 #include "controls/FlickerlessPaintBox.h"
+#include "controls/HistoryItemDelegate.h"
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
 #include "controls/ToggleSpeedButton.h"
@@ -176,6 +177,14 @@ void TForm1::createControls()
     lbHistory = named(new QListWidget(Splitter2), "lbHistory");
     lbHistory->setContextMenuPolicy(Qt::CustomContextMenu);
     lbHistory->setMinimumHeight(kHistoryListMinimum);
+    lbHistory->setUniformItemSizes(true);
+    m_historyDelegate = new HistoryItemDelegate(
+        [this](const QString &path) { return thumbnailToDraw(path); }, lbHistory);
+    lbHistory->setItemDelegate(m_historyDelegate);
+    // A click shows the entry again (also the one already selected), and so does moving the
+    // selection with the keys; the program's own selections call lbHistoryClick themselves.
+    connect(lbHistory, &QListWidget::currentRowChanged, this, &TForm1::lbHistoryClick);
+    connect(lbHistory, &QListWidget::itemClicked, this, &TForm1::lbHistoryClick);
     Image = named(new QLabel(Splitter2), "Image");
     Image->setAlignment(Qt::AlignCenter);
     Splitter2->setSizes({kHistoryListMinimum, kAnimationHeight});
@@ -222,6 +231,8 @@ void TForm1::createControls()
 void TForm1::FormCreate()
 {
     m_history.TempFiles.clear();
+    // Thumbnail files of runs that ended without their clean-up (a crash) go now.
+    RemoveLeftoverThumbnails();
     FSourceBitmap = NewBitmap24();
     FExitRequested = false;
 }

@@ -4,10 +4,12 @@
 
 #include "color/ColorRef.h"
 #include "history/HistoryFiles.h"
+#include "history/ThumbnailCache.h"
 #include "magnifier/DockGeometry.h"
 #include "magnifier/MainWindowState.h"
 #include "settings/FormStorage.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QMainWindow>
 #include <QPoint>
@@ -34,6 +36,8 @@ class ColorPanel;
 class ColorReadout;
 class Desktop;
 class AnimatedPictureView;
+struct GifAnimation;
+class HistoryItemDelegate;
 class LiveDesktopView;
 class StillPictureView;
 class TFlickerlessPaintBox;
@@ -136,6 +140,29 @@ private:
     void RebuildHistory();
     void lbHistoryClick();
     TLBRecord *selectedRecord();
+    // Selects a row of the list without showing it (callers show it when they mean to).
+    void selectHistoryRow(int row);
+    // Adds a picture to the history and shows it; `name` is its file, or "clipboard" for a
+    // picture without one. Gives the reason when it could not be added.
+    std::optional<QString> AddToHistory(const QImage &bitmap, const QString &name);
+    bool IsClipboardImageSelected();
+    void Removefromhistory1Click();
+    void Clearhistory1Click();
+    void PopupMenu1Popup();
+    void setThumbnailSize(int itemHeight);
+    std::optional<QString> makeThumbnailFor(const QImage &bitmap, const QString &path);
+    void forgetThumbnailOf(const QString &path);
+    std::optional<QImage> thumbnailToDraw(const QString &path);
+
+    // Opening and pasting pictures (MainFormCommands.cpp).
+    static bool clipboardHoldsPicture();
+    static QImage clipboardPicture();
+    void actPasteImageUpdate();
+    void actOpenFileExecute();
+    void actPasteImageExecute();
+    // The paste steps for a picture from the clipboard, a window or the desktop: it becomes a
+    // history entry of its own and the view shows it.
+    void pastePicture(const QImage &picture);
 
     // Life cycle (MainFormLifecycle.cpp).
     void registerStoredProperties();
@@ -162,6 +189,20 @@ private:
     // Colour tools (MainFormColor.cpp).
     void GrabColor();
     void FavoriteColors1Click();
+
+    // Captures and export (MainFormCapture.cpp).
+    void createCaptureMenu(QMenu *file);
+    void File1Click();
+    void ClearPasteFromItems();
+    void AddPasteFromItem(const QString &title, quint32 window);
+    void NewPasteItemOnClick(quint32 window);
+    void EntireDesktop1Click();
+    // Pastes a captured picture (or tells why there is none) and comes back to the front.
+    void pasteCaptured(const QImage &picture, const QString &problem);
+    void SaveViewport1Click();
+    void CopyViewportToClipboard();
+    QAction *EntireDesktop1 = nullptr;
+    QString m_saveFolder; // where the save dialog starts: the folder of the last file saved
 
     // Controls, named as in the design.
     QWidget *Panel1 = nullptr;
@@ -211,6 +252,8 @@ private:
     QAction *MinimizetoTray1 = nullptr;
     std::vector<QAction *> zoomItems; // the presets in order, then "Custom..."
     QAction *Custom1 = nullptr;
+    QAction *Removefromhistory1 = nullptr;
+    QAction *Clearhistory1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QMenu *PopupMenu2 = nullptr;
     QMenu *PopupMenu3 = nullptr;
@@ -218,7 +261,8 @@ private:
     // Working state.
     MainWindowState m_state;
     QImage FSourceBitmap;
-    HistoryFiles m_history; // record details, thumbnail files, temporary pictures
+    HistoryFiles m_history; // records, record details, thumbnail files, temporary pictures
+    ThumbnailCache m_thumbnailCache{m_history.Thumbnails}; // the list's pictures, decoded once
     bool FStyleApplied = false;
     bool FDesktopWasDown = false;
     bool FFileWasDown = false;
@@ -236,6 +280,19 @@ private:
     std::unique_ptr<AnimatedPictureView> m_fileView; // a picture file, animated when a GIF
     std::unique_ptr<StillPictureView> m_pasteView;   // FSourceBitmap
     QPoint FDragStart{-1, -1}; // where a drag on the view started; x = -1 while none
+    bool FOpeningFiles = false;
+    // The picture file the file view holds, as it was when decoded, and its animation.
+    struct LoadedFile
+    {
+        QString path;
+        qint64 size = -1;
+        QDateTime modified;
+        friend bool operator==(const LoadedFile &, const LoadedFile &) = default;
+    };
+    LoadedFile m_loadedFile;
+    std::shared_ptr<const GifAnimation> m_fileAnimation;
+    QString m_openFolder; // where the open dialog starts: the folder of the last file opened
+    HistoryItemDelegate *m_historyDelegate = nullptr;
     ViewSource *m_source = nullptr; // what the view shows: chosen in chooseSource() only
     std::unique_ptr<WidgetPlacement> m_placement;
     FormStorage JvFormStorage1;

@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QSystemTrayIcon>
@@ -65,17 +67,23 @@ void TForm1::createActions()
                              QKeySequence(Qt::CTRL | Qt::Key_V));
     actDesktop = makeTick(this, "actDesktop", QStringLiteral("Desktop"), true,
                           QKeySequence(Qt::CTRL | Qt::Key_D));
-    actOpenFile->setEnabled(false);
-    actPasteImage->setEnabled(false);
-    btnOpenFile->setEnabled(false);
-    btnPasteImage->setEnabled(false);
+    connect(actOpenFile, &QAction::triggered, this, &TForm1::actOpenFileExecute);
+    connect(btnOpenFile, &QToolButton::clicked, actOpenFile, &QAction::trigger);
+    connect(actPasteImage, &QAction::triggered, this, &TForm1::actPasteImageExecute);
+    connect(btnPasteImage, &QToolButton::clicked, actPasteImage, &QAction::trigger);
+    // Pasting is offered while there is a picture to paste: on the clipboard, or the selected
+    // pasted picture itself.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &TForm1::actPasteImageUpdate);
+    actPasteImageUpdate();
     connect(actDesktop, &QAction::triggered, this, &TForm1::actDesktopExecute);
     connect(btnDesktop, &QToolButton::clicked, actDesktop, &QAction::trigger);
     for (QAction *action : {actOpenFile, actPasteImage, actDesktop})
         addAction(action);
 
-    SaveViewport1 = makePending(this, "SaveViewport1", QStringLiteral("Save Viewport"),
-                                QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveViewport1 = makeAction(this, "SaveViewport1", QStringLiteral("Save Viewport"),
+                               QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(SaveViewport1, &QAction::triggered, this, &TForm1::SaveViewport1Click);
     Exit1 = makeAction(this, "Exit1", QStringLiteral("E&xit"));
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
 
@@ -108,10 +116,19 @@ void TForm1::createActions()
     connect(Viewportmode1, &QAction::triggered, this, &TForm1::Viewportmode1Click);
 
     SaveHistory1 = makeTick(this, "SaveHistory1", QStringLiteral("Save &History"), true);
-    // Thumbnail sizes arrive with the history list; the program never ticks these items.
-    SmallThumbnails1 = makePending(this, "SmallThumbnails1", QStringLiteral("Small Thumbnails"));
-    MediumThumbnails1 = makePending(this, "MediumThumbnails1", QStringLiteral("Medium Thumbnails"));
-    LargeThumbnails1 = makePending(this, "LargeThumbnails1", QStringLiteral("Large Thumbnails"));
+    // The thumbnail sizes set the history's row height; the program never ticks these items.
+    SmallThumbnails1 = makeAction(this, "SmallThumbnails1", QStringLiteral("Small Thumbnails"));
+    MediumThumbnails1 = makeAction(this, "MediumThumbnails1", QStringLiteral("Medium Thumbnails"));
+    LargeThumbnails1 = makeAction(this, "LargeThumbnails1", QStringLiteral("Large Thumbnails"));
+    const std::pair<QAction *, int> sizes[] = {
+        {SmallThumbnails1, 24}, {MediumThumbnails1, 64}, {LargeThumbnails1, 128}};
+    for (const auto &[item, height] : sizes) {
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, item = item, height = height] {
+            item->setChecked(!item->isChecked()); // the command leaves the tick as it was
+            setThumbnailSize(height);
+        });
+    }
 
     Stayontop1 = makeTick(this, "Stayontop1", QStringLiteral("Stay on top"), true,
                           QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -140,8 +157,7 @@ void TForm1::createMenus()
     file->addAction(actOpenFile);
     file->addAction(actPasteImage);
     PasteFrom1 = makeMenu(file, "PasteFrom1", QStringLiteral("Paste From..."));
-    PasteFrom1->addAction(
-        makePending(PasteFrom1, "EntireDesktop1", QStringLiteral("Entire Desktop")));
+    createCaptureMenu(file);
     file->addMenu(PasteFrom1);
     file->addAction(actDesktop);
     file->addSeparator();
@@ -208,11 +224,15 @@ void TForm1::createMenus()
     menuBar()->addMenu(help);
 
     PopupMenu1 = makeMenu(this, "PopupMenu1", QString());
-    PopupMenu1->addAction(
-        makePending(PopupMenu1, "Removefromhistory1", QStringLiteral("Remove from history")));
+    Removefromhistory1 =
+        makeAction(PopupMenu1, "Removefromhistory1", QStringLiteral("Remove from history"));
+    connect(Removefromhistory1, &QAction::triggered, this, &TForm1::Removefromhistory1Click);
+    PopupMenu1->addAction(Removefromhistory1);
     PopupMenu1->addSeparator();
-    PopupMenu1->addAction(
-        makePending(PopupMenu1, "Clearhistory1", QStringLiteral("Clear history")));
+    Clearhistory1 = makeAction(PopupMenu1, "Clearhistory1", QStringLiteral("Clear history"));
+    connect(Clearhistory1, &QAction::triggered, this, &TForm1::Clearhistory1Click);
+    PopupMenu1->addAction(Clearhistory1);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm1::PopupMenu1Popup);
     PopupMenu1->addSeparator();
     for (QAction *size : {SmallThumbnails1, MediumThumbnails1, LargeThumbnails1})
         PopupMenu1->addAction(size);

@@ -13,8 +13,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace lupora {
 
@@ -22,6 +24,9 @@ namespace {
 
 // An entry's text, as the settings store it: the mark and the picture's full path.
 constexpr QLatin1Char kHistoryEntryMark('~');
+
+// The name AddToHistory is given for a picture without a file of its own.
+constexpr char kClipboardName[] = "clipboard";
 
 QString entryText(const QString &path)
 {
@@ -35,6 +40,7 @@ void TForm1::RebuildHistory()
     QStringList stored;
     for (int i = 0; i < lbHistory->count(); ++i)
         stored << lbHistory->item(i)->text();
+    const QSignalBlocker quiet(lbHistory);
     lbHistory->clear();
     m_history.Entries.clear();
     if (!SaveHistory1->isChecked())
@@ -46,6 +52,8 @@ void TForm1::RebuildHistory()
         if (!QFile::exists(record.FileName))
             continue;
         ReadRecordDetails(m_history.RecordDetails, record, m_state.zoomPercent);
+        const ThumbnailSource picture = LoadImageForThumbnail(record.FileName);
+        m_history.Thumbnails.MakeThumbnail(picture.image, record.FileName, picture.pictureSize);
         m_history.Entries.push_back(record);
         lbHistory->addItem(entryText(record.FileName));
     }
@@ -60,8 +68,16 @@ TLBRecord *TForm1::selectedRecord()
     return &m_history.Entries[size_t(index)];
 }
 
+void TForm1::selectHistoryRow(int row)
+{
+    const QSignalBlocker quiet(lbHistory);
+    lbHistory->setCurrentRow(row);
+    actPasteImageUpdate();
+}
+
 void TForm1::lbHistoryClick()
 {
+    actPasteImageUpdate();
     m_state.historyIndex = lbHistory->currentRow();
     lblHistoryItemIndex->setText(QString::number(m_state.historyIndex));
 
@@ -99,6 +115,111 @@ void TForm1::lbHistoryClick()
         StatusBar1->setPanelText(1, QStringLiteral("File: \"%1\"").arg(path));
     }
     CheckZoomMenuItems();
+}
+
+std::optional<QString> TForm1::AddToHistory(const QImage &bitmap, const QString &name)
+{
+    QString path = name;
+    if (name == QLatin1String(kClipboardName)) {
+        // A picture without a file of its own is kept in a private file of ours.
+        path = MakeTempFileName(QLatin1String(kTempPictureEnding));
+        if (path.isEmpty())
+            return QStringLiteral("Cannot make a file for the picture in %1.").arg(TempFolder());
+        m_history.TempFiles << path;
+        if (!bitmap.save(path, "BMP"))
+            return QStringLiteral("Cannot write the picture to %1.").arg(path);
+        StatusBar1->setPanelText(1, QStringLiteral("Clipboard image"));
+    } else {
+        StatusBar1->setPanelText(1, QStringLiteral("File: \"%1\"").arg(path));
+    }
+    const TLBRecord record{path, 100, 0, 0};
+    if (std::optional<QString> error = makeThumbnailFor(bitmap, path))
+        return error;
+    m_history.Entries.push_back(record);
+    lbHistory->addItem(entryText(path));
+    AddRecordDetails(m_history.RecordDetails, record);
+    selectHistoryRow(lbHistory->count() - 1);
+    updateActions(); // the history column shows in window mode once it lists something
+    lbHistoryClick();
+    return std::nullopt;
+}
+
+bool TForm1::IsClipboardImageSelected()
+{
+    const TLBRecord *record = selectedRecord();
+    return record && isTemporaryPicture(record->FileName);
+}
+
+void TForm1::Removefromhistory1Click()
+{
+    const int index = lbHistory->currentRow();
+    if (index < 0 || index >= int(m_history.Entries.size()))
+        return;
+    forgetThumbnailOf(m_history.Entries[size_t(index)].FileName);
+    m_history.Entries.erase(m_history.Entries.begin() + index);
+    {
+        const QSignalBlocker quiet(lbHistory);
+        delete lbHistory->takeItem(index);
+    }
+    selectHistoryRow(-1);
+    updateActions();
+}
+
+void TForm1::Clearhistory1Click()
+{
+    if (lbHistory->count() > 3 &&
+        QMessageBox::question(
+            this, QStringLiteral("Confirm"),
+            QStringLiteral("Are you sure that you want to clear all of the history items?\r\r"
+                           "[automatically prompted when clearing more than 3 images]"),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    lbHistory->hide();
+    const auto showAgain = qScopeGuard([this] { lbHistory->show(); });
+    for (const QString &path : std::as_const(m_history.TempFiles)) {
+        if (QFile::exists(path))
+            QFile::remove(path);
+    }
+    m_history.TempFiles.clear();
+    for (const TLBRecord &record : m_history.Entries)
+        forgetThumbnailOf(record.FileName);
+    m_history.Entries.clear();
+    {
+        const QSignalBlocker quiet(lbHistory);
+        lbHistory->clear();
+    }
+    actPasteImageUpdate();
+    updateActions();
+}
+
+void TForm1::PopupMenu1Popup()
+{
+    Removefromhistory1->setEnabled(lbHistory->currentRow() >= 0);
+    Clearhistory1->setEnabled(lbHistory->count() > 0);
+}
+
+std::optional<QString> TForm1::makeThumbnailFor(const QImage &bitmap, const QString &path)
+{
+    return m_history.Thumbnails.MakeThumbnail(bitmap, path);
+}
+
+void TForm1::forgetThumbnailOf(const QString &path)
+{
+    m_history.Thumbnails.RemoveThumbnail(path);
+    m_thumbnailCache.forget(path);
+}
+
+std::optional<QImage> TForm1::thumbnailToDraw(const QString &path)
+{
+    if (!QFile::exists(m_history.Thumbnails.ThumbnailFileFor(path)))
+        return std::nullopt;
+    return m_thumbnailCache.thumbnailFor(path);
+}
+
+void TForm1::setThumbnailSize(int itemHeight)
+{
+    m_state.historyItemHeight = itemHeight;
+    updateActions();
 }
 
 } // namespace lupora

@@ -5,6 +5,7 @@
 // a screen edge, snapping to the work area's edges, and choosing the desktop source.
 #include "app/MainForm.h"
 #include "controls/FlickerlessPaintBox.h"
+#include "controls/HistoryItemDelegate.h"
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
 #include "controls/ToggleSpeedButton.h"
@@ -211,6 +212,10 @@ void TForm1::updateActions()
     Panel1->setVisible(!m_state.viewportMode);
     Panel2->setVisible(!m_state.viewportMode && lbHistory->count() > 0);
     StatusBar1->setVisible(ViewStatusBar1->isChecked());
+    if (m_historyDelegate->itemHeight() != m_state.historyItemHeight) {
+        m_historyDelegate->setItemHeight(m_state.historyItemHeight);
+        lbHistory->doItemsLayout(); // every entry drawn again at the new height
+    }
     Timer1->setEnabled(!m_state.frozen && !m_closed);
 }
 

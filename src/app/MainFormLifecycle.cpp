@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QSystemTrayIcon>
 #include <QToolButton>
 #include <QWindow>
@@ -34,12 +35,6 @@ namespace {
 
 constexpr int kLargestHistoryColumn = 4096;
 constexpr int kLargestHistoryRow = 1024;
-
-bool clipboardHoldsPicture()
-{
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data && (data->hasImage() || data->hasFormat(QStringLiteral("image/gif")));
-}
 
 QStringList itemTexts(const QListWidget &list)
 {
@@ -140,6 +135,7 @@ void TForm1::registerStoredProperties()
     s.addList(
         QStringLiteral("lbHistory.Items"), [this] { return itemTexts(*lbHistory); },
         [this](const QStringList &lines) {
+            const QSignalBlocker quiet(lbHistory); // rebuilt and shown after the restore
             lbHistory->clear();
             lbHistory->addItems(lines);
         });
@@ -165,7 +161,7 @@ void TForm1::JvFormStorage1RestorePlacement()
 
     const int selected = m_state.historyIndex;
     if (selected <= lbHistory->count()) {
-        lbHistory->setCurrentRow(selected < lbHistory->count() ? selected : -1);
+        selectHistoryRow(selected < lbHistory->count() ? selected : -1);
         lbHistoryClick();
     }
 
@@ -180,8 +176,10 @@ void TForm1::JvFormStorage1RestorePlacement()
 
 void TForm1::JvFormStorage1SavePlacement()
 {
-    if (!SaveHistory1->isChecked())
+    if (!SaveHistory1->isChecked()) {
+        const QSignalBlocker quiet(lbHistory);
         lbHistory->clear();
+    }
 }
 
 void TForm1::ApplyFormStyle()

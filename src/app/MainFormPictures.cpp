@@ -12,6 +12,7 @@
 #include "magnifier/PanGeometry.h"
 #include "view/AnimatedPictureView.h"
 
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -27,10 +28,18 @@ QImage TForm1::loadPicture(const QString &path)
 
 void TForm1::LoadImageFile(const QString &path)
 {
-    // A file that cannot be decoded shows what could be read of it, or nothing; no message.
-    const DecodedPicture decoded = decodePictureFile(path);
-    m_fileView->setPicture(decoded.image);
-    m_fileView->start(decoded.animation);
+    // The file just opened is shown again when its entry is selected: it is decoded again only
+    // when it changed in between.
+    const QFileInfo file(path);
+    const LoadedFile loaded{path, file.size(), file.lastModified()};
+    if (loaded != m_loadedFile || m_fileView->picture().isNull()) {
+        // A file that cannot be decoded shows what could be read of it, or nothing; no message.
+        DecodedPicture decoded = decodePictureFile(path);
+        m_fileView->setPicture(std::move(decoded.image));
+        m_fileAnimation = std::move(decoded.animation);
+        m_loadedFile = loaded;
+    }
+    m_fileView->start(m_fileAnimation);
     resizeViewTo(m_fileView->contentSize(m_state.zoomPercent, {}));
     PaintBox1->update();
 }

@@ -109,12 +109,14 @@ private slots:
         QCOMPARE(view()->size(), QSize(800, 600));
         QTRY_VERIFY(showsPicture(visibleView(), picture, 400, {0, 0}));
 
-        // Dragging 40 to the left and 20 up moves the picture with the mouse.
-        const QPoint pressed(200, 150);
-        QTest::mousePress(view(), Qt::LeftButton, {}, pressed);
-        QTest::mouseMove(view(), pressed - QPoint(20, 10));
-        QTest::mouseMove(view(), pressed - QPoint(40, 20));
-        QTest::mouseRelease(view(), Qt::LeftButton, {}, pressed - QPoint(40, 20));
+        // Dragging 40 to the left and 20 up moves the picture with the mouse. The view moves
+        // under the mouse, so each step is given where the mouse is on the screen.
+        const QPoint pressed = view()->mapToGlobal(QPoint(200, 150));
+        const auto at = [this](QPoint global) { return view()->mapFromGlobal(global); };
+        QTest::mousePress(view(), Qt::LeftButton, {}, at(pressed));
+        QTest::mouseMove(view(), at(pressed - QPoint(20, 10)));
+        QTest::mouseMove(view(), at(pressed - QPoint(40, 20)));
+        QTest::mouseRelease(view(), Qt::LeftButton, {}, at(pressed - QPoint(40, 20)));
         const QPoint scroll(scrollBox()->horizontalScrollBar()->value(),
                             scrollBox()->verticalScrollBar()->value());
         QCOMPARE(scroll, QPoint(40, 20));

@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The commands that bring a still picture in: opening picture files and pasting the clipboard's
+// picture (captures of a window or of the desktop go through the same paste steps).
+#include "app/MainForm.h"
+#include "codecs/PictureDecoder.h"
+#include "controls/NewScrollBox.h"
+#include "controls/StatusBar.h"
+#include "controls/ToggleSpeedButton.h"
+#include "dialogs/ErrorBox.h"
+#include "view/AnimatedPictureView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMimeData>
+#include <QScopeGuard>
+#include <QScrollBar>
+
+namespace lupora {
+
+namespace {
+
+const QString kGifMimeType = QStringLiteral("image/gif");
+
+// The open dialog's choices, in this order.
+QString openPictureFilter()
+{
+    return QStringLiteral("All (*.jpg;*.bmp;*.png;*.gif);;JPEG Image File (*.jpg);;"
+                          "Bitmaps (*.bmp);;Portable Network Graphic (*.PNG);;GIF (*.gif)");
+}
+
+} // namespace
+
+bool TForm1::clipboardHoldsPicture()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && (data->hasImage() || data->hasFormat(kGifMimeType));
+}
+
+QImage TForm1::clipboardPicture()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return {};
+    // Whatever picture type the owner offers: Qt reads PNG, BMP, JPEG and the rest; a GIF that
+    // comes alone goes through our own decoder.
+    QImage picture = QGuiApplication::clipboard()->image();
+    if (picture.isNull() && data->hasFormat(kGifMimeType))
+        picture = decodePicture(data->data(kGifMimeType), PictureFormat::Gif).image;
+    return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
+}
+
+void TForm1::actPasteImageUpdate()
+{
+    const bool available = clipboardHoldsPicture() || IsClipboardImageSelected();
+    actPasteImage->setEnabled(available);
+    btnPasteImage->setEnabled(available);
+}
+
+void TForm1::actOpenFileExecute()
+{
+    FOpeningFiles = true;
+    const auto done = qScopeGuard([this] {
+        FOpeningFiles = false;
+        FFileWasDown = m_state.source == ViewSourceKind::File;
+    });
+    const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("Open"),
+                                                            m_openFolder, openPictureFilter());
+    if (files.isEmpty()) {
+        // Cancelled: the toggles go back to what they were.
+        actOpenFile->setChecked(false);
+        actDesktop->setChecked(FDesktopWasDown);
+        actPasteImage->setChecked(FPasteWasDown);
+        chooseSource(FDesktopWasDown ? ViewSourceKind::Desktop
+                     : FPasteWasDown ? ViewSourceKind::Paste
+                                     : ViewSourceKind::None);
+        return;
+    }
+    m_openFolder = QFileInfo(files.first()).absolutePath();
+    selectHistoryRow(lbHistory->count() - 1);
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        if (files.size() == 1) {
+            LoadImageFile(files.first());
+            if (std::optional<QString> error = AddToHistory(m_fileView->picture(), files.first()))
+                showErrorBox(this, *error);
+        } else {
+            // Several files: one that fails is passed over and the next one opened.
+            lbHistory->hide();
+            const auto showAgain = qScopeGuard([this] { lbHistory->show(); });
+            for (const QString &file : files) {
+                LoadImageFile(file);
+                AddToHistory(m_fileView->picture(), file);
+            }
+        }
+    }
+    SetZoom(100, -1);
+    CheckZoomMenuItems();
+    UncheckGroup(2);
+    actOpenFile->setChecked(true);
+    chooseSource(ViewSourceKind::File);
+    StatusBar1->setColor(palette().color(QPalette::Button));
+}
+
+void TForm1::actPasteImageExecute()
+{
+    // A selected pasted picture is pasted again as the view shows it, at its zoom.
+    QImage picture;
+    QString problem = QStringLiteral("The clipboard holds no picture.");
+    if (IsClipboardImageSelected()) {
+        picture = m_source->viewBitmap();
+        problem = QStringLiteral("The picture at this zoom is too large to paste again.");
+    } else {
+        picture = clipboardPicture();
+    }
+    if (picture.isNull()) {
+        UncheckGroup(2);
+        actPasteImage->setChecked(true);
+        chooseSource(ViewSourceKind::Paste);
+        showErrorBox(this, problem);
+        return;
+    }
+    pastePicture(picture);
+}
+
+void TForm1::pastePicture(const QImage &picture)
+{
+    UncheckGroup(2);
+    actPasteImage->setChecked(true);
+    chooseSource(ViewSourceKind::Paste);
+    FSourceBitmap = picture.convertToFormat(QImage::Format_RGB32);
+    if (std::optional<QString> error = AddToHistory(FSourceBitmap, QStringLiteral("clipboard"))) {
+        showErrorBox(this, *error);
+        return;
+    }
+    ScrollBox1->horizontalScrollBar()->setValue(0);
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    FPasteWasDown = m_state.source == ViewSourceKind::Paste;
+    StatusBar1->setColor(palette().color(QPalette::Button));
+}
+
+} // namespace lupora
