@@ -143,8 +143,8 @@ void TForm1::EntireDesktop1Click()
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         waitDrawing(kSettleMs); // what the closed menus covered is drawn again first
-        capture = CaptureDesktop(m_desktop->screen(),
-                                 deviceGeometry(QGuiApplication::primaryScreen()));
+        capture =
+            CaptureDesktop(m_desktop->screen(), deviceGeometry(QGuiApplication::primaryScreen()));
     }
     pasteCaptured(capture.picture, capture.problem);
 }
@@ -166,6 +166,8 @@ void TForm1::SaveViewport1Click()
     // The picture of the moment the command is given, even if the live view goes on. A pasted
     // picture is exported as the view shows it, stretched by the zoom: its rows are made band
     // by band while the file is written, so the zoomed picture is never held whole.
+    if (!m_source)
+        return;
     const bool pasted = m_source == m_pasteView.get();
     const QImage picture = pasted ? m_pasteView->picture() : m_source->viewBitmap().copy();
     const int zoom = m_state.zoomPercent;
@@ -194,13 +196,14 @@ void TForm1::SaveViewport1Click()
         error = QStringLiteral("Cannot create file \"%1\". %2")
                     .arg(QDir::toNativeSeparators(path), file.errorString());
     } else {
-        const bool written =
-            pasted ? WriteBmp24(file, size,
-                                [&picture, zoom](int firstRow, QImage &band) {
-                                    return RenderZoomedRows(picture, zoom, firstRow, band);
-                                },
-                                &error)
-                   : WriteBmp24(file, picture, &error);
+        const bool written = pasted
+                                 ? WriteBmp24(
+                                       file, size,
+                                       [&picture, zoom](int firstRow, QImage &band) {
+                                           return RenderZoomedRows(picture, zoom, firstRow, band);
+                                       },
+                                       &error)
+                                 : WriteBmp24(file, picture, &error);
         if (written && file.commit())
             return;
         if (written)
@@ -213,6 +216,8 @@ void TForm1::SaveViewport1Click()
 
 void TForm1::CopyViewportToClipboard()
 {
+    if (!m_source)
+        return;
     QImage picture;
     if (m_source == m_pasteView.get()) {
         ZoomedPicture zoomed = RenderSourceImage(m_pasteView->picture(), m_state.zoomPercent);

@@ -112,8 +112,9 @@ bool WriteBmp24(QIODevice &out, QSize size, const BmpRowSource &rows, QString *e
         if (count != band.height())
             band = band.copy(0, 0, width, count);
         if (!rows(first, band))
-            return fail(error, QStringLiteral("The picture's rows from %1 on could not be made.")
-                                   .arg(first));
+            return fail(
+                error,
+                QStringLiteral("The picture's rows from %1 on could not be made.").arg(first));
         for (int y = count - 1; y >= 0; --y) {
             const auto *in = reinterpret_cast<const quint32 *>(band.constScanLine(y));
             auto *out8 = reinterpret_cast<uchar *>(line.data());
@@ -142,11 +143,14 @@ bool WriteBmp24(QIODevice &out, const QImage &picture, QString *error)
                                           "pixels.")
                                .arg(picture.width())
                                .arg(picture.height()));
-    return WriteBmp24(out, rgb.size(), [&rgb](int firstRow, QImage &band) {
-        for (int y = 0; y < band.height(); ++y)
-            std::copy_n(rgb.constScanLine(firstRow + y), rgb.width() * 4, band.scanLine(y));
-        return true;
-    }, error);
+    return WriteBmp24(
+        out, rgb.size(),
+        [&rgb](int firstRow, QImage &band) {
+            for (int y = 0; y < band.height(); ++y)
+                std::copy_n(rgb.constScanLine(firstRow + y), rgb.width() * 4, band.scanLine(y));
+            return true;
+        },
+        error);
 }
 
 } // namespace lupora

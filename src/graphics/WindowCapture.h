@@ -32,9 +32,9 @@ struct WindowCaptureOptions
 
 struct WindowCapture
 {
-    QImage picture;               // null when nothing was captured
-    QString problem;              // why, in words for the user
-    bool broughtToFront = false;  // false: the window could not be activated (the caller beeps)
+    QImage picture;              // null when nothing was captured
+    QString problem;             // why, in words for the user
+    bool broughtToFront = false; // false: the window could not be activated (the caller beeps)
 };
 
 // The screen's area of one top-level window: a hidden or minimised window is shown first and

@@ -26,8 +26,7 @@ std::vector<PasteFromEntry> PasteFromEntries(const std::vector<TopLevelWindow> &
         if (!window.visible && !window.minimised)
             continue;
         const QString title = cutTitle(window.title, kMaxListedTitleLength);
-        if (title == ownCaption || title.isEmpty() || window.desktopBackground ||
-            window.ownWindow)
+        if (title == ownCaption || title.isEmpty() || window.desktopShell || window.ownWindow)
             continue;
         entries.push_back({title, window.id});
     }

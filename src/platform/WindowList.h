@@ -18,12 +18,12 @@ using WindowId = quint32;
 struct TopLevelWindow
 {
     WindowId id = 0;
-    QString title;               // the whole title, as the window's owner set it
-    bool visible = false;        // shown on the screen now
-    bool minimised = false;      // iconified: neither shown nor closed
-    QRect frame;                 // the window with its decorations, in screen coordinates
-    bool ownWindow = false;      // one of Lupora's own windows
-    bool desktopBackground = false; // the desktop shell's background, under every window
+    QString title;             // the whole title, as the window's owner set it
+    bool visible = false;      // shown on the screen now
+    bool minimised = false;    // iconified: neither shown nor closed
+    QRect frame;               // the window with its decorations, in screen coordinates
+    bool ownWindow = false;    // one of Lupora's own windows
+    bool desktopShell = false; // the desktop shell's own: its background or one of its panels
 };
 
 // The top-level windows of the desktop. Coordinates are device pixels of the whole desktop, the
@@ -54,7 +54,7 @@ struct PasteFromEntry
 // The windows offered for capture, in the order given (front to back): each visible or
 // minimised, with a title once cut to kMaxListedTitleLength characters that is neither empty nor
 // `ownCaption` (another copy of Lupora's main window), and neither one of Lupora's own windows
-// nor the desktop's background.
+// nor one of the desktop shell's.
 std::vector<PasteFromEntry> PasteFromEntries(const std::vector<TopLevelWindow> &windows,
                                              const QString &ownCaption);
 

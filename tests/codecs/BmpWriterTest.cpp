@@ -108,7 +108,8 @@ TEST(BmpWriter, aZoomedPictureWrittenBandByBandEqualsTheWholeRendering)
         &error));
     EXPECT_GT(firstRows.size(), 1);
     EXPECT_EQ(firstRows.last(), 0); // from the bottom up
-    const QImage back = QImage::fromData(buffer.data(), "BMP").convertToFormat(QImage::Format_RGB32);
+    const QImage back =
+        QImage::fromData(buffer.data(), "BMP").convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(back, RenderSourceImage(source, 250).image);
 }
 

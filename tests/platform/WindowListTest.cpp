@@ -33,11 +33,16 @@ TEST(PasteFromEntries, keepsTheOrderAndLeavesOutWhatIsNotOffered)
     TopLevelWindow own = shown(5, QStringLiteral("Color Info"));
     own.ownWindow = true;
     TopLevelWindow background = shown(6, QStringLiteral("Desktop"));
-    background.desktopBackground = true;
-    const std::vector<TopLevelWindow> windows{
-        shown(1, QStringLiteral("front")), hidden, minimised, shown(4, QString()), own,
-        background, shown(7, QStringLiteral("Lupora")), shown(8, QStringLiteral("-")),
-        shown(9, QStringLiteral("back"))};
+    background.desktopShell = true;
+    const std::vector<TopLevelWindow> windows{shown(1, QStringLiteral("front")),
+                                              hidden,
+                                              minimised,
+                                              shown(4, QString()),
+                                              own,
+                                              background,
+                                              shown(7, QStringLiteral("Lupora")),
+                                              shown(8, QStringLiteral("-")),
+                                              shown(9, QStringLiteral("back"))};
 
     const std::vector<PasteFromEntry> expected{{QStringLiteral("front"), 1},
                                                {QStringLiteral("minimised"), 3},

@@ -7,23 +7,31 @@
 #include <QDeadlineTimer>
 #include <QSysInfo>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <unistd.h>
 
 namespace lupora {
 
 namespace {
 
 constexpr const char *kAtomNames[] = {
-    "_NET_CLIENT_LIST_STACKING", "_NET_CLIENT_LIST", "_NET_WM_NAME",
-    "UTF8_STRING",               "_NET_WM_STATE",    "_NET_WM_STATE_HIDDEN",
-    "WM_STATE",                  "_NET_FRAME_EXTENTS", "_NET_WM_PID",
-    "WM_CLIENT_MACHINE",         "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DESKTOP",
+    "_NET_CLIENT_LIST_STACKING",
+    "_NET_CLIENT_LIST",
+    "_NET_WM_NAME",
+    "UTF8_STRING",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_HIDDEN",
+    "WM_STATE",
+    "_NET_FRAME_EXTENTS",
+    "_NET_WM_PID",
+    "WM_CLIENT_MACHINE",
+    "_NET_WM_WINDOW_TYPE",
+    "_NET_WM_WINDOW_TYPE_DESKTOP",
     "_NET_ACTIVE_WINDOW",
+    "_NET_WM_WINDOW_TYPE_DOCK",
 };
 
 constexpr quint32 kIconicState = 3;
@@ -37,8 +45,7 @@ constexpr int kActivationTimeoutMs = 1000;
 } // namespace
 
 X11Windows::X11Windows(xcb_connection_t *connection, xcb_window_t root)
-    : m_connection(connection), m_root(root),
-      m_hostName(QSysInfo::machineHostName().toLocal8Bit())
+    : m_connection(connection), m_root(root), m_hostName(QSysInfo::machineHostName().toLocal8Bit())
 {
     static_assert(std::size(kAtomNames) == AtomCount);
     xcb_intern_atom_cookie_t cookies[AtomCount];
@@ -54,9 +61,9 @@ X11Windows::X11Windows(xcb_connection_t *connection, xcb_window_t root)
 std::optional<QByteArray> X11Windows::bytes(xcb_window_t window, xcb_atom_t property,
                                             xcb_atom_t type)
 {
-    auto reply = xcbReply(
-        m_connection, xcb_get_property_reply,
-        xcb_get_property(m_connection, 0, window, property, type, 0, kMaxPropertyLength));
+    auto reply =
+        xcbReply(m_connection, xcb_get_property_reply,
+                 xcb_get_property(m_connection, 0, window, property, type, 0, kMaxPropertyLength));
     if (!reply || (*reply)->type == XCB_ATOM_NONE)
         return std::nullopt;
     if (type != XCB_GET_PROPERTY_TYPE_ANY && (*reply)->type != type)
@@ -68,9 +75,9 @@ std::optional<QByteArray> X11Windows::bytes(xcb_window_t window, xcb_atom_t prop
 std::vector<quint32> X11Windows::cardinals(xcb_window_t window, xcb_atom_t property,
                                            xcb_atom_t type)
 {
-    auto reply = xcbReply(
-        m_connection, xcb_get_property_reply,
-        xcb_get_property(m_connection, 0, window, property, type, 0, kMaxPropertyLength));
+    auto reply =
+        xcbReply(m_connection, xcb_get_property_reply,
+                 xcb_get_property(m_connection, 0, window, property, type, 0, kMaxPropertyLength));
     if (!reply || (*reply)->type != type || (*reply)->format != 32)
         return {};
     const auto *values = static_cast<const quint32 *>(xcb_get_property_value(reply->get()));
@@ -116,10 +123,9 @@ std::optional<TopLevelWindow> X11Windows::window(WindowId id)
                   (!wmState.empty() && wmState.front() == kIconicState);
 
     const int border = (*geometry)->border_width;
-    QRect frame((*place)->dst_x - border, (*place)->dst_y - border,
-                (*geometry)->width + 2 * border, (*geometry)->height + 2 * border);
-    const std::vector<quint32> extents =
-        cardinals(id, m_atoms[NetFrameExtents], XCB_ATOM_CARDINAL);
+    QRect frame((*place)->dst_x - border, (*place)->dst_y - border, (*geometry)->width + 2 * border,
+                (*geometry)->height + 2 * border);
+    const std::vector<quint32> extents = cardinals(id, m_atoms[NetFrameExtents], XCB_ATOM_CARDINAL);
     if (extents.size() == 4) // left, right, top, bottom
         frame.adjust(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
     w.frame = frame;
@@ -130,7 +136,8 @@ std::optional<TopLevelWindow> X11Windows::window(WindowId id)
             bytes(id, m_atoms[WmClientMachine], XCB_ATOM_STRING);
         w.ownWindow = !machine || machine->isEmpty() || *machine == m_hostName;
     }
-    w.desktopBackground = hasAtom(id, NetWmWindowType, NetWmWindowTypeDesktop);
+    w.desktopShell = hasAtom(id, NetWmWindowType, NetWmWindowTypeDesktop) ||
+                     hasAtom(id, NetWmWindowType, NetWmWindowTypeDock);
     return w;
 }
 

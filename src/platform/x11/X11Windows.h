@@ -8,10 +8,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include <xcb/xcb.h>
-
 #include <optional>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace lupora {
 
@@ -19,7 +18,8 @@ namespace lupora {
 // activation. Client windows come from _NET_CLIENT_LIST_STACKING (bottom to top, so read
 // backwards), titles from _NET_WM_NAME else WM_NAME, minimised from _NET_WM_STATE_HIDDEN or an
 // Iconic WM_STATE, the frame from the client's place on the root plus _NET_FRAME_EXTENTS.
-// Lupora's own windows are told by their _NET_WM_PID on this machine.
+// Lupora's own windows are told by their _NET_WM_PID on this machine; the desktop shell's are
+// its background and its panels (window types DESKTOP and DOCK).
 class X11Windows : public WindowList, public WindowActivation
 {
 public:
@@ -46,6 +46,7 @@ private:
         WmClientMachine,
         NetWmWindowType,
         NetWmWindowTypeDesktop,
+        NetWmWindowTypeDock,
         NetActiveWindow,
         AtomCount
     };
