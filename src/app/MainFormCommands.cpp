@@ -65,6 +65,9 @@ void TForm1::actPasteImageUpdate()
 
 void TForm1::actOpenFileExecute()
 {
+    // What was on show before the command: a cancelled dialog goes back to it. (The saved
+    // toggle states are not enough: the desktop's stays set from start-up after a paste.)
+    const ViewSourceKind before = m_state.source;
     FOpeningFiles = true;
     const auto done = qScopeGuard([this] {
         FOpeningFiles = false;
@@ -74,12 +77,10 @@ void TForm1::actOpenFileExecute()
                                                             m_openFolder, openPictureFilter());
     if (files.isEmpty()) {
         // Cancelled: the toggles go back to what they were.
-        actOpenFile->setChecked(false);
-        actDesktop->setChecked(FDesktopWasDown);
-        actPasteImage->setChecked(FPasteWasDown);
-        chooseSource(FDesktopWasDown ? ViewSourceKind::Desktop
-                     : FPasteWasDown ? ViewSourceKind::Paste
-                                     : ViewSourceKind::None);
+        actOpenFile->setChecked(before == ViewSourceKind::File);
+        actDesktop->setChecked(before == ViewSourceKind::Desktop);
+        actPasteImage->setChecked(before == ViewSourceKind::Paste);
+        chooseSource(before);
         return;
     }
     m_openFolder = QFileInfo(files.first()).absolutePath();

@@ -75,6 +75,11 @@ void TForm1::rescaleSelectedEntry(int oldZoom, int historyIndex)
         return;
     TLBRecord &record = m_history.Entries[size_t(index)];
     const int zoom = m_state.zoomPercent;
+    // The entry's positions belong to the zoom it was last shown at, which is the window's
+    // previous zoom only while it stays on show: an entry shown again (the history click, the
+    // start-up) comes back where it was left, not rescaled from another entry's zoom.
+    if (record.Zoom > 0)
+        oldZoom = record.Zoom;
     record.Zoom = zoom;
     // The details line keeps the positions as they were; the rescaled ones reach it at the next
     // scroll or drag.
