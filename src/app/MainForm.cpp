@@ -93,6 +93,7 @@ TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath, QW
 
 TForm1::~TForm1()
 {
+    m_thumbnailBuilder->cancel(); // before the thumbnail list it reports to goes
     if (auto error = JvFormStorage1.windowDestroyed())
         qWarning("%s", qPrintable(*error));
 }
@@ -181,6 +182,8 @@ void TForm1::createControls()
     m_historyDelegate = new HistoryItemDelegate(
         [this](const QString &path) { return thumbnailToDraw(path); }, lbHistory);
     lbHistory->setItemDelegate(m_historyDelegate);
+    m_thumbnailBuilder = new ThumbnailBuilder(this);
+    connect(m_thumbnailBuilder, &ThumbnailBuilder::made, this, &TForm1::thumbnailMade);
     // A click shows the entry again (also the one already selected), and so does moving the
     // selection with the keys; the program's own selections call lbHistoryClick themselves.
     connect(lbHistory, &QListWidget::currentRowChanged, this, &TForm1::lbHistoryClick);

@@ -4,6 +4,7 @@
 
 #include "color/ColorRef.h"
 #include "history/HistoryFiles.h"
+#include "history/ThumbnailBuilder.h"
 #include "history/ThumbnailCache.h"
 #include "magnifier/DockGeometry.h"
 #include "magnifier/MainWindowState.h"
@@ -153,6 +154,7 @@ private:
     std::optional<QString> makeThumbnailFor(const QImage &bitmap, const QString &path);
     void forgetThumbnailOf(const QString &path);
     std::optional<QImage> thumbnailToDraw(const QString &path);
+    void thumbnailMade(const QString &picture, const QString &thumbnail);
 
     // Opening and pasting pictures (MainFormCommands.cpp).
     static bool clipboardHoldsPicture();
@@ -263,6 +265,7 @@ private:
     QImage FSourceBitmap;
     HistoryFiles m_history; // records, record details, thumbnail files, temporary pictures
     ThumbnailCache m_thumbnailCache{m_history.Thumbnails}; // the list's pictures, decoded once
+    ThumbnailBuilder *m_thumbnailBuilder = nullptr;        // a rebuilt history's thumbnails
     bool FStyleApplied = false;
     bool FDesktopWasDown = false;
     bool FFileWasDown = false;

@@ -52,11 +52,17 @@ void TForm1::RebuildHistory()
         if (!QFile::exists(record.FileName))
             continue;
         ReadRecordDetails(m_history.RecordDetails, record, m_state.zoomPercent);
-        const ThumbnailSource picture = LoadImageForThumbnail(record.FileName);
-        m_history.Thumbnails.MakeThumbnail(picture.image, record.FileName, picture.pictureSize);
         m_history.Entries.push_back(record);
         lbHistory->addItem(entryText(record.FileName));
     }
+    // Large pictures take long to decode: their thumbnails are made on a worker while the
+    // window shows, each entry showing its background until its thumbnail is there.
+    QStringList pictures;
+    for (const TLBRecord &record : m_history.Entries) {
+        m_history.Thumbnails.markPending(record.FileName);
+        pictures << record.FileName;
+    }
+    m_thumbnailBuilder->start(pictures, m_history.Thumbnails.folder());
     updateActions();
 }
 
@@ -196,6 +202,13 @@ void TForm1::PopupMenu1Popup()
 {
     Removefromhistory1->setEnabled(lbHistory->currentRow() >= 0);
     Clearhistory1->setEnabled(lbHistory->count() > 0);
+}
+
+void TForm1::thumbnailMade(const QString &picture, const QString &thumbnail)
+{
+    m_history.Thumbnails.add(picture, thumbnail);
+    m_thumbnailCache.forget(picture);
+    lbHistory->viewport()->update();
 }
 
 std::optional<QString> TForm1::makeThumbnailFor(const QImage &bitmap, const QString &path)

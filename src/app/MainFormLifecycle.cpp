@@ -296,6 +296,7 @@ void TForm1::FormClose()
     updateActions(); // closed: the timer stops
     JvTrayIcon1->hide();
     // Pasted pictures stay on disk while the saved history refers to them.
+    m_thumbnailBuilder->cancel();
     m_history.removeAtShutDown(SaveHistory1->isChecked());
     m_liveView->release();
     FSourceBitmap = QImage();
