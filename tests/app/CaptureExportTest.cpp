@@ -1,0 +1,283 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// "Paste From..." over a fake desktop's windows, and the viewport saved to a bitmap file or
+// copied, for each of the view's sources.
+#include "FakeDesktopFixture.h"
+#include "controls/FlickerlessPaintBox.h"
+#include "graphics/ZoomedPicture.h"
+
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace lupora {
+
+using namespace lupora::testing;
+
+namespace {
+
+// Answers the next dialog of type T named `name` with `answer`, once; the poll ends then or
+// when the returned timer is deleted.
+template<class T> QTimer *answerNext(const char *name, std::function<void(T *)> answer)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, name, answer] {
+        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String(name))
+            return;
+        answer(dialog);
+        poll->deleteLater();
+    });
+    poll->start();
+    return poll;
+}
+
+void chooseFileInNextSaveDialog(const QString &path)
+{
+    answerNext<QFileDialog>("SavePictureDialog1", [path](QFileDialog *dialog) {
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->done(QDialog::Accepted); // past the dialog's checks
+    });
+}
+
+// Closes the next error box and keeps its text in `text`.
+void readNextErrorBox(QString *text)
+{
+    answerNext<QMessageBox>("ErrorBox", [text](QMessageBox *box) {
+        *text = box->text();
+        box->accept();
+    });
+}
+
+TopLevelWindow fakeWindow(WindowId id, const QString &title, QRect frame)
+{
+    TopLevelWindow w;
+    w.id = id;
+    w.title = title;
+    w.visible = true;
+    w.frame = frame;
+    return w;
+}
+
+// The settings of a window that shows the history entry `path` at `zoom`.
+QByteArray settingsShowing(const QString &path, int zoom)
+{
+    const QByteArray file = path.toUtf8();
+    const QByteArray percent = QByteArray::number(zoom);
+    return "[TForm1]\nNormPos=50,50,660,500\nlblZoomPercent_Caption=" + percent +
+           "\nbtnOpenFile_Down=True\nbtnDesktop_Down=False\nlblHistoryItemIndex_Caption=0\n"
+           "[TForm1.RecordDetails_Strings]\nCount=1\nItem0=" +
+           file + ",Z=" + percent + ",H=0,V=0\n[TForm1.lbHistory_Items]\nCount=1\nItem0=~" + file +
+           "\n";
+}
+
+} // namespace
+
+class CaptureExportTest : public FakeDesktopFixture
+{
+    Q_OBJECT
+
+    QTemporaryDir m_files;
+
+    QMenu *fileMenu() const { return h->find<QMenu>("File1"); }
+    QMenu *pasteFrom() const { return h->find<QMenu>("PasteFrom1"); }
+    QListWidget *history() const { return h->find<QListWidget>("lbHistory"); }
+
+    QStringList pasteFromCaptions() const
+    {
+        QStringList captions;
+        for (const QAction *item : pasteFrom()->actions())
+            captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        return captions;
+    }
+
+    QAction *pasteFromItem(const QString &caption) const
+    {
+        for (QAction *item : pasteFrom()->actions())
+            if (item->text() == caption)
+                return item;
+        return nullptr;
+    }
+
+    // Pastes the fake desktop's area `frame` through "Paste From...".
+    void pasteArea(const QRect &frame)
+    {
+        fake->fakeWindows().setWindows({fakeWindow(1, QStringLiteral("source"), frame)});
+        emit fileMenu()->aboutToShow();
+        QAction *item = pasteFromItem(QStringLiteral("source"));
+        QVERIFY(item);
+        item->trigger();
+    }
+
+    QImage savedViewport(const char *name)
+    {
+        const QString path = m_files.filePath(QLatin1String(name));
+        chooseFileInNextSaveDialog(path);
+        h->find("SaveViewport1")->trigger();
+        QImage saved(path, "BMP");
+        if (saved.isNull())
+            qWarning("nothing readable was saved at %s", qPrintable(path));
+        return saved;
+    }
+
+private slots:
+    void pasteFromListsTheWindowsFrontToBackAnewAtEachOpening()
+    {
+        h->show();
+        TopLevelWindow minimised = fakeWindow(3, QStringLiteral("minimised"), QRect(0, 0, 9, 9));
+        minimised.visible = false;
+        minimised.minimised = true;
+        TopLevelWindow own = fakeWindow(4, QStringLiteral("Color Info"), QRect(0, 0, 9, 9));
+        own.ownWindow = true;
+        fake->fakeWindows().setWindows(
+            {fakeWindow(1, QStringLiteral("Entire Desktop"), QRect(0, 0, 9, 9)),
+             fakeWindow(2, QStringLiteral("Tom & Jerry"), QRect(0, 0, 9, 9)), minimised, own,
+             fakeWindow(5, QStringLiteral("Lupora"), QRect(0, 0, 9, 9))});
+
+        const QStringList expected{QStringLiteral("Entire Desktop"), QStringLiteral("-"),
+                                   QStringLiteral("Entire Desktop"), QStringLiteral("Tom && Jerry"),
+                                   QStringLiteral("minimised")};
+        emit fileMenu()->aboutToShow();
+        QCOMPARE(pasteFromCaptions(), expected);
+        // Opened again: the items are made anew, the window titled "Entire Desktop" too.
+        emit fileMenu()->aboutToShow();
+        QCOMPARE(pasteFromCaptions(), expected);
+
+        fake->fakeWindows().setWindows({});
+        emit fileMenu()->aboutToShow();
+        QCOMPARE(pasteFromCaptions(),
+                 (QStringList{QStringLiteral("Entire Desktop"), QStringLiteral("-")}));
+    }
+
+    void choosingAWindowPastesItsAreaOfTheScreenAsANewEntry()
+    {
+        h->show();
+        const int entries = history()->count();
+        // Hangs over the corner of the screen (800 x 600 where tests run without a display).
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        pasteArea(QRect(screen.right() - 23, screen.bottom() - 67, 60, 90));
+        QCOMPARE(history()->count(), entries + 1);
+        QVERIFY(toggle("btnPasteImage")->isDown());
+        const QImage expected =
+            fake->desktop().copy(screen.right() - 23, screen.bottom() - 67, 24, 68);
+        QCOMPARE(h->form().viewBitmap(),
+                 RenderSourceImage(expected, h->form().zoomPercent()).image);
+        QVERIFY(fake->fakeWindows().calls().contains(QStringLiteral("activate 1")));
+    }
+
+    void entireDesktopPastesTheWholeScreen()
+    {
+        h->show();
+        QAction *entireDesktop = h->find("EntireDesktop1");
+        QVERIFY(entireDesktop->isEnabled());
+        entireDesktop->trigger();
+        QVERIFY(toggle("btnPasteImage")->isDown());
+        h->form().SetZoom(100, -1);
+        QCOMPARE(h->form().viewBitmap().size(),
+                 QGuiApplication::primaryScreen()->geometry().size() *
+                     QGuiApplication::primaryScreen()->devicePixelRatio());
+    }
+
+    void aWindowGoneBeforeItIsChosenIsToldAndAddsNothing()
+    {
+        h->show();
+        fake->fakeWindows().setWindows({fakeWindow(8, QStringLiteral("brief"), QRect(0, 0, 9, 9))});
+        emit fileMenu()->aboutToShow();
+        fake->fakeWindows().setWindows({});
+        const int entries = history()->count();
+        QString message;
+        readNextErrorBox(&message);
+        pasteFromItem(QStringLiteral("brief"))->trigger();
+        QCOMPARE(message, QStringLiteral("The window no longer exists."));
+        QCOMPARE(history()->count(), entries);
+    }
+
+    void theDesktopViewIsSavedAtTheViewsSizeWithoutCrosshairs()
+    {
+        TForm1 &form = h->show();
+        auto *view = h->find<TFlickerlessPaintBox>("PaintBox1");
+        form.resize(form.size() + QSize(300, 200) - view->deviceSize());
+        QTRY_COMPARE(view->deviceSize(), QSize(300, 200));
+        h->find("ViewCrosshairs1")->setChecked(true);
+        fake->setCursorPos({500, 300});
+        h->tick();
+        const QImage saved = savedViewport("desktop.bmp");
+        QCOMPARE(saved.size(), QSize(300, 200));
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), form.viewBitmap());
+    }
+
+    void aPastedPictureIsSavedWholeAtItsZoom()
+    {
+        h->show();
+        pasteArea(QRect(10, 20, 100, 80));
+        h->form().SetZoom(250, -1);
+        const QImage saved = savedViewport("pasted.bmp");
+        QCOMPARE(saved.size(), QSize(250, 200));
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+                 RenderSourceImage(fake->desktop().copy(10, 20, 100, 80), 250).image);
+
+        // Ctrl+C copies the same picture.
+        h->find("CopyViewport1")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                 saved.convertToFormat(QImage::Format_RGB32));
+    }
+
+    void aFileIsSavedAtItsOwnSizeWhateverTheZoom()
+    {
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(qRgb(10, 120, 230));
+        const QString path = m_files.filePath(QStringLiteral("picture.bmp"));
+        QVERIFY(picture.save(path, "BMP"));
+        h->writeIni(settingsShowing(path, 400));
+        h->show();
+        QVERIFY(toggle("btnOpenFile")->isDown());
+        QCOMPARE(h->form().zoomPercent(), 400);
+        QCOMPARE(savedViewport("file.bmp").size(), QSize(640, 480));
+    }
+
+    void aPictureTooLargeForABitmapIsRefusedWithItsSize()
+    {
+        h->show();
+        QImage large(1000, 800, QImage::Format_RGB32);
+        large.fill(Qt::darkCyan);
+        QGuiApplication::clipboard()->setImage(large);
+        h->find("actPasteImage")->trigger();
+        h->form().SetZoom(3200, -1); // 32000 x 25600: over 2 GiB of pixels
+        QString message;
+        readNextErrorBox(&message);
+        bool asked = false;
+        const QPointer<QTimer> fileDialog =
+            answerNext<QFileDialog>("SavePictureDialog1", [&asked](QFileDialog *dialog) {
+                asked = true;
+                dialog->reject();
+            });
+        h->find("SaveViewport1")->trigger();
+        delete fileDialog.data();
+        QVERIFY2(message.contains(QStringLiteral("32000 x 25600")), qPrintable(message));
+        QVERIFY(!asked); // refused before a file name was asked for
+    }
+
+    void aFileThatCannotBeWrittenIsToldAndLeavesNothing()
+    {
+        h->show();
+        // A folder stands where the file would go.
+        const QString folder = m_files.filePath(QStringLiteral("unwritable"));
+        const QString path = folder + QStringLiteral("/taken.bmp");
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+        QString message;
+        readNextErrorBox(&message);
+        chooseFileInNextSaveDialog(path);
+        h->find("SaveViewport1")->trigger();
+        QVERIFY2(message.contains(QStringLiteral("taken.bmp")), qPrintable(message));
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+};
+
+} // namespace lupora
+
+QTEST_MAIN(lupora::CaptureExportTest)
+#include "CaptureExportTest.moc"
