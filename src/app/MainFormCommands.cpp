@@ -28,10 +28,12 @@ namespace {
 
 const QString kGifMimeType = QStringLiteral("image/gif");
 
-// The open dialog's choices, in this order.
+// The open dialog's choices, in this order. The dialog reads the patterns between the
+// parentheses split at spaces (and matches them without regard to case), so the first choice
+// lists its four patterns with spaces, not semicolons, which would match no file at all.
 QString openPictureFilter()
 {
-    return QStringLiteral("All (*.jpg;*.bmp;*.png;*.gif);;JPEG Image File (*.jpg);;"
+    return QStringLiteral("All (*.jpg *.bmp *.png *.gif);;JPEG Image File (*.jpg);;"
                           "Bitmaps (*.bmp);;Portable Network Graphic (*.PNG);;GIF (*.gif)");
 }
 
