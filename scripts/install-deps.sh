@@ -17,7 +17,7 @@ build_packages=(
 )
 test_packages=(
   libgtest-dev libbenchmark-dev libxcb-xtest0-dev
-  xvfb xauth openbox trayer xdotool xclip x11-utils x11-apps xterm imagemagick
+  xvfb xauth openbox trayer xdotool xclip x11-utils x11-apps x11-xserver-utils xterm imagemagick
   dbus dbus-x11 at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev clang-tidy
   desktop-file-utils appstream
