@@ -457,6 +457,33 @@ private slots:
         QVERIFY(h->find<QWidget>("Panel2")->isVisible());
     }
 
+    void zoomingKeepsThePointAndAnEntryComesBackWhereItWasLeft()
+    {
+        start();
+        const QString first = writePicture("first.png", numberedPicture(300, 200));
+        const QString second = writePicture("second.png", numberedPicture(50, 40, 1));
+        openFiles({first, second});
+        history()->setCurrentRow(0);
+        zoomItem(QStringLiteral("200 %"))->trigger();
+        QScrollBar *horizontal = scrollBox()->horizontalScrollBar();
+        QScrollBar *vertical = scrollBox()->verticalScrollBar();
+        for (int i = 0; i < 3; ++i) {
+            horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        }
+        const QPoint at200 = scroll();
+        QVERIFY(at200.x() > 0 && at200.y() > 0);
+        zoomItem(QStringLiteral("400 %"))->trigger();
+        QCOMPARE(scroll(), at200 * 2); // the same picture point at the top-left corner
+
+        // Another entry shown at another zoom, then this one again: where it was left.
+        history()->setCurrentRow(1);
+        QCOMPARE(h->form().zoomPercent(), 100);
+        history()->setCurrentRow(0);
+        QCOMPARE(h->form().zoomPercent(), 400);
+        QCOMPARE(scroll(), at200 * 2);
+    }
+
     void onlyTheSelectedEntryRecordsZoomAndScroll()
     {
         start();
