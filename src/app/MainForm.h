@@ -127,9 +127,8 @@ private:
     void setOuterGeometry(const QRect &outer);
 
     // Still pictures (MainFormPictures.cpp).
-    static QImage loadPicture(const QString &path);
     void LoadImageFile(const QString &path);
-    void showPastedPicture(const QImage &picture);
+    void showPastedFile(const QString &path);
     void resizeViewTo(QSize deviceSize);
     void StoreScrollPosition();
     void rescaleSelectedEntry(int oldZoom, int historyIndex);
@@ -283,8 +282,8 @@ private:
     std::unique_ptr<AnimatedPictureView> m_fileView; // a picture file, animated when a GIF
     std::unique_ptr<StillPictureView> m_pasteView;   // FSourceBitmap
     QPoint FDragStart{-1, -1}; // where a drag on the view started; x = -1 while none
-    bool FOpeningFiles = false;
-    // The picture file the file view holds, as it was when decoded, and its animation.
+    // A picture file as it was when decoded: the file view's (with its animation) and the
+    // pasted picture's, so that showing one again right away reads nothing.
     struct LoadedFile
     {
         QString path;
@@ -292,7 +291,9 @@ private:
         QDateTime modified;
         friend bool operator==(const LoadedFile &, const LoadedFile &) = default;
     };
+    static LoadedFile loadedFileOf(const QString &path);
     LoadedFile m_loadedFile;
+    LoadedFile m_pastedFile; // the temporary picture FSourceBitmap holds
     std::shared_ptr<const GifAnimation> m_fileAnimation;
     QString m_openFolder; // where the open dialog starts: the folder of the last file opened
     HistoryItemDelegate *m_historyDelegate = nullptr;

@@ -70,11 +70,8 @@ void TForm1::actOpenFileExecute()
     // What was on show before the command: a cancelled dialog goes back to it. (The saved
     // toggle states are not enough: the desktop's stays set from start-up after a paste.)
     const ViewSourceKind before = m_state.source;
-    FOpeningFiles = true;
-    const auto done = qScopeGuard([this] {
-        FOpeningFiles = false;
-        FFileWasDown = m_state.source == ViewSourceKind::File;
-    });
+    const auto done =
+        qScopeGuard([this] { FFileWasDown = m_state.source == ViewSourceKind::File; });
     const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("Open"),
                                                             m_openFolder, openPictureFilter());
     if (files.isEmpty()) {

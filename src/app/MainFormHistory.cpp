@@ -112,7 +112,7 @@ void TForm1::lbHistoryClick()
     if (!QFile::exists(path))
         return;
     if (isTemporaryPicture(path)) {
-        showPastedPicture(loadPicture(path));
+        showPastedFile(path);
         SetZoom(record->Zoom, m_state.historyIndex);
         StatusBar1->setPanelText(1, QStringLiteral("Clipboard image"));
     } else {
@@ -134,6 +134,8 @@ std::optional<QString> TForm1::AddToHistory(const QImage &bitmap, const QString 
         m_history.TempFiles << path;
         if (!bitmap.save(path, "BMP"))
             return QStringLiteral("Cannot write the picture to %1.").arg(path);
+        FSourceBitmap = bitmap;
+        m_pastedFile = loadedFileOf(path);
         StatusBar1->setPanelText(1, QStringLiteral("Clipboard image"));
     } else {
         StatusBar1->setPanelText(1, QStringLiteral("File: \"%1\"").arg(path));

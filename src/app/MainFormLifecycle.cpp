@@ -176,6 +176,8 @@ void TForm1::JvFormStorage1RestorePlacement()
 
 void TForm1::JvFormStorage1SavePlacement()
 {
+    // Lines of pictures that are gone (cleared pasted pictures, deleted files) are not kept.
+    CleanupInvalidRecordDetails(m_history.RecordDetails);
     if (!SaveHistory1->isChecked()) {
         const QSignalBlocker quiet(lbHistory);
         lbHistory->clear();

@@ -21,17 +21,17 @@
 
 namespace lupora {
 
-QImage TForm1::loadPicture(const QString &path)
+TForm1::LoadedFile TForm1::loadedFileOf(const QString &path)
 {
-    return decodePictureFile(path).image;
+    const QFileInfo file(path);
+    return {path, file.size(), file.lastModified()};
 }
 
 void TForm1::LoadImageFile(const QString &path)
 {
     // The file just opened is shown again when its entry is selected: it is decoded again only
     // when it changed in between.
-    const QFileInfo file(path);
-    const LoadedFile loaded{path, file.size(), file.lastModified()};
+    const LoadedFile loaded = loadedFileOf(path);
     if (loaded != m_loadedFile || m_fileView->picture().isNull()) {
         // A file that cannot be decoded shows what could be read of it, or nothing; no message.
         DecodedPicture decoded = decodePictureFile(path);
@@ -44,10 +44,16 @@ void TForm1::LoadImageFile(const QString &path)
     PaintBox1->update();
 }
 
-void TForm1::showPastedPicture(const QImage &picture)
+void TForm1::showPastedFile(const QString &path)
 {
-    FSourceBitmap = picture;
-    m_pasteView->setPicture(picture);
+    // The picture just pasted is in memory already: its file is read only when another entry
+    // (or a changed file) is shown.
+    const LoadedFile file = loadedFileOf(path);
+    if (file != m_pastedFile || FSourceBitmap.isNull()) {
+        FSourceBitmap = decodePictureFile(path).image;
+        m_pastedFile = file;
+    }
+    m_pasteView->setPicture(FSourceBitmap);
     fitViewToScrollBox();
 }
 

@@ -350,8 +350,6 @@ private slots:
             QVERIFY2(!QFile::exists(path), qPrintable(path));
         // The lines of the deleted pictures go at the next save.
         h->form().close();
-        QEXPECT_FAIL("", "the save does not drop the lines of pictures that are gone yet",
-                     Continue);
         QVERIFY2(!h->readIni().contains(QLatin1String(kTempPictureEnding)),
                  qPrintable(h->readIni()));
     }

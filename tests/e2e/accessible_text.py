@@ -4,7 +4,8 @@
 """Waits until a running program shows a text, as a screen reader sees it (AT-SPI).
 
 usage: accessible_text.py <application name> <text> [timeout seconds]
-Exits 0 once an accessible object of the application is named <text>, 1 on timeout.
+Exits 0 once an accessible object of the application is named (or described) <text>, 1 on
+timeout.
 """
 import sys
 import time
@@ -17,7 +18,9 @@ def shows(app_name, text):
     for app in desktop:
         if app is None or app.name != app_name:
             continue
-        if pyatspi.findDescendant(app, lambda a: a is not None and a.name == text):
+        # A name, or the description that an owner-drawn panel (the status bar's second) carries.
+        if pyatspi.findDescendant(
+                app, lambda a: a is not None and text in (a.name, a.description)):
             return True
     return False
 
