@@ -13,7 +13,6 @@ if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" || -z "${LUPORA_E2E_SESSION:-}" ]]; the
   exec dbus-run-session -- "$0" "$@"
 fi
 
-
 lupora=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
