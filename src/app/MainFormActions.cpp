@@ -41,15 +41,6 @@ QAction *makeTick(QObject *parent, const char *name, const QString &caption, boo
     return action;
 }
 
-// An item whose command is not part of the program yet.
-QAction *makePending(QObject *parent, const char *name, const QString &caption,
-                     const QKeySequence &shortcut = {})
-{
-    QAction *action = makeAction(parent, name, caption, shortcut);
-    action->setEnabled(false);
-    return action;
-}
-
 QMenu *makeMenu(QWidget *parent, const char *name, const QString &caption)
 {
     auto *menu = new QMenu(caption, parent);
