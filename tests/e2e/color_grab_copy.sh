@@ -7,53 +7,9 @@
 # list stays chosen in the next dialog and after a restart, and a favourite added and renamed
 # survives a restart.
 #   color_grab_copy.sh <path to lupora>
-set -euo pipefail
-
-if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" || -z "${LUPORA_E2E_SESSION:-}" ]]; then
-  export LUPORA_E2E_SESSION=1
-  exec dbus-run-session -- "$0" "$@"
-fi
-
-lupora=$1
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  kill "${pids[@]}" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-export XDG_CONFIG_HOME="$work/config"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export QT_QPA_PLATFORM=xcb
-ini="$XDG_CONFIG_HOME/Lupora.ini"
+source "$(dirname "$0")/session.sh"
 xsetroot -solid '#FF8C0A'
 
-lupora_pid=
-start() {
-  "$lupora" >>"$work/out.log" 2>&1 &
-  lupora_pid=$!
-  pids+=("$lupora_pid")
-  main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Lupora$' | head -n1) ||
-    fail "no window titled Lupora appeared"
-}
-quit() {
-  xdotool windowactivate --sync "$main"
-  xdotool key --delay 300 alt+f x
-  for _ in $(seq 100); do
-    kill -0 "$lupora_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$lupora_pid" 2>/dev/null && fail "E&xit did not end the program"
-  wait "$lupora_pid" || fail "the program ended with an error: $(cat "$work/out.log")"
-}
 # Grabs the colour under a point of the desktop away from the window; prints the dialog's id.
 grab() {
   xdotool windowactivate --sync "$main"

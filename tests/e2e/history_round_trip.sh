@@ -6,35 +6,8 @@
 # once, the last one zoomed and dragged; after E&xit and a new start the entries come back and
 # the selected one shows at its zoom and scroll position.
 #   history_round_trip.sh <path to lupora>
-set -euo pipefail
-
-if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" || -z "${LUPORA_E2E_SESSION:-}" ]]; then
-  export LUPORA_E2E_SESSION=1
-  exec dbus-run-session -- "$0" "$@"
-fi
-
-lupora=$1
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  kill "${pids[@]}" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-shows() {
-  /usr/bin/python3 "$here/accessible_text.py" Lupora "$1" || fail "the window does not show '$1'"
-}
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
-ini="$XDG_CONFIG_HOME/Lupora.ini"
+source "$(dirname "$0")/session.sh"
+export XDG_CACHE_HOME="$work/cache"
 mkdir -p "$work/pictures"
 cd "$work/pictures" # where the open dialog starts
 convert -size 120x80 xc:'#3366cc' pasted.png
@@ -42,27 +15,8 @@ convert -size 200x100 xc:'#cc3333' one.png
 convert -size 300x200 xc:'#33cc33' two.jpg
 convert -size 1500x1200 gradient:yellow-purple three.png
 
-lupora_pid=
-start() {
-  "$lupora" >>"$work/out.log" 2>&1 &
-  lupora_pid=$!
-  pids+=("$lupora_pid")
-  main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Lupora$' | head -n1) ||
-    fail "no window titled Lupora appeared"
-  xdotool windowactivate --sync "$main"
-}
-quit() {
-  xdotool windowactivate --sync "$main"
-  xdotool key --delay 300 alt+f x
-  for _ in $(seq 100); do
-    kill -0 "$lupora_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$lupora_pid" 2>/dev/null && fail "E&xit did not end the program"
-  wait "$lupora_pid" || fail "the program ended with an error: $(cat "$work/out.log")"
-}
-
 start
+xdotool windowactivate --sync "$main"
 # -quiet keeps xclip in the foreground, so that it is the process killed at the end.
 xclip -quiet -selection clipboard -t image/png -i pasted.png >/dev/null 2>&1 &
 pids+=($!)
@@ -95,6 +49,7 @@ line=$(grep -E "^Item[0-9]+=$work/pictures/three.png,Z=150,H=100,V=60\$" "$ini")
 grep -q '^lblHistoryItemIndex_Caption=3$' "$ini" || fail "the selection was not stored"
 
 start
+xdotool windowactivate --sync "$main"
 shows "File: \"$work/pictures/three.png\""
 shows "Zoom Percent: 150%"
 quit

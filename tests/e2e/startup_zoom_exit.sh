@@ -6,38 +6,10 @@
 # its title and status text as a person (or a screen reader) would, types "+" twice, ends it
 # with "E&xit" and checks the settings file it wrote.
 #   startup_zoom_exit.sh <path to lupora>
-set -euo pipefail
+source "$(dirname "$0")/session.sh"
 
-if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" || -z "${LUPORA_E2E_SESSION:-}" ]]; then
-  export LUPORA_E2E_SESSION=1
-  exec dbus-run-session -- "$0" "$@"
-fi
-
-lupora=$1
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  kill "${pids[@]}" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-export XDG_CONFIG_HOME="$work/config"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export QT_QPA_PLATFORM=xcb
-"$lupora" >"$work/out.log" 2>&1 &
-lupora_pid=$!
-pids+=("$lupora_pid")
-
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Lupora$' | head -n1) ||
-  fail "no window titled Lupora appeared"
+start
+window=$main
 [[ "$(xdotool getwindowname "$window")" == "Lupora" ]] || fail "the title is not Lupora"
 /usr/bin/python3 "$here/accessible_text.py" Lupora "Zoom Percent: 200%" ||
   fail "the status bar does not read Zoom Percent: 200%"
@@ -47,15 +19,8 @@ xdotool type --delay 150 '++'
 /usr/bin/python3 "$here/accessible_text.py" Lupora "Zoom Percent: 300%" ||
   fail "two + keys did not lead to 300 %"
 
-xdotool key --delay 300 alt+f x
-for _ in $(seq 100); do
-  kill -0 "$lupora_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$lupora_pid" 2>/dev/null && fail "E&xit did not end the program"
-wait "$lupora_pid" || fail "the program ended with an error: $(cat "$work/out.log")"
+quit
 
-ini="$XDG_CONFIG_HOME/Lupora.ini"
 [[ -f "$ini" ]] || fail "no settings file was written"
 grep -qx 'lblZoomPercent_Caption=300' "$ini" || fail "the zoom was not stored: $(cat "$ini")"
 
