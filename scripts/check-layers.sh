@@ -11,12 +11,13 @@ set -euo pipefail
 
 # The layers, top first. A folder may include the headers of its own row and of every row below
 # it, never of a row above. `color` holds the colour type and its text forms, which controls and
-# views show; its windows (Color Info) will sit with the dialogs.
+# views show; its windows (Color Info) will sit with the dialogs. `files` writes a file whole or
+# not at all, for every layer that saves one.
 layers=(
   "app dialogs"
   "view controls"
   "history settings codecs graphics magnifier color"
-  "pixels platform"
+  "pixels platform files"
 )
 
 # The folders beside the layers: what each may include, and which folders may include it.

@@ -7,6 +7,7 @@
 #include "app/MainForm.h"
 #include "codecs/BmpWriter.h"
 #include "dialogs/ErrorBox.h"
+#include "files/WholeFile.h"
 #include "graphics/WindowCapture.h"
 #include "graphics/ZoomedPicture.h"
 #include "platform/Desktop.h"
@@ -21,7 +22,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QThread>
@@ -188,30 +188,19 @@ void TForm1::SaveViewport1Click()
     const QString path = dialog.selectedFiles().constFirst();
     m_saveFolder = QFileInfo(path).absolutePath();
 
-    // Written beside the chosen name and put in its place only when whole: a failed write
-    // leaves an existing file as it was and no half-written one.
-    QSaveFile file(path);
-    QString error;
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("Cannot create file \"%1\". %2")
-                    .arg(QDir::toNativeSeparators(path), file.errorString());
-    } else {
-        const bool written = pasted
-                                 ? WriteBmp24(
-                                       file, size,
-                                       [&picture, zoom](int firstRow, QImage &band) {
-                                           return RenderZoomedRows(picture, zoom, firstRow, band);
-                                       },
-                                       &error)
-                                 : WriteBmp24(file, picture, &error);
-        if (written && file.commit())
-            return;
-        if (written)
-            error = QStringLiteral("Cannot write file \"%1\". %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString());
-        file.cancelWriting();
-    }
-    showErrorBox(this, error);
+    const std::optional<QString> error =
+        writeWholeFile(path, [&](QIODevice &file, QString *reason) {
+            if (!pasted)
+                return WriteBmp24(file, picture, reason);
+            return WriteBmp24(
+                file, size,
+                [&picture, zoom](int firstRow, QImage &band) {
+                    return RenderZoomedRows(picture, zoom, firstRow, band);
+                },
+                reason);
+        });
+    if (error)
+        showErrorBox(this, *error);
 }
 
 void TForm1::CopyViewportToClipboard()

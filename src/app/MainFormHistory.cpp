@@ -6,7 +6,9 @@
 #include "app/MainForm.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/NewScrollBox.h"
+#include "codecs/BmpWriter.h"
 #include "controls/StatusBar.h"
+#include "files/WholeFile.h"
 #include "history/TempFileNames.h"
 
 #include <QAction>
@@ -55,6 +57,7 @@ void TForm1::RebuildHistory()
         m_history.Entries.push_back(record);
         lbHistory->addItem(entryText(record.FileName));
     }
+    m_history.publishPictures();
     // Large pictures take long to decode: their thumbnails are made on a worker while the
     // window shows, each entry showing its background until its thumbnail is there.
     QStringList pictures;
@@ -87,6 +90,14 @@ void TForm1::lbHistoryClick()
     m_state.historyIndex = lbHistory->currentRow();
     lblHistoryItemIndex->setText(QString::number(m_state.historyIndex));
 
+    // An entry whose file is gone leaves the view as it is: switching to its source would show
+    // whatever picture that source held last.
+    if (const TLBRecord *record = selectedRecord(); record && !QFile::exists(record->FileName)) {
+        StatusBar1->setPanelText(
+            1, QStringLiteral("File not found: \"%1\"").arg(record->FileName));
+        return;
+    }
+
     // The view is hidden while the picture changes, and the entry's scroll position is put back
     // once it shows again at its new size.
     PaintBox1->hide();
@@ -109,8 +120,6 @@ void TForm1::lbHistoryClick()
         return;
     shown = record;
     const QString path = record->FileName;
-    if (!QFile::exists(path))
-        return;
     if (isTemporaryPicture(path)) {
         showPastedFile(path);
         SetZoom(record->Zoom, m_state.historyIndex);
@@ -131,9 +140,14 @@ std::optional<QString> TForm1::AddToHistory(const QImage &bitmap, const QString 
         path = MakeTempFileName(QLatin1String(kTempPictureEnding));
         if (path.isEmpty())
             return QStringLiteral("Cannot make a file for the picture in %1.").arg(TempFolder());
+        if (std::optional<QString> error = writeWholeFile(path, [&bitmap](QIODevice &file,
+                                                                          QString *reason) {
+                return WriteBmp24(file, bitmap, reason);
+            })) {
+            QFile::remove(path); // the empty file its name was reserved with
+            return error;
+        }
         m_history.TempFiles << path;
-        if (!bitmap.save(path, "BMP"))
-            return QStringLiteral("Cannot write the picture to %1.").arg(path);
         FSourceBitmap = bitmap;
         m_pastedFile = loadedFileOf(path);
         StatusBar1->setPanelText(1, QStringLiteral("Clipboard image"));
@@ -141,11 +155,15 @@ std::optional<QString> TForm1::AddToHistory(const QImage &bitmap, const QString 
         StatusBar1->setPanelText(1, QStringLiteral("File: \"%1\"").arg(path));
     }
     const TLBRecord record{path, 100, 0, 0};
-    if (std::optional<QString> error = makeThumbnailFor(bitmap, path))
+    if (std::optional<QString> error = makeThumbnailFor(bitmap, path)) {
+        // No entry lists the picture written above: it goes, as if never pasted.
+        m_history.releasePictures({path});
         return error;
+    }
     m_history.Entries.push_back(record);
     lbHistory->addItem(entryText(path));
     AddRecordDetails(m_history.RecordDetails, record);
+    m_history.publishPictures();
     selectHistoryRow(lbHistory->count() - 1);
     updateActions(); // the history column shows in window mode once it lists something
     lbHistoryClick();
@@ -163,12 +181,14 @@ void TForm1::Removefromhistory1Click()
     const int index = lbHistory->currentRow();
     if (index < 0 || index >= int(m_history.Entries.size()))
         return;
-    forgetThumbnailOf(m_history.Entries[size_t(index)].FileName);
+    const QString path = m_history.Entries[size_t(index)].FileName;
+    forgetThumbnailOf(path);
     m_history.Entries.erase(m_history.Entries.begin() + index);
     {
         const QSignalBlocker quiet(lbHistory);
         delete lbHistory->takeItem(index);
     }
+    m_history.releasePictures({path});
     selectHistoryRow(-1);
     updateActions();
 }
@@ -184,18 +204,24 @@ void TForm1::Clearhistory1Click()
         return;
     lbHistory->hide();
     const auto showAgain = qScopeGuard([this] { lbHistory->show(); });
+    // This run's pictures, listed or not, and the kept pictures of earlier runs that the
+    // cleared entries list.
     for (const QString &path : std::as_const(m_history.TempFiles)) {
         if (QFile::exists(path))
             QFile::remove(path);
     }
     m_history.TempFiles.clear();
-    for (const TLBRecord &record : m_history.Entries)
+    QStringList removed;
+    for (const TLBRecord &record : m_history.Entries) {
         forgetThumbnailOf(record.FileName);
+        removed << record.FileName;
+    }
     m_history.Entries.clear();
     {
         const QSignalBlocker quiet(lbHistory);
         lbHistory->clear();
     }
+    m_history.releasePictures(removed);
     actPasteImageUpdate();
     updateActions();
 }

@@ -10,6 +10,7 @@
 #include "controls/WindowTimer.h"
 #include "dialogs/ErrorBox.h"
 #include "dialogs/InputQuery.h"
+#include "history/StoredHistoryMerge.h"
 #include "magnifier/ZoomSteps.h"
 #include "view/LiveDesktopView.h"
 
@@ -127,14 +128,28 @@ void TForm1::registerStoredProperties()
             Timer1->setInterval(static_cast<std::uint32_t>(period));
             return true;
         });
-    s.addList(
-        QStringLiteral("RecordDetails.Strings"), [this] { return m_history.RecordDetails; },
+    // The history and its lines merge with what another instance may have stored meanwhile.
+    s.addMergedList(
+        QStringLiteral("RecordDetails.Strings"),
+        [this](const QStringList &stored) {
+            QStringList lines = MergeStoredRecordDetails(m_history.RecordDetails, stored);
+            CleanupInvalidRecordDetails(lines);
+            return lines;
+        },
         [this](const QStringList &lines) { m_history.RecordDetails = lines; });
     addBounded("lbHistory.ItemHeight", m_state.historyItemHeight, 1, kLargestHistoryRow);
     addFlag("MinimizetoTray1.Checked", m_state.closeToTray, false);
-    s.addList(
-        QStringLiteral("lbHistory.Items"), [this] { return itemTexts(*lbHistory); },
+    s.addMergedList(
+        QStringLiteral("lbHistory.Items"),
+        [this](const QStringList &stored) {
+            if (!SaveHistory1->isChecked())
+                return QStringList();
+            m_history.StoredEntries =
+                MergeStoredHistory(itemTexts(*lbHistory), m_history.StoredEntries, stored);
+            return m_history.StoredEntries;
+        },
         [this](const QStringList &lines) {
+            m_history.StoredEntries = lines;
             const QSignalBlocker quiet(lbHistory); // rebuilt and shown after the restore
             lbHistory->clear();
             lbHistory->addItems(lines);
@@ -158,6 +173,12 @@ void TForm1::JvFormStorage1RestorePlacement()
     updateActions();
     ViewStatusBar1Click();
     RebuildHistory();
+    // Pictures that no entry lists any more (a paste cut short by a kill, the entries of a
+    // history another instance ended without) go once they are old enough to be nobody's.
+    QStringList stored;
+    for (const QString &text : std::as_const(m_history.StoredEntries))
+        stored << text.mid(1);
+    m_history.removeOrphanedPictures(stored);
 
     const int selected = m_state.historyIndex;
     if (selected <= lbHistory->count()) {

@@ -35,7 +35,7 @@ bool writeAll(QIODevice &out, const char *data, qint64 length, QString *error)
     if (out.write(data, length) == length)
         return true;
     if (error)
-        *error = QStringLiteral("The bitmap could not be written: %1").arg(out.errorString());
+        *error = out.errorString();
     return false;
 }
 

@@ -29,7 +29,8 @@ qint64 Bmp24FileSize(QSize size);
 // `size`, asking `rows` for it band by band from the bottom, so that a picture far larger than
 // memory allows is written in pieces of a few megabytes. An empty size writes an empty bitmap.
 // False with a message in `error` when the size cannot be a BMP, a band cannot be had or the
-// device refuses a write.
+// device refuses a write (then the device's own reason). A full disk shows only as a refused
+// write when `out` is unbuffered: writeWholeFile gives such a device.
 bool WriteBmp24(QIODevice &out, QSize size, const BmpRowSource &rows, QString *error);
 
 // The same for a picture held whole.

@@ -2,9 +2,73 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/HistoryFiles.h"
 
+#include "history/TempFileNames.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 
 namespace lupora {
+
+QString HistoryFiles::tempFolder() const
+{
+    return QDir::cleanPath(m_tempFolder.isEmpty() ? TempFolder() : m_tempFolder);
+}
+
+bool HistoryFiles::isOwnTemporaryPicture(const QString &path) const
+{
+    return isTemporaryPicture(path) &&
+           QDir::cleanPath(QFileInfo(path).absolutePath()) == tempFolder();
+}
+
+bool HistoryFiles::publishPictures()
+{
+    QStringList pictures;
+    for (const TLBRecord &record : Entries) {
+        if (isOwnTemporaryPicture(record.FileName))
+            pictures << record.FileName;
+    }
+    pictures.removeDuplicates();
+    return m_claims.publish(pictures);
+}
+
+void HistoryFiles::releasePictures(const QStringList &removed)
+{
+    publishPictures();
+    QSet<QString> listed = m_claims.claimedByOthers();
+    for (const TLBRecord &record : Entries)
+        listed.insert(record.FileName);
+    for (const QString &path : removed) {
+        if (!isOwnTemporaryPicture(path) || listed.contains(path))
+            continue;
+        QFile::remove(path);
+        TempFiles.removeAll(path);
+    }
+}
+
+int HistoryFiles::removeOrphanedPictures(const QStringList &stored, const QDateTime &now)
+{
+    QSet<QString> listed = m_claims.claimedByOthers();
+    for (const QString &path : stored)
+        listed.insert(QDir::cleanPath(path));
+    for (const TLBRecord &record : Entries)
+        listed.insert(QDir::cleanPath(record.FileName));
+    const QDir folder(tempFolder());
+    const QDateTime oldest = now.addSecs(-kOrphanAgeSeconds);
+    int removed = 0;
+    const QFileInfoList pictures =
+        folder.entryInfoList({QLatin1Char('*') + QLatin1StringView(kTempPictureEnding)},
+                             QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+    for (const QFileInfo &picture : pictures) {
+        if (listed.contains(QDir::cleanPath(picture.absoluteFilePath())) ||
+            picture.lastModified() >= oldest)
+            continue;
+        if (QFile::remove(picture.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
+}
 
 void HistoryFiles::removeAtShutDown(bool keepPictures)
 {

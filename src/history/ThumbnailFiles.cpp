@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/ThumbnailFiles.h"
 
+#include "codecs/BmpWriter.h"
 #include "codecs/PictureDecoder.h"
+#include "files/WholeFile.h"
 #include "graphics/NearestStretcher.h"
 #include "history/TempFileNames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 
 #include <algorithm>
 #include <cstdlib>
@@ -97,22 +98,9 @@ std::optional<QString> SaveThumbnail(const QImage &bitmap, const QString &thumbn
         bitmap.depth() == 32 ? bitmap : bitmap.convertToFormat(QImage::Format_RGB32);
     NearestStretcher().stretch(source, thumbnail);
 
-    QFile file(thumbnailPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QStringLiteral("Cannot write the thumbnail %1: %2")
-            .arg(thumbnailPath, file.errorString());
-    // Qt writes an image without alpha as a 24-bit BMP.
-    QImageWriter writer(&file, "BMP");
-    const bool written = writer.write(thumbnail);
-    const bool flushed = file.flush();
-    file.close();
-    if (!written)
-        return QStringLiteral("Cannot write the thumbnail %1: %2")
-            .arg(thumbnailPath, writer.errorString());
-    if (!flushed || file.error() != QFileDevice::NoError)
-        return QStringLiteral("Cannot write the thumbnail %1: %2")
-            .arg(thumbnailPath, file.errorString());
-    return std::nullopt;
+    return writeWholeFile(thumbnailPath, [&thumbnail](QIODevice &file, QString *reason) {
+        return WriteBmp24(file, thumbnail, reason);
+    });
 }
 
 ThumbnailSource LoadImageForThumbnail(const QString &path)

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <algorithm>
 #include <utility>
@@ -19,6 +20,8 @@ namespace {
 
 const QString kFormVersion = QStringLiteral("FormVersion");
 const QString kCount = QStringLiteral("Count");
+// How long a save waits for another instance's save of the same file.
+constexpr int kSaveLockWaitMs = 2000;
 
 QString itemKey(qsizetype index)
 {
@@ -98,7 +101,15 @@ void FormStorage::addText(const QString &storedProp, std::function<QString()> ge
 void FormStorage::addList(const QString &storedProp, std::function<QStringList()> get,
                           std::function<void(const QStringList &)> set)
 {
-    add(storedProp, ListBinding{std::move(get), std::move(set)});
+    add(storedProp, ListBinding{[get = std::move(get)](const QStringList &) { return get(); },
+                                std::move(set)});
+}
+
+void FormStorage::addMergedList(const QString &storedProp,
+                                std::function<QStringList(const QStringList &stored)> merge,
+                                std::function<void(const QStringList &)> set)
+{
+    add(storedProp, ListBinding{std::move(merge), std::move(set)});
 }
 
 QString FormStorage::listSection(const StoredProperty &property) const
@@ -146,22 +157,29 @@ void FormStorage::applyProperties(const IniFile &ini)
     }
 }
 
-void FormStorage::readList(const IniFile &ini, const StoredProperty &property,
-                           const ListBinding &binding)
+std::optional<QStringList> FormStorage::storedList(const IniFile &ini,
+                                                  const StoredProperty &property) const
 {
     const QString subsection = listSection(property);
     const qint64 count =
         decodeInteger(ini.readString(subsection, kCount, QStringLiteral("0")).trimmed())
             .value_or(0);
     if (count < 1)
-        return;
+        return std::nullopt;
     const qsizetype lines =
         qsizetype(std::min<qint64>(count, ini.keyCount(subsection) + kListCountSlack));
     QStringList list;
     list.reserve(lines);
     for (qsizetype i = 0; i < lines; ++i)
         list.append(ini.readString(subsection, itemKey(i), QString()));
-    binding.set(list);
+    return list;
+}
+
+void FormStorage::readList(const IniFile &ini, const StoredProperty &property,
+                           const ListBinding &binding)
+{
+    if (std::optional<QStringList> list = storedList(ini, property))
+        binding.set(*list);
 }
 
 std::optional<QString> FormStorage::saveSection()
@@ -170,6 +188,11 @@ std::optional<QString> FormStorage::saveSection()
         return std::nullopt;
     if (onSavePlacement)
         onSavePlacement();
+    // Another instance may be saving the same file: one reads, merges and writes at a time, so
+    // that neither writes over what the other has just stored. A lock that cannot be had (a
+    // folder not made yet, an instance that hangs) does not stop the save.
+    QLockFile lock(m_iniFilePath + QStringLiteral(".lock"));
+    lock.tryLock(kSaveLockWaitMs);
     IniFile ini(m_iniFilePath);
     // Saving over a file that exists but could not be read would throw its contents away.
     if (ini.load() != IniFile::LoadResult::Loaded)
@@ -197,9 +220,9 @@ void FormStorage::writeProperties(IniFile &ini)
 void FormStorage::writeList(IniFile &ini, const StoredProperty &property,
                             const ListBinding &binding)
 {
+    const QStringList list = binding.get(storedList(ini, property).value_or(QStringList()));
     const QString subsection = listSection(property);
     ini.eraseSection(subsection);
-    const QStringList list = binding.get();
     if (list.isEmpty())
         return;
     ini.writeString(subsection, kCount, QString::number(list.size()));

@@ -62,6 +62,11 @@ public:
     // "Count" leaves the list as it is.
     void addList(const QString &storedProp, std::function<QStringList()> get,
                  std::function<void(const QStringList &)> set);
+    // A list that another instance may have stored meanwhile: each save hands `merge` the
+    // lines the file holds at that moment (empty when none) and writes what it returns.
+    void addMergedList(const QString &storedProp,
+                       std::function<QStringList(const QStringList &stored)> merge,
+                       std::function<void(const QStringList &)> set);
 
     // The window's before-save step: runs before any value is written.
     std::function<void()> onSavePlacement;
@@ -96,7 +101,8 @@ private:
     };
     struct ListBinding
     {
-        std::function<QStringList()> get;
+        // Given the lines the file holds now.
+        std::function<QStringList(const QStringList &stored)> get;
         std::function<void(const QStringList &)> set;
     };
     struct StoredProperty
@@ -108,6 +114,8 @@ private:
     void add(const QString &storedProp, std::variant<ScalarBinding, ListBinding> binding);
     QString listSection(const StoredProperty &property) const;
     void applyProperties(const IniFile &ini);
+    std::optional<QStringList> storedList(const IniFile &ini,
+                                          const StoredProperty &property) const;
     void readList(const IniFile &ini, const StoredProperty &property, const ListBinding &binding);
     void writeProperties(IniFile &ini);
     void writeList(IniFile &ini, const StoredProperty &property, const ListBinding &binding);

@@ -2,16 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/IniFile.h"
 
+#include "files/WholeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace lupora {
@@ -94,29 +92,6 @@ bool makePrivateDirectories(const QString &path)
         return true;
     return makePrivateDirectories(directory.absolutePath()) &&
            QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-// The permissions of the file a save replaces (behind a symbolic link, its target's).
-std::optional<mode_t> permissionsOf(const QString &path)
-{
-    struct stat status = {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return std::nullopt;
-    return status.st_mode & ALLPERMS;
-}
-
-// Syncs the directory that holds the file (behind a symbolic link, its target's), so that the
-// rename which replaced the file survives a crash as well as its contents do.
-bool syncDirectoryOf(const QString &path)
-{
-    const QString directory = QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath();
-    const int descriptor =
-        ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    const bool synced = ::fsync(descriptor) == 0;
-    ::close(descriptor);
-    return synced;
 }
 
 } // namespace
@@ -298,18 +273,7 @@ bool IniFile::save() const
     }
     if (!makePrivateDirectories(QFileInfo(m_path).absolutePath()))
         return false;
-    // QSaveFile gives the new file the old one's permissions but makes a read-only file
-    // writable, so they are set here exactly.
-    const std::optional<mode_t> permissions = permissionsOf(m_path);
-    // Unbuffered, so that a short write (a full disk) shows in write()'s result; QSaveFile
-    // would commit a buffered one that failed only while being flushed. It also ignores a
-    // failed sync, where a full disk may show first, so the data is synced and checked here.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        (permissions && ::fchmod(file.handle(), *permissions) != 0) ||
-        file.write(contents) != contents.size() || ::fsync(file.handle()) != 0)
-        return false; // the destructor discards the unfinished temporary file
-    return file.commit() && syncDirectoryOf(m_path);
+    return !writeWholeFile(m_path, contents).has_value();
 }
 
 } // namespace lupora

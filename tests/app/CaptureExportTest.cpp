@@ -6,6 +6,7 @@
 #include "FakeDesktopFixture.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "graphics/ZoomedPicture.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFileDialog>
 #include <QListWidget>
@@ -124,6 +125,13 @@ class CaptureExportTest : public FakeDesktopFixture
     }
 
 private slots:
+    void initTestCase()
+    {
+        // Pasted pictures are kept in the cache folder: never the real one.
+        static QTemporaryDir suiteCache;
+        qputenv("XDG_CACHE_HOME", suiteCache.path().toUtf8());
+    }
+
     void pasteFromListsTheWindowsFrontToBackAnewAtEachOpening()
     {
         h->show();
@@ -274,6 +282,37 @@ private slots:
         QVERIFY2(message.contains(QStringLiteral("taken.bmp")), qPrintable(message));
         QVERIFY(QFileInfo(path).isDir());
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A picture smaller than a file's write buffer fails only when the buffer is flushed: the
+    // fault once reported success, left an empty file and lost the one it replaced.
+    void aFullDiskKeepsTheReplacedFileAndTellsWhy()
+    {
+        h->show();
+        pasteArea(QRect(10, 20, 40, 30));
+        const QString folder = m_files.filePath(QStringLiteral("full disk"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/kept.bmp");
+        const QByteArray old(2000, 'o');
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(old), old.size());
+        }
+        QString message;
+        readNextErrorBox(&message);
+        chooseFileInNextSaveDialog(path);
+        {
+            const FileSizeLimit diskFull(1024);
+            h->find("SaveViewport1")->trigger();
+        }
+        QVERIFY2(message.contains(QStringLiteral("kept.bmp")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("File too large")), qPrintable(message));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("kept.bmp")});
     }
 };
 

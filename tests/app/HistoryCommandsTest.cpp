@@ -10,6 +10,8 @@
 #include "controls/NewScrollBox.h"
 #include "graphics/ZoomedPicture.h"
 #include "history/TempFileNames.h"
+#include "platform/fake/FakeDesktop.h"
+#include "support/FileSizeLimit.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -377,13 +379,14 @@ private slots:
         QVERIFY(!h->find("Removefromhistory1")->isEnabled());
         QVERIFY(h->find("Clearhistory1")->isEnabled());
 
-        // A removed pasted entry keeps its file until the history is cleared.
+        // A removed pasted entry takes its private file along; an opened file is never deleted.
         history()->setCurrentRow(1);
+        emit popup->aboutToShow();
         h->find("Removefromhistory1")->trigger();
-        QVERIFY(QFile::exists(pasted));
-        QVERIFY(!clearHistory(QMessageBox::No));
+        QCOMPARE(entryPaths(), QStringList{files[0]});
         QVERIFY(!QFile::exists(pasted));
-        QVERIFY(QFile::exists(files[0])); // an opened file is never deleted
+        QVERIFY(!clearHistory(QMessageBox::No));
+        QVERIFY(QFile::exists(files[0]));
         emit popup->aboutToShow();
         QVERIFY(!h->find("Removefromhistory1")->isEnabled());
         QVERIFY(!h->find("Clearhistory1")->isEnabled());
@@ -510,6 +513,116 @@ private slots:
                      QStringLiteral("%1,Z=400,H=%2,V=%3\n").arg(first).arg(kept.x()).arg(kept.y())),
                  qPrintable(ini));
         QVERIFY2(ini.contains(second + QStringLiteral(",Z=100,H=0,V=0\n")), qPrintable(ini));
+    }
+
+    void aPasteIntoAFullCacheFolderTellsAndAddsNothing()
+    {
+        start();
+        QString message;
+        const QPointer<QTimer> reader = readNextErrorBox(&message);
+        {
+            // The picture's file is smaller than a write buffer, so only its flush fails.
+            const FileSizeLimit diskFull(1024);
+            pasteImage(numberedPicture(40, 30));
+        }
+        QVERIFY(answered(reader));
+        delete reader.data();
+        QVERIFY2(message.contains(QStringLiteral("File too large")), qPrintable(message));
+        QCOMPARE(history()->count(), 0);
+        QVERIFY(temporaryPictures().isEmpty());
+        h->form().close();
+        QVERIFY2(!h->readIni().contains(QLatin1String(kTempPictureEnding)),
+                 qPrintable(h->readIni()));
+    }
+
+    void anEntryWhoseFileIsGoneKeepsTheViewAndSaysSo()
+    {
+        start();
+        pasteImage(numberedPicture(30, 30, 2));
+        const QString gone = writePicture("gone.png", numberedPicture(20, 20));
+        const QString shown = writePicture("shown.png", numberedPicture(20, 20, 1));
+        openFiles({gone, shown});
+        const QImage before = h->form().viewBitmap();
+        QVERIFY(QFile::remove(gone));
+        history()->setCurrentRow(1);
+        QCOMPARE(h->form().viewBitmap(), before);
+        QVERIFY(toggle("btnOpenFile")->isDown());
+        QCOMPARE(statusBar()->panelText(1), QStringLiteral("File not found: \"%1\"").arg(gone));
+    }
+
+    // Pictures kept from an earlier run go with their entries, unless an entry still lists
+    // them; a file of the user's that merely has the same ending is never ours to delete.
+    void removedEntriesTakeTheirKeptPicturesAlong()
+    {
+        start();
+        const QString kept = TempFolder() + QStringLiteral("/TMPkept01") + kTempPictureEnding;
+        const QString other = TempFolder() + QStringLiteral("/TMPkept02") + kTempPictureEnding;
+        const QString users = writePicture(QStringLiteral("mine") + kTempPictureEnding,
+                                           numberedPicture(8, 8));
+        for (const QString &path : {kept, other})
+            QVERIFY(numberedPicture(8, 8).save(path, "BMP"));
+        h->destroy();
+        h = std::make_unique<MainFormHarness>(
+            std::make_unique<FakeDesktop>(FakeDesktop::testPattern(kDesktopSize)));
+        h->writeIni(settingsListing(true, {kept, kept, other, users}, {}, 0));
+        h->show();
+        QCOMPARE(history()->count(), 4);
+
+        const auto removeFirst = [this] {
+            history()->setCurrentRow(0);
+            emit h->find<QMenu>("PopupMenu1")->aboutToShow();
+            h->find("Removefromhistory1")->trigger();
+        };
+        removeFirst();
+        QCOMPARE(history()->count(), 3);
+        QVERIFY(QFile::exists(kept)); // the next entry lists it too
+        removeFirst();
+        QVERIFY(!QFile::exists(kept));
+
+        QVERIFY(!clearHistory(QMessageBox::No));
+        QVERIFY(!QFile::exists(other));
+        QVERIFY(QFile::exists(users));
+    }
+
+    // Two instances on one settings file and cache folder: whichever ends last keeps the
+    // other's entries, and neither deletes a picture the other still lists.
+    void twoInstancesKeepEachOthersEntriesAndPictures()
+    {
+        start();
+        pasteImage(numberedPicture(8, 8, 1));
+        const QString stored = entryPaths().constFirst();
+        h->form().close();
+        const auto instance = [this] {
+            auto form = std::make_unique<TForm1>(
+                std::make_unique<FakeDesktop>(FakeDesktop::testPattern(kDesktopSize)),
+                h->iniPath());
+            form->show();
+            return form;
+        };
+        const auto paste = [](TForm1 &form, const QImage &picture) {
+            form.findChild<QListWidget *>(QStringLiteral("lbHistory"))->setCurrentRow(-1);
+            QGuiApplication::clipboard()->setImage(picture);
+            form.findChild<QAction *>(QStringLiteral("actPasteImage"))->trigger();
+            const auto *list = form.findChild<QListWidget *>(QStringLiteral("lbHistory"));
+            return list->item(list->count() - 1)->text().mid(1);
+        };
+        std::unique_ptr<TForm1> first = instance();
+        std::unique_ptr<TForm1> second = instance();
+        QCOMPARE(second->findChild<QListWidget *>(QStringLiteral("lbHistory"))->count(), 1);
+        const QString firstsPaste = paste(*first, numberedPicture(8, 8, 2));
+        paste(*second, numberedPicture(8, 8, 3));
+
+        // The second clears its list: the first still lists the stored picture.
+        emit second->findChild<QMenu *>(QStringLiteral("PopupMenu1"))->aboutToShow();
+        second->findChild<QAction *>(QStringLiteral("Clearhistory1"))->trigger();
+        QVERIFY(QFile::exists(stored));
+
+        // The first ends first; the second, ending last, keeps what the first added.
+        first->close();
+        second->close();
+        const QString ini = h->readIni();
+        QVERIFY2(ini.contains(QStringLiteral("=~") + firstsPaste), qPrintable(ini));
+        QVERIFY(QFile::exists(firstsPaste));
     }
 };
 
