@@ -4,9 +4,9 @@
 // The history list: its entries rebuilt from the settings, and showing the selected entry's
 // picture at the zoom and scroll position it had.
 #include "app/MainForm.h"
+#include "codecs/BmpWriter.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/NewScrollBox.h"
-#include "codecs/BmpWriter.h"
 #include "controls/StatusBar.h"
 #include "files/WholeFile.h"
 #include "history/TempFileNames.h"
@@ -93,8 +93,7 @@ void TForm1::lbHistoryClick()
     // An entry whose file is gone leaves the view as it is: switching to its source would show
     // whatever picture that source held last.
     if (const TLBRecord *record = selectedRecord(); record && !QFile::exists(record->FileName)) {
-        StatusBar1->setPanelText(
-            1, QStringLiteral("File not found: \"%1\"").arg(record->FileName));
+        StatusBar1->setPanelText(1, QStringLiteral("File not found: \"%1\"").arg(record->FileName));
         return;
     }
 
@@ -140,10 +139,10 @@ std::optional<QString> TForm1::AddToHistory(const QImage &bitmap, const QString 
         path = MakeTempFileName(QLatin1String(kTempPictureEnding));
         if (path.isEmpty())
             return QStringLiteral("Cannot make a file for the picture in %1.").arg(TempFolder());
-        if (std::optional<QString> error = writeWholeFile(path, [&bitmap](QIODevice &file,
-                                                                          QString *reason) {
-                return WriteBmp24(file, bitmap, reason);
-            })) {
+        if (std::optional<QString> error =
+                writeWholeFile(path, [&bitmap](QIODevice &file, QString *reason) {
+                    return WriteBmp24(file, bitmap, reason);
+                })) {
             QFile::remove(path); // the empty file its name was reserved with
             return error;
         }

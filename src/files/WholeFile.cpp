@@ -107,8 +107,8 @@ std::optional<QString> writeWholeFile(const QString &path, const FileContentWrit
     if (!file.commit())
         return failure(path, file.errorString());
     if (!syncFolderOf(path))
-        return failure(path, QStringLiteral("its folder could not be synced: %1")
-                                 .arg(lastSystemError()));
+        return failure(path,
+                       QStringLiteral("its folder could not be synced: %1").arg(lastSystemError()));
     return std::nullopt;
 }
 

@@ -54,8 +54,8 @@ bool PictureClaims::publish(const QStringList &pictures)
             return false;
         // The lock comes first: a list whose lock is not held yet would count as an ended
         // instance's and be deleted by another one's look.
-        const QString path = QDir(m_folder).filePath(
-            QLatin1StringView(kListPrefix) + QUuid::createUuid().toString(QUuid::Id128));
+        const QString path = QDir(m_folder).filePath(QLatin1StringView(kListPrefix) +
+                                                     QUuid::createUuid().toString(QUuid::Id128));
         std::unique_ptr<QLockFile> lock = lockOf(path);
         if (!lock->tryLock(0))
             return false;
@@ -72,9 +72,8 @@ QSet<QString> PictureClaims::claimedByOthers() const
 {
     QSet<QString> claimed;
     const QDir folder(m_folder);
-    const QStringList names =
-        folder.entryList({QLatin1StringView(kListPrefix) + QLatin1Char('*')},
-                         QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+    const QStringList names = folder.entryList({QLatin1StringView(kListPrefix) + QLatin1Char('*')},
+                                               QDir::Files | QDir::NoSymLinks | QDir::Hidden);
     for (const QString &name : names) {
         // Locks, and the unfinished copies a list is written through, are no lists.
         if (name.size() != qsizetype(sizeof kListPrefix) - 1 + kIdLength)

@@ -34,9 +34,8 @@ QStringList MergeStoredRecordDetails(const QStringList &mine, const QStringList 
     QStringList merged = mine;
     for (const QString &line : storedNow) {
         const qsizetype separator = line.indexOf(kZoomSeparator);
-        const bool held = separator < 0
-                              ? merged.contains(line)
-                              : FindRecordDetailsLine(merged, line.first(separator)) >= 0;
+        const bool held = separator < 0 ? merged.contains(line)
+                                        : FindRecordDetailsLine(merged, line.first(separator)) >= 0;
         if (!held)
             merged << line;
     }

@@ -101,8 +101,8 @@ void FormStorage::addText(const QString &storedProp, std::function<QString()> ge
 void FormStorage::addList(const QString &storedProp, std::function<QStringList()> get,
                           std::function<void(const QStringList &)> set)
 {
-    add(storedProp, ListBinding{[get = std::move(get)](const QStringList &) { return get(); },
-                                std::move(set)});
+    add(storedProp,
+        ListBinding{[get = std::move(get)](const QStringList &) { return get(); }, std::move(set)});
 }
 
 void FormStorage::addMergedList(const QString &storedProp,
@@ -158,7 +158,7 @@ void FormStorage::applyProperties(const IniFile &ini)
 }
 
 std::optional<QStringList> FormStorage::storedList(const IniFile &ini,
-                                                  const StoredProperty &property) const
+                                                   const StoredProperty &property) const
 {
     const QString subsection = listSection(property);
     const qint64 count =

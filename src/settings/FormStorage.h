@@ -114,8 +114,7 @@ private:
     void add(const QString &storedProp, std::variant<ScalarBinding, ListBinding> binding);
     QString listSection(const StoredProperty &property) const;
     void applyProperties(const IniFile &ini);
-    std::optional<QStringList> storedList(const IniFile &ini,
-                                          const StoredProperty &property) const;
+    std::optional<QStringList> storedList(const IniFile &ini, const StoredProperty &property) const;
     void readList(const IniFile &ini, const StoredProperty &property, const ListBinding &binding);
     void writeProperties(IniFile &ini);
     void writeList(IniFile &ini, const StoredProperty &property, const ListBinding &binding);

@@ -557,8 +557,8 @@ private slots:
         start();
         const QString kept = TempFolder() + QStringLiteral("/TMPkept01") + kTempPictureEnding;
         const QString other = TempFolder() + QStringLiteral("/TMPkept02") + kTempPictureEnding;
-        const QString users = writePicture(QStringLiteral("mine") + kTempPictureEnding,
-                                           numberedPicture(8, 8));
+        const QString users =
+            writePicture(QStringLiteral("mine") + kTempPictureEnding, numberedPicture(8, 8));
         for (const QString &path : {kept, other})
             QVERIFY(numberedPicture(8, 8).save(path, "BMP"));
         h->destroy();

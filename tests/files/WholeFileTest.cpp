@@ -45,7 +45,7 @@ struct FailureCase
 {
     const char *name;
     bool fileExists;
-    bool diskFull;  // else the content's writer fails
+    bool diskFull; // else the content's writer fails
     const char *reason;
 };
 
@@ -97,8 +97,8 @@ TEST(WholeFile, ReplacesAFileKeepingItsPermissionsAndALinkToIt)
     const QString target = dir.filePath(QStringLiteral("target.ini"));
     const QString link = dir.filePath(QStringLiteral("link.ini"));
     writeFile(target, kOld);
-    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner |
-                                                  QFile::ReadGroup));
+    ASSERT_TRUE(
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     ASSERT_TRUE(QFile::link(target, link));
 
     EXPECT_EQ(writeWholeFile(link, kNew), std::nullopt);

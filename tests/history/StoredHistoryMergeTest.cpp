@@ -35,10 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"~a"},
                     {"~a", "~theirs1", "~theirs2"},
                     {"~a", "~mine", "~theirs1", "~theirs2"}},
-        HistoryCase{"an_entry_removed_here_stays_removed", {"~b"}, {"~a", "~b"}, {"~a", "~b"},
-                    {"~b"}},
-        HistoryCase{"an_entry_both_hold_is_listed_once", {"~a", "~c"}, {"~a"}, {"~c", "~a"},
-                    {"~a", "~c"}},
+        HistoryCase{
+            "an_entry_removed_here_stays_removed", {"~b"}, {"~a", "~b"}, {"~a", "~b"}, {"~b"}},
+        HistoryCase{
+            "an_entry_both_hold_is_listed_once", {"~a", "~c"}, {"~a"}, {"~c", "~a"}, {"~a", "~c"}},
         HistoryCase{"the_other_cleared_its_list", {"~a"}, {"~a"}, {}, {"~a"}}),
     [](const auto &info) { return std::string(info.param.name); });
 

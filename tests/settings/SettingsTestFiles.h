@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/FileSizeLimit.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-
-#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
