@@ -12,9 +12,10 @@ bool explainWaylandLimit(QWidget *window)
         return false;
     auto *note = new QMessageBox(
         QMessageBox::Information, QStringLiteral("Lupora"),
-        QStringLiteral("This is a Wayland session. Lupora sees the screen through XWayland, so it "
-                       "can magnify only the windows of X11 programs; other windows show as "
-                       "black."),
+        QStringLiteral("This is a Wayland session. Lupora sees the screen through XWayland, which "
+                       "cannot read it: the live view, Paste From... and the colour grab show "
+                       "black, even over X11 programs. Pictures from files and the clipboard "
+                       "work as usual."),
         QMessageBox::Ok, window);
     note->setObjectName(QStringLiteral("WaylandNotice"));
     note->setAttribute(Qt::WA_DeleteOnClose);

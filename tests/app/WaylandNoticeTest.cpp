@@ -12,7 +12,7 @@ class WaylandNoticeTest : public QObject
     Q_OBJECT
 
 private slots:
-    void onAWaylandSessionItSaysOnlyX11WindowsShow()
+    void onAWaylandSessionItSaysTheScreenReadsBlack()
     {
         qputenv("WAYLAND_DISPLAY", "wayland-0");
         QWidget window;
@@ -21,7 +21,7 @@ private slots:
         QVERIFY(note);
         QVERIFY(note->isVisible());
         QVERIFY(!note->isModal());
-        QVERIFY(note->text().contains(QStringLiteral("only the windows of X11 programs")));
+        QVERIFY(note->text().contains(QStringLiteral("cannot read it")));
     }
 
     void elsewhereItSaysNothing()
