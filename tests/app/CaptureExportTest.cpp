@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 
 namespace lupora {
 
@@ -150,6 +151,24 @@ private slots:
         emit fileMenu()->aboutToShow();
         QCOMPARE(pasteFromCaptions(),
                  (QStringList{QStringLiteral("Entire Desktop"), QStringLiteral("-")}));
+    }
+
+    void aLongTitleIsShortenedInItsMiddleAndShownWholeAsATip()
+    {
+        h->show();
+        const QString title =
+            QStringLiteral("start ") + QString(180, QLatin1Char('m')) + QStringLiteral(" end");
+        fake->fakeWindows().setWindows({fakeWindow(1, title, QRect(0, 0, 9, 9))});
+        emit fileMenu()->aboutToShow();
+        const QAction *item = pasteFrom()->actions().constLast();
+        QVERIFY2(item->text().startsWith(QLatin1String("start ")), qPrintable(item->text()));
+        QVERIFY(item->text().endsWith(QLatin1String(" end")));
+        QVERIFY(item->text().contains(QChar(0x2026)));
+        QCOMPARE(item->toolTip(), title);
+        QVERIFY(pasteFrom()->toolTipsVisible());
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        QVERIFY2(pasteFrom()->sizeHint().width() <= screen->availableGeometry().width() / 2,
+                 qPrintable(QString::number(pasteFrom()->sizeHint().width())));
     }
 
     void choosingAWindowPastesItsAreaOfTheScreenAsANewEntry()
