@@ -255,7 +255,13 @@ QSize TForm2::expectedFrameSize() const
     const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (framed != size() || !owner)
         return framed;
-    return size() + owner->frameGeometry().size() - owner->size();
+    // The owner's title bar and side borders; its bottom edge may carry a grip for resizing,
+    // which a dialog of fixed size lacks, so the side border stands for it.
+    const QRect outer = owner->frameGeometry();
+    const QRect inner = owner->geometry();
+    const int side = inner.left() - outer.left();
+    const int title = inner.top() - outer.top();
+    return size() + QSize(outer.width() - inner.width(), title + side);
 }
 
 ColorRef TForm2::selectedColor() const

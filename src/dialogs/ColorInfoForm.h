@@ -52,7 +52,7 @@ public:
     void showFavorite(const QString &name);
 
     // The dialog's size with its window frame, also before it shows: the window manager adds
-    // the frame only then, so until it has, the frame of the owner's window stands in for it
+    // the frame only then, so until it has, the owner's title bar and borders stand in for it
     // (one window manager draws both). Placing the dialog by its client size alone would put
     // it lower by half its title bar.
     QSize expectedFrameSize() const;

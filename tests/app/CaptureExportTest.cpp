@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScreen>
 
 namespace lupora {
 
@@ -166,8 +165,8 @@ private slots:
         QVERIFY(item->text().contains(QChar(0x2026)));
         QCOMPARE(item->toolTip(), title);
         QVERIFY(pasteFrom()->toolTipsVisible());
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        QVERIFY2(pasteFrom()->sizeHint().width() <= screen->availableGeometry().width() / 2,
+        constexpr int kNarrowMenu = 600; // the whole title would make it 1,400 pixels wide
+        QVERIFY2(pasteFrom()->sizeHint().width() <= kNarrowMenu,
                  qPrintable(QString::number(pasteFrom()->sizeHint().width())));
     }
 
