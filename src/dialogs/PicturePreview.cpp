@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -78,6 +79,12 @@ PicturePreview *PicturePreview::attachTo(QFileDialog &dialog)
     if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout()))
         grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
     connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreview::showFile);
+    // A name typed (or completed) in the name field chooses a file too, without making it the
+    // list's current one.
+    if (auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+        connect(name, &QLineEdit::textChanged, preview,
+                [preview, &dialog] { preview->showFile(dialog.selectedFiles().value(0)); });
+    }
     return preview;
 }
 

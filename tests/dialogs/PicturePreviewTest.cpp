@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,6 +111,13 @@ private slots:
             write(QStringLiteral("pointed.png"), writePng(filled(12, 8, qRgb(255, 0, 0)))));
         QVERIFY(shown.wait());
         QCOMPARE(preview->caption(), QStringLiteral("12 x 8"));
+
+        // A name typed in the name field is shown as well.
+        write(QStringLiteral("typed.png"), writePng(filled(7, 5, qRgb(255, 0, 0))));
+        dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+            ->setText(QStringLiteral("typed.png"));
+        QVERIFY(shown.wait());
+        QCOMPARE(preview->caption(), QStringLiteral("7 x 5"));
     }
 };
 
