@@ -47,6 +47,48 @@ QPixmap pin(bool pinned)
     return pixmap;
 }
 
+QPixmap priceTag()
+{
+    constexpr int size = 16;
+    QPixmap pixmap = canvas(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tag;
+    tag.moveTo(1.5, 8);
+    tag.lineTo(6, 2.5);
+    tag.lineTo(14.5, 2.5);
+    tag.lineTo(14.5, 13.5);
+    tag.lineTo(6, 13.5);
+    tag.closeSubpath();
+    p.setPen(QPen(QColor(0x80, 0x50, 0x10), 1));
+    p.setBrush(QColor(0xF0, 0xC0, 0x40));
+    p.drawPath(tag);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(6, 8), 1.5, 1.5);
+    return pixmap;
+}
+
+QPixmap palette()
+{
+    constexpr int size = 16;
+    QPixmap pixmap = canvas(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x70, 0x50, 0x30), 1));
+    p.setBrush(QColor(0xE8, 0xC8, 0x98));
+    p.drawEllipse(QRectF(1, 2, 14, 12));
+    p.setPen(Qt::NoPen);
+    const std::pair<QPointF, QColor> dabs[] = {{{5, 6}, Qt::red},
+                                               {{9, 5}, Qt::blue},
+                                               {{12, 8}, Qt::darkGreen},
+                                               {{9, 11}, QColor(0xF0, 0xD0, 0x00)}};
+    for (const auto &[at, colour] : dabs) {
+        p.setBrush(colour);
+        p.drawEllipse(at, 1.6, 1.6);
+    }
+    return pixmap;
+}
+
 } // namespace
 
 QIcon appIcon()
@@ -60,6 +102,16 @@ QIcon appIcon()
 QIcon pinIcon(bool pinned)
 {
     return QIcon(pin(pinned));
+}
+
+QIcon auctionIcon()
+{
+    return QIcon(priceTag());
+}
+
+QIcon artIcon()
+{
+    return QIcon(palette());
 }
 
 } // namespace lupora

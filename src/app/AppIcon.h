@@ -11,5 +11,9 @@ QIcon appIcon();
 
 // The stay-on-top button's pin: upright while the window stays on top, tilted when not.
 QIcon pinIcon(bool pinned);
+// The web shortcuts' marks: a price tag for the auction site, a painter's palette for the
+// art site.
+QIcon auctionIcon();
+QIcon artIcon();
 
 } // namespace lupora

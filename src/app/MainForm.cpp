@@ -42,9 +42,6 @@ constexpr int kToolBarHeight = 38;
 constexpr int kHistoryLabelHeight = 13;
 constexpr int kSplitterHandleWidth = 5;
 constexpr int kHistoryColumnMinimum = 62;
-constexpr int kSplitter2Height = 3;
-constexpr int kHistoryListMinimum = 130;
-constexpr int kAnimationHeight = 133;
 constexpr int kDefaultTimerInterval = 80;
 constexpr int kPinRightMargin = 16;
 
@@ -170,14 +167,10 @@ void TForm1::createControls()
     bold.setBold(true);
     Label1->setFont(bold);
     history->addWidget(Label1);
-    // The list above, the animation of the selected GIF below, the splitter between them.
-    Splitter2 = named(new QSplitter(Qt::Vertical, Panel2), "Splitter2");
-    Splitter2->setHandleWidth(kSplitter2Height);
-    Splitter2->setChildrenCollapsible(false);
-    history->addWidget(Splitter2, 1);
-    lbHistory = named(new QListWidget(Splitter2), "lbHistory");
+    // The list fills the column below its label.
+    lbHistory = named(new QListWidget(Panel2), "lbHistory");
+    history->addWidget(lbHistory, 1);
     lbHistory->setContextMenuPolicy(Qt::CustomContextMenu);
-    lbHistory->setMinimumHeight(kHistoryListMinimum);
     lbHistory->setUniformItemSizes(true);
     m_historyDelegate = new HistoryItemDelegate(
         [this](const QString &path) { return thumbnailToDraw(path); }, lbHistory);
@@ -188,9 +181,6 @@ void TForm1::createControls()
     // selection with the keys; the program's own selections call lbHistoryClick themselves.
     connect(lbHistory, &QListWidget::currentRowChanged, this, &TForm1::lbHistoryClick);
     connect(lbHistory, &QListWidget::itemClicked, this, &TForm1::lbHistoryClick);
-    Image = named(new QLabel(Splitter2), "Image");
-    Image->setAlignment(Qt::AlignCenter);
-    Splitter2->setSizes({kHistoryListMinimum, kAnimationHeight});
 
     ScrollBox1 = named(new TNewScrollBox(Splitter1), "ScrollBox1");
     ScrollBox1->setFrameShape(QFrame::NoFrame);

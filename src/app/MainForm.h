@@ -160,6 +160,8 @@ private:
     static QImage clipboardPicture();
     void actPasteImageUpdate();
     void actOpenFileExecute();
+    // The open dialog, with a preview of the picture chosen in it: the files chosen, or none.
+    QStringList askPictureFiles();
     void actPasteImageExecute();
     // The paste steps for a picture from the clipboard, a window or the desktop: it becomes a
     // history entry of its own and the view shows it.
@@ -221,9 +223,7 @@ private:
     QSplitter *Splitter1 = nullptr;
     QWidget *Panel2 = nullptr;
     QLabel *Label1 = nullptr;
-    QSplitter *Splitter2 = nullptr;
     QListWidget *lbHistory = nullptr;
-    QLabel *Image = nullptr;
     TNewScrollBox *ScrollBox1 = nullptr;
     TFlickerlessPaintBox *PaintBox1 = nullptr;
     TStatusBar *StatusBar1 = nullptr;

@@ -37,6 +37,8 @@ namespace {
 constexpr int kShowDelayMs = 2000;
 // How long the screen is given to draw again what a closed menu or a raised window uncovered.
 constexpr int kSettleMs = 200;
+// The widest a window item's caption is drawn, in pixels.
+constexpr int kLongestCaptionWidth = 400;
 // The property of a window item that holds the window it captures.
 constexpr char kWindowProperty[] = "luporaWindow";
 
@@ -81,6 +83,7 @@ void TForm1::createCaptureMenu(QMenu *file)
     connect(EntireDesktop1, &QAction::triggered, this, &TForm1::EntireDesktop1Click);
     PasteFrom1->addAction(EntireDesktop1);
     PasteFrom1->addSeparator()->setObjectName(QStringLiteral("N22"));
+    PasteFrom1->setToolTipsVisible(true);
     connect(file, &QMenu::aboutToShow, this, &TForm1::File1Click);
 
     // Ctrl+C copies the view's picture wherever the focus is in the window.
@@ -114,7 +117,12 @@ void TForm1::ClearPasteFromItems()
 
 void TForm1::AddPasteFromItem(const QString &title, quint32 window)
 {
-    auto *item = new QAction(menuCaption(title), PasteFrom1);
+    // A long title is shortened in its middle, where titles differ least, so that the menu
+    // stays narrow; the whole title shows as the item's tip.
+    const QString shown =
+        PasteFrom1->fontMetrics().elidedText(title, Qt::ElideMiddle, kLongestCaptionWidth);
+    auto *item = new QAction(menuCaption(shown), PasteFrom1);
+    item->setToolTip(title);
     item->setProperty(kWindowProperty, window);
     connect(item, &QAction::triggered, this, [this, window] { NewPasteItemOnClick(window); });
     PasteFrom1->addAction(item);

@@ -72,7 +72,7 @@ void TForm1::GrabColor()
     dialog->setSample(magnified, actualSize);
     const QPoint logicalCursor(static_cast<int>(cursor.x() / ratio),
                                static_cast<int>(cursor.y() / ratio));
-    dialog->move(colorInfoPosition(logicalCursor, dialog->frameGeometry().size()));
+    dialog->move(colorInfoPosition(logicalCursor, dialog->expectedFrameSize()));
 
     // Over a window that stays on top a modeless dialog could end up behind it.
     if (m_state.stayOnTop) {

@@ -9,6 +9,7 @@
 #include "controls/StatusBar.h"
 #include "controls/ToggleSpeedButton.h"
 #include "dialogs/ErrorBox.h"
+#include "dialogs/PicturePreview.h"
 #include "view/AnimatedPictureView.h"
 
 #include <QAction>
@@ -65,6 +66,17 @@ void TForm1::actPasteImageUpdate()
     btnPasteImage->setEnabled(available);
 }
 
+QStringList TForm1::askPictureFiles()
+{
+    QFileDialog dialog(this, QStringLiteral("Open"), m_openFolder, openPictureFilter());
+    dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    PicturePreview::attachTo(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
 void TForm1::actOpenFileExecute()
 {
     // What was on show before the command: a cancelled dialog goes back to it. (The saved
@@ -72,8 +84,7 @@ void TForm1::actOpenFileExecute()
     const ViewSourceKind before = m_state.source;
     const auto done =
         qScopeGuard([this] { FFileWasDown = m_state.source == ViewSourceKind::File; });
-    const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("Open"),
-                                                            m_openFolder, openPictureFilter());
+    const QStringList files = askPictureFiles();
     if (files.isEmpty()) {
         // Cancelled: the toggles go back to what they were.
         actOpenFile->setChecked(before == ViewSourceKind::File);

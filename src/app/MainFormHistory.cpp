@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScopeGuard>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace lupora {
@@ -103,10 +102,8 @@ void TForm1::lbHistoryClick()
     const TLBRecord *shown = nullptr;
     const auto showAgain = qScopeGuard([this, &shown] {
         PaintBox1->show();
-        if (shown) {
-            ScrollBox1->verticalScrollBar()->setValue(shown->VScroll);
-            ScrollBox1->horizontalScrollBar()->setValue(shown->HScroll);
-        }
+        if (shown)
+            ScrollBox1->restoreScrollPosition(shown->HScroll, shown->VScroll);
     });
 
     UncheckGroup(2);

@@ -155,7 +155,7 @@ void TForm1::StatusBar1DrawPanel(QPainter &painter, const QRect &rect)
     painter.setPen(palette().color(plain ? QPalette::ButtonText : QPalette::HighlightedText));
     painter.setClipRect(rect);
     const QRect text = rect.adjusted(2, 0, 0, 0);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      StatusBar1->panelText(1));
 }
 
@@ -202,6 +202,10 @@ void TForm1::updateActions()
     // The three source toggles form one group: the chosen source's is down, the others up.
     for (ToggleSpeedButton *toggle : {btnOpenFile, btnPasteImage, btnDesktop})
         toggle->setDown(toggle == toggleOf(m_state.source));
+    // The menu ticks the same source as the toggles.
+    actOpenFile->setChecked(m_state.source == ViewSourceKind::File);
+    actPasteImage->setChecked(m_state.source == ViewSourceKind::Paste);
+    actDesktop->setChecked(m_state.source == ViewSourceKind::Desktop);
     btnPin->setHidden(!m_state.stayOnTop);
     btnUnPin->setHidden(m_state.stayOnTop);
     Stayontop1->setChecked(m_state.stayOnTop);

@@ -74,6 +74,8 @@ void WidgetPlacement::setPlacement(const WindowPlacement &placement)
         m_window->setGeometry(fitted.translated(1, 0));
     }
     m_window->setGeometry(fitted);
+    if (placement.showCmd == kShowMaximized)
+        m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
 }
 
 QSize WidgetPlacement::primaryScreenSize() const

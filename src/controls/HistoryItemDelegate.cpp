@@ -36,9 +36,11 @@ HistoryItemDelegate::HistoryItemDelegate(ThumbnailSource thumbnailFor, QObject *
 {
 }
 
-QSize HistoryItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+QSize HistoryItemDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return {option.rect.width(), m_itemHeight};
+    // No width of its own: a list of one column gives each row the viewport's width, beside
+    // the vertical scroll bar when it shows, and never scrolls sideways.
+    return {0, m_itemHeight};
 }
 
 void HistoryItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/NewScrollBox.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -71,6 +72,13 @@ TNewScrollBox::TNewScrollBox(QWidget *parent) : QScrollArea(parent)
     setHorizontalScrollBar(horizontal);
     watch(vertical, Qt::Vertical);
     watch(horizontal, Qt::Horizontal);
+}
+
+void TNewScrollBox::restoreScrollPosition(int horizontal, int vertical)
+{
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    horizontalScrollBar()->setValue(horizontal);
+    verticalScrollBar()->setValue(vertical);
 }
 
 void TNewScrollBox::watch(QScrollBar *bar, Qt::Orientation orientation)

@@ -44,6 +44,11 @@ class TNewScrollBox : public QScrollArea
 public:
     explicit TNewScrollBox(QWidget *parent = nullptr);
 
+    // Puts back a scroll position once the bars suit the content's present size. Qt shows or
+    // hides a bar only after a queued call, so a position set at once after the content grew
+    // would be cut to the range of a viewport still without the other bar. Raises nothing.
+    void restoreScrollPosition(int horizontal, int vertical);
+
 signals:
     void OnVerticalScroll(int pos, lupora::TVScrollEventType eventType);
     void OnHorizontalScroll(int pos, lupora::THScrollEventType eventType);

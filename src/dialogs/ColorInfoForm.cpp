@@ -9,6 +9,7 @@
 #include "dialogs/FavoriteColorsComboBox.h"
 #include "dialogs/FavoriteColorsForm.h"
 #include "dialogs/GetColorNameForm.h"
+#include "dialogs/WidenTexts.h"
 #include "graphics/Bitmap.h"
 #include "graphics/ColorMath.h"
 
@@ -17,15 +18,18 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace lupora {
 
 namespace {
 
 constexpr QSize kClientSize{325, 300};
+constexpr int kSampleOptionsInset = 10;
 constexpr int kBorderStrip = 4;
 constexpr char kEscape = 27;
 
@@ -109,14 +113,19 @@ void TForm2::createControls()
     GroupBox1 = named(new QGroupBox(QStringLiteral("Color Sample"), this), "GroupBox1");
     GroupBox1->setGeometry(14, 64, 299, 45);
     RadioButton1 = named(new QRadioButton(QStringLiteral("1 pixel"), GroupBox1), "RadioButton1");
-    RadioButton1->setGeometry(12, 16, 77, 17);
     RadioButton1->setChecked(true);
     RadioButton2 =
         named(new QRadioButton(QStringLiteral("3x3 average"), GroupBox1), "RadioButton2");
-    RadioButton2->setGeometry(92, 16, 93, 17);
     RadioButton3 =
         named(new QRadioButton(QStringLiteral("5x5 average"), GroupBox1), "RadioButton3");
-    RadioButton3->setGeometry(208, 16, 85, 17);
+    // Laid out in the box's contents, below its title line whatever the style draws there.
+    auto *sampleSizes = new QHBoxLayout(GroupBox1);
+    sampleSizes->setContentsMargins(kSampleOptionsInset, 0, kSampleOptionsInset, 0);
+    sampleSizes->addWidget(RadioButton1);
+    sampleSizes->addStretch();
+    sampleSizes->addWidget(RadioButton2);
+    sampleSizes->addStretch();
+    sampleSizes->addWidget(RadioButton3);
     // Each samples when clicked or set, the stored option being read included.
     const std::pair<QRadioButton *, SampleSize> options[] = {
         {RadioButton1, SampleSize::OnePixel},
@@ -156,6 +165,9 @@ void TForm2::createControls()
     Button2->setGeometry(247, 201, 62, 25);
     Button2->setDefault(true);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    // Ctrl+C copies the colour, as "Copy" does, wherever the focus is in the dialog.
+    auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
+    connect(copy, &QShortcut::activated, this, &TForm2::Button2Click);
     Button1 = named(new QPushButton(QStringLiteral("Cancel"), this), "Button1");
     Button1->setGeometry(247, 236, 62, 25);
     Button1->setAutoDefault(false);
@@ -187,7 +199,8 @@ void TForm2::createControls()
         strip->hide();
     }
 
-    lblCurrentFormat = named(new QLabel(QStringLiteral("lblCurrentFormat"), this), "lblCurrentFormat");
+    lblCurrentFormat =
+        named(new QLabel(QStringLiteral("lblCurrentFormat"), this), "lblCurrentFormat");
     lblCurrentFormat->hide();
 
     setTabOrder(cbFavoriteColors, btnAdd);
@@ -207,9 +220,8 @@ void TForm2::registerStoredProperties()
     s.addText(
         QStringLiteral("lblCurrentFormat.Caption"), [this] { return lblCurrentFormat->text(); },
         [this](const QString &text) { lblCurrentFormat->setText(text); });
-    for (QAbstractButton *option :
-         std::initializer_list<QAbstractButton *>{RadioButton1, RadioButton2, RadioButton3,
-                                                  cbxShowBorderColor}) {
+    for (QAbstractButton *option : std::initializer_list<QAbstractButton *>{
+             RadioButton1, RadioButton2, RadioButton3, cbxShowBorderColor}) {
         s.addBoolean(
             option->objectName() + QStringLiteral(".Checked"),
             [option] { return option->isChecked(); },
@@ -235,6 +247,21 @@ void TForm2::setSample(const QImage &magnified, const QImage &actualSize)
     FSampleBitmap = CopyToBitmap24(magnified);
     Image1->setPixmap(QPixmap::fromImage(magnified));
     Image2->setPixmap(QPixmap::fromImage(actualSize));
+}
+
+QSize TForm2::expectedFrameSize() const
+{
+    const QSize framed = frameGeometry().size();
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (framed != size() || !owner)
+        return framed;
+    // The owner's title bar and side borders; its bottom edge may carry a grip for resizing,
+    // which a dialog of fixed size lacks, so the side border stands for it.
+    const QRect outer = owner->frameGeometry();
+    const QRect inner = owner->geometry();
+    const int side = inner.left() - outer.left();
+    const int title = inner.top() - outer.top();
+    return size() + QSize(outer.width() - inner.width(), title + side);
 }
 
 ColorRef TForm2::selectedColor() const
@@ -270,17 +297,9 @@ bool TForm2::ownsWindow(const QWidget *window) const
 
 void TForm2::showEvent(QShowEvent *event)
 {
-    // Where the desktop's font is wider than the design's, texts grow to the right rather than
-    // being cut off.
     if (!m_fitted) {
         m_fitted = true;
-        for (QWidget *text : findChildren<QWidget *>()) {
-            text->ensurePolished();
-            if (qobject_cast<QLabel *>(text) || qobject_cast<QAbstractButton *>(text)) {
-                if (!qobject_cast<QPushButton *>(text) && text->sizeHint().width() > text->width())
-                    text->resize(text->sizeHint().width(), text->height());
-            }
-        }
+        widenTextsToFit(*this);
     }
 
     if (std::optional<QString> error = JvFormStorage1.windowShown())
@@ -478,8 +497,8 @@ void TForm2::showFavorite(const QString &name)
     if (std::optional<QString> error = JvFormStorage1.restoreSection())
         showErrorBox(this, *error);
     JvFormStorage1.setActive(false);
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             btnManage, btnAdd, RadioButton1, RadioButton2, RadioButton3, GroupBox1})
+    for (QWidget *control : std::initializer_list<QWidget *>{btnManage, btnAdd, RadioButton1,
+                                                             RadioButton2, RadioButton3, GroupBox1})
         control->setEnabled(false);
     cbFavoriteColors->setCurrentIndex(m_favorites.findName(name));
     if (QWidget *owner = parentWidget()) {

@@ -51,6 +51,12 @@ public:
     // `name` (letter case ignored) and shows the dialog modally over its owner.
     void showFavorite(const QString &name);
 
+    // The dialog's size with its window frame, also before it shows: the window manager adds
+    // the frame only then, so until it has, the owner's title bar and borders stand in for it
+    // (one window manager draws both). Placing the dialog by its client size alone would put
+    // it lower by half its title bar.
+    QSize expectedFrameSize() const;
+
     // The Selected colour: what "Copy" copies and "Add" keeps.
     ColorRef selectedColor() const;
 

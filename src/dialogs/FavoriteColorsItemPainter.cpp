@@ -35,8 +35,9 @@ FavoriteColorsItemPainter::FavoriteColorsItemPainter(EmptyName emptyName, QObjec
 void FavoriteColorsItemPainter::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                       const QModelIndex &index) const
 {
-    const bool highlighted =
-        option.state.testAnyFlags(QStyle::State_Selected | QStyle::State_HasFocus);
+    // Only a chosen entry is highlighted: the focused list makes its first row current when
+    // nothing is chosen, and that row must not look chosen.
+    const bool highlighted = option.state.testFlag(QStyle::State_Selected);
     paintEntry(*painter, option.rect, option.palette, highlighted,
                index.data(Qt::DisplayRole).toString(), index.data(Qt::UserRole).toString());
 }
@@ -51,10 +52,8 @@ void FavoriteColorsItemPainter::paintEntry(QPainter &painter, const QRect &rect,
                                            const QPalette &palette, bool highlighted,
                                            const QString &name, const QString &number) const
 {
-    const QColor background =
-        palette.color(highlighted ? QPalette::Highlight : QPalette::Base);
-    const QColor text =
-        palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text);
+    const QColor background = palette.color(highlighted ? QPalette::Highlight : QPalette::Base);
+    const QColor text = palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text);
     painter.save();
     painter.fillRect(rect, background);
     const bool empty = name.isEmpty() || name == QLatin1String("-");
@@ -71,8 +70,8 @@ void FavoriteColorsItemPainter::paintEntry(QPainter &painter, const QRect &rect,
         painter.setPen(text);
         const QRect nameArea(left, top + 1, std::max(0, rect.width() - kSwatchReserve),
                              rect.height() - 1);
-        painter.setClipRect(QRect(left, top, std::max(0, rect.width() - kSwatchReserve),
-                                  rect.height()));
+        painter.setClipRect(
+            QRect(left, top, std::max(0, rect.width() - kSwatchReserve), rect.height()));
         painter.drawText(nameArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
         painter.setClipping(false);
         // The swatch from (right - 38, top + 1) to (right, bottom - 2), outlined in black; a

@@ -3,6 +3,7 @@
 #include "dialogs/GetColorNameForm.h"
 
 #include "controls/ColorPanel.h"
+#include "dialogs/WidenTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,8 +47,8 @@ TfrmGetColorName::TfrmGetColorName(QWidget *owner, const QString &caption, Color
     Edit1->selectAll();
 }
 
-std::optional<QString> TfrmGetColorName::ask(QWidget *owner, const QString &caption,
-                                              ColorRef color, const QString &name)
+std::optional<QString> TfrmGetColorName::ask(QWidget *owner, const QString &caption, ColorRef color,
+                                             const QString &name)
 {
     TfrmGetColorName dialog(owner, caption, color, name);
     if (dialog.exec() != QDialog::Accepted)
@@ -57,6 +58,7 @@ std::optional<QString> TfrmGetColorName::ask(QWidget *owner, const QString &capt
 
 void TfrmGetColorName::showEvent(QShowEvent *event)
 {
+    widenTextsToFit(*this);
     if (QWidget *owner = parentWidget()) {
         QRect placed = frameGeometry();
         placed.moveCenter(owner->window()->frameGeometry().center());

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/InputQuery.h"
 
+#include "dialogs/WidenTexts.h"
+
 #include <QInputDialog>
 
 namespace lupora {
@@ -15,6 +17,7 @@ QString InputQuery(QWidget *parent, const QString &caption, const QString &promp
     dialog.setLabelText(prompt);
     dialog.setTextValue(initial);
     dialog.setInputMode(QInputDialog::TextInput);
+    widenForTitle(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return initial;
     return dialog.textValue();

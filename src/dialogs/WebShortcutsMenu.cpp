@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/WebShortcutsMenu.h"
 
+#include "app/AppIcon.h"
+#include "dialogs/WidenTexts.h"
 #include "settings/WebShortcuts.h"
 
 #include <QAction>
@@ -17,6 +19,8 @@ namespace lupora {
 namespace {
 
 constexpr int kMaxKeywordLength = 255;
+// The one item of the "Art" menu that carries an icon, as the eBay menu does.
+constexpr char kEbsqArtName[] = "EBSQArt1";
 
 QMenu *submenu(QMenu *parent, const char *name, const QString &caption)
 {
@@ -36,6 +40,7 @@ QString askSearchKeywords(QWidget *parent)
     dialog.setLabelText(QStringLiteral("Keywords"));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());
+    widenForTitle(dialog);
     if (auto *edit = dialog.findChild<QLineEdit *>())
         edit->setMaxLength(kMaxKeywordLength);
     if (dialog.exec() != QDialog::Accepted)
@@ -47,8 +52,10 @@ WebShortcutsMenu::WebShortcutsMenu(QMenu *lookForImages, QString settingsPath,
                                    QWidget *dialogParent)
     : QObject(lookForImages), m_settingsPath(std::move(settingsPath)), m_dialogParent(dialogParent)
 {
+    QMenu *eBay = submenu(lookForImages, "eBay1", QStringLiteral("eBay"));
+    eBay->setIcon(auctionIcon());
     const std::pair<QMenu *, std::span<const WebShortcut>> menus[] = {
-        {submenu(lookForImages, "eBay1", QStringLiteral("eBay")), eBayShortcuts()},
+        {eBay, eBayShortcuts()},
         {submenu(lookForImages, "Art1", QStringLiteral("Art")), artShortcuts()},
     };
     for (const auto &[menu, items] : menus) {
@@ -63,6 +70,8 @@ WebShortcutsMenu::WebShortcutsMenu(QMenu *lookForImages, QString settingsPath,
             QAction *action = menu->addAction(caption);
             const QString name = QLatin1String(item.name);
             action->setObjectName(name);
+            if (name == QLatin1String(kEbsqArtName))
+                action->setIcon(artIcon());
             if (name == QLatin1String(kKeywordSearchName))
                 connect(action, &QAction::triggered, this, &WebShortcutsMenu::KeywordSearch1Click);
             else

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kShowHidden = 0;
 constexpr int kShowMinimized = 2;
+constexpr int kShowMaximized = 3;
 
 const QString kFlags = QStringLiteral("Flags");
 const QString kShowCmd = QStringLiteral("ShowCmd");
@@ -81,6 +82,9 @@ void restorePlacement(const IniFile &ini, const QString &section, PlacementTarge
         return decodeInt(ini.readString(section, key, QString())).value_or(fallback);
     };
     stored.flags = readInt(kFlags, current.flags);
+    // A window closed maximised opens maximised, over its normal rectangle.
+    if (readInt(kShowCmd, 0) == kShowMaximized)
+        stored.showCmd = kShowMaximized;
 
     PositionReader positions(ini, section, target.primaryScreenSize());
     bool found = false;

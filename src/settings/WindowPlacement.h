@@ -11,7 +11,7 @@ namespace lupora {
 struct WindowPlacement
 {
     int flags = 0;
-    int showCmd = 1; // 0 hidden, 1 normal, 2 minimized
+    int showCmd = 1; // 0 hidden, 1 normal, 2 minimized, 3 maximized
     QPoint minPosition{-1, -1};
     QPoint maxPosition{-1, -1};
     int left = 0, top = 0, right = 0, bottom = 0;

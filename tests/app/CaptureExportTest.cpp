@@ -160,6 +160,24 @@ private slots:
                  (QStringList{QStringLiteral("Entire Desktop"), QStringLiteral("-")}));
     }
 
+    void aLongTitleIsShortenedInItsMiddleAndShownWholeAsATip()
+    {
+        h->show();
+        const QString title =
+            QStringLiteral("start ") + QString(180, QLatin1Char('m')) + QStringLiteral(" end");
+        fake->fakeWindows().setWindows({fakeWindow(1, title, QRect(0, 0, 9, 9))});
+        emit fileMenu()->aboutToShow();
+        const QAction *item = pasteFrom()->actions().constLast();
+        QVERIFY2(item->text().startsWith(QLatin1String("start ")), qPrintable(item->text()));
+        QVERIFY(item->text().endsWith(QLatin1String(" end")));
+        QVERIFY(item->text().contains(QChar(0x2026)));
+        QCOMPARE(item->toolTip(), title);
+        QVERIFY(pasteFrom()->toolTipsVisible());
+        constexpr int kNarrowMenu = 600; // the whole title would make it 1,400 pixels wide
+        QVERIFY2(pasteFrom()->sizeHint().width() <= kNarrowMenu,
+                 qPrintable(QString::number(pasteFrom()->sizeHint().width())));
+    }
+
     void choosingAWindowPastesItsAreaOfTheScreenAsANewEntry()
     {
         h->show();

@@ -8,6 +8,7 @@
 #include "ModalAnswers.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/NewScrollBox.h"
+#include "dialogs/PicturePreview.h"
 #include "graphics/ZoomedPicture.h"
 #include "history/TempFileNames.h"
 #include "platform/fake/FakeDesktop.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 namespace lupora {
 
@@ -174,6 +176,29 @@ private slots:
         history()->setCurrentRow(0);
         QCOMPARE(h->form().viewBitmap(), numberedPicture(60, 20));
         QCOMPARE(view()->size(), QSize(60, 20));
+    }
+
+    void theOpenDialogPreviewsThePictureChosenInIt()
+    {
+        start();
+        const QString picture = writePicture("chosen.png", numberedPicture(30, 20));
+        QString caption;
+        const QPointer<QTimer> answer = answerNextModal<QFileDialog>(
+            [](QFileDialog *dialog) { return dialog->acceptMode() == QFileDialog::AcceptOpen; },
+            [&caption, picture](QFileDialog *dialog) {
+                auto *preview = dialog->findChild<PicturePreview *>();
+                if (preview) {
+                    QSignalSpy shown(preview, &PicturePreview::shown);
+                    emit dialog->currentChanged(picture);
+                    if (shown.wait())
+                        caption = preview->caption();
+                }
+                dialog->reject();
+            });
+        h->find("actOpenFile")->trigger();
+        QVERIFY2(answered(answer), "no open dialog came");
+        delete answer.data();
+        QCOMPARE(caption, QStringLiteral("30 x 20"));
     }
 
     void theFirstPictureInWindowModeShowsTheHistoryColumn_data()
@@ -483,6 +508,37 @@ private slots:
         history()->setCurrentRow(0);
         QCOMPARE(h->form().zoomPercent(), 400);
         QCOMPARE(scroll(), at200 * 2);
+    }
+
+    void theListFillsTheHistoryColumnAndItsRowsFitBesideTheScrollBar()
+    {
+        start();
+        QStringList files;
+        for (int i = 0; i < 12; ++i) // more rows than the column shows: a vertical bar
+            files << writePicture(QStringLiteral("%1.png").arg(i), numberedPicture(80, 40, i));
+        openFiles(files);
+        QWidget *column = h->find<QWidget>("Panel2");
+        QListWidget *list = history();
+        const QWidget *label = h->find<QLabel>("Label1");
+        QCOMPARE(list->geometry(),
+                 QRect(0, label->height(), column->width(), column->height() - label->height()));
+        QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        for (int row = 0; row < list->count(); ++row)
+            QVERIFY(list->visualItemRect(list->item(row)).width() <= list->viewport()->width());
+    }
+
+    void anEntryStoredAtItsFarCornerComesBackThereAtStart()
+    {
+        const QString large = writePicture("large.png", numberedPicture(900, 800));
+        h->writeIni(settingsListing(true, {large}, {large + ",Z=100,H=5000,V=5000"}, 0));
+        start();
+        QScrollBar *horizontal = scrollBox()->horizontalScrollBar();
+        QScrollBar *vertical = scrollBox()->verticalScrollBar();
+        QTRY_VERIFY(horizontal->isVisible() && vertical->isVisible());
+        QVERIFY(horizontal->maximum() > 0 && vertical->maximum() > 0);
+        QCOMPARE(scroll(), QPoint(horizontal->maximum(), vertical->maximum()));
     }
 
     void onlyTheSelectedEntryRecordsZoomAndScroll()

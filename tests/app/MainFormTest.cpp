@@ -37,6 +37,34 @@ private slots:
         QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(toggle("btnDesktop")->isDown());
         QVERIFY(!toggle("btnPasteImage")->isDown());
+        // The File menu ticks the source the view shows.
+        QVERIFY(h->find("actDesktop")->isChecked());
+        QVERIFY(!h->find("actPasteImage")->isChecked());
+        QVERIFY(!h->find("actOpenFile")->isChecked());
+    }
+
+    void bothStatusPanelsSetTheirTextOnOneLine()
+    {
+        h->show();
+        TStatusBar *bar = statusBar();
+        bar->setPanelText(0, QStringLiteral("Hy"));
+        bar->setPanelText(1, QStringLiteral("Hy"));
+        const QImage shown = bar->grab().toImage();
+        const QColor background = bar->color();
+        // The first and last rows where a panel shows anything but the background.
+        auto inkRows = [&shown, &background](const QRect &panel) {
+            int first = -1, last = -1;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = panel.left() + 1; x < panel.left() + 40; ++x)
+                    if (QColor(shown.pixel(x, y)) != background) {
+                        first = first < 0 ? y : first;
+                        last = y;
+                    }
+            return std::pair(first, last);
+        };
+        const auto firstPanel = inkRows(bar->panelRect(0));
+        QVERIFY(firstPanel.first >= 0);
+        QCOMPARE(inkRows(bar->panelRect(1)), firstPanel);
     }
 
     void aPictureOnTheClipboardStartsOnThePasteSource()

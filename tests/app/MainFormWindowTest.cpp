@@ -182,6 +182,16 @@ private slots:
         QVERIFY(h->find("ViewCrosshairs1")->isChecked());
     }
 
+    void aWindowClosedMaximisedComesBackMaximisedOverItsNormalPlace()
+    {
+        h->writeIni("[TForm1]\nShowCmd=3\nNormPos=40,30,540,430\n");
+        TForm1 &form = h->show();
+        QTRY_VERIFY(form.isMaximized());
+        QCOMPARE(form.normalGeometry().size(), QSize(500, 400));
+        form.close();
+        QVERIFY2(h->readIni().contains(QLatin1String("ShowCmd=3\n")), qPrintable(h->readIni()));
+    }
+
     void aStoredZoomThatIsNoNumberGives200()
     {
         h->writeIni("[TForm1]\nlblZoomPercent_Caption=lblZoomPercent\n");

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -158,6 +159,44 @@ private slots:
         for (int y = 0; y < bitmapSide; ++y)
             for (int x = 0; x < bitmapSide; ++x)
                 QCOMPARE(image.pixel(x, y), kOrange);
+    }
+
+    void aDialogPlacedBeforeItShowsHasItsFrameThere()
+    {
+        // As a grab places it: by its outer size, before the window manager framed it.
+        TForm2 dialog(f->host(), &f->mainForm);
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) // the owner is framed
+            QTRY_VERIFY(f->mainForm.frameGeometry() != f->mainForm.geometry());
+        const QSize outer = dialog.expectedFrameSize();
+        const QPoint target(120, 90);
+        dialog.move(target);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_COMPARE(dialog.frameGeometry().size(), outer);
+        QTRY_COMPARE(dialog.frameGeometry().topLeft(), target);
+    }
+
+    void ctrlCCopiesAsTheCopyButtonDoes()
+    {
+        auto dialog = open();
+        choose(dialog->cboCopyFormat, 0);
+        dialog->activateWindow(); // the keys of the dialog the user types into
+        QTRY_COMPARE(QApplication::activeWindow(), dialog.get());
+        QTest::keyClick(dialog->cboCopyFormat, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#FF8C0A"));
+        QVERIFY(f->keys.isEmpty()); // no grab started from the main window
+        QVERIFY(dialog->isVisible());
+    }
+
+    void theSampleOptionsSitInsideTheirGroupBelowItsTitle()
+    {
+        auto dialog = open();
+        const QRect inside = dialog->GroupBox1->contentsRect();
+        for (QRadioButton *option :
+             {dialog->RadioButton1, dialog->RadioButton2, dialog->RadioButton3}) {
+            QVERIFY2(inside.contains(option->geometry()), qPrintable(option->text()));
+            QVERIFY2(option->width() >= option->sizeHint().width(), qPrintable(option->text()));
+        }
     }
 
     void storedFormatTextChoosesTheFormat_data()

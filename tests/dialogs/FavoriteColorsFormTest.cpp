@@ -91,6 +91,21 @@ private slots:
                  enabled.contains(QLatin1Char('U')));
     }
 
+    void withNothingSelectedNoRowIsPaintedAsSelected()
+    {
+        f->writeIni(kFourFavorites);
+        auto manager = open();
+        QListWidget *list = manager->ListBox1;
+        list->setFocus(); // focus makes the first row current, without selecting it
+        QTRY_VERIFY(list->hasFocus());
+        QVERIFY(list->selectedItems().isEmpty());
+        const QImage shown = list->viewport()->grab().toImage();
+        const QRect firstRow = list->visualItemRect(list->item(0));
+        // Left of the swatch, below the name's line: the row's background.
+        const QPoint background(firstRow.left() + 2, firstRow.bottom());
+        QCOMPARE(QColor(shown.pixel(background)), list->palette().color(QPalette::Base));
+    }
+
     void movesDeletesAndClearsAreWrittenWhenItCloses()
     {
         f->writeIni(kFourFavorites);

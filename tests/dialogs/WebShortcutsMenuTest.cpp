@@ -100,6 +100,17 @@ private slots:
     }
     void cleanup() { delete m_lookFor; }
 
+    void theEBaySubmenuAndEbsqArtCarryTheirIcons()
+    {
+        const QList<QAction *> top = m_lookFor->actions();
+        QVERIFY(!top[0]->icon().isNull());
+        QVERIFY(top[1]->icon().isNull());
+        const auto *ebsq = m_lookFor->findChild<QAction *>(QStringLiteral("EBSQArt1"));
+        QVERIFY(ebsq);
+        QVERIFY(!ebsq->icon().isNull());
+        QCOMPARE(ebsq->icon().availableSizes().isEmpty(), false);
+    }
+
     void theSubmenusHoldTheirItemsInOrder()
     {
         const QList<QAction *> top = m_lookFor->actions();

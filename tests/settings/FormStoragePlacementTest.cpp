@@ -96,9 +96,16 @@ TEST_F(PlacementTest, TheRestoredPlacementCarriesFlagsPositionsAndHiddenState)
                 "NormPos=10,20,410,320\n");
     ASSERT_TRUE(window.applied.has_value());
     EXPECT_EQ(window.applied->flags, 2);
-    EXPECT_EQ(window.applied->showCmd, 0) << "not shown yet, and ShowCmd is never read";
+    EXPECT_EQ(window.applied->showCmd, 3) << "a window closed maximised opens maximised";
     EXPECT_EQ(window.applied->minPosition, QPoint(5, 6));
     EXPECT_EQ(window.applied->maxPosition, QPoint(-4, 0));
+}
+
+TEST_F(PlacementTest, AStoredMinimisedOrNormalShowStateLeavesTheWindowsOwn)
+{
+    restoreFrom("[TForm1]\nShowCmd=2\nNormPos=10,20,410,320\n");
+    ASSERT_TRUE(window.applied.has_value());
+    EXPECT_EQ(window.applied->showCmd, 0) << "not shown yet";
 }
 
 TEST_F(PlacementTest, AFixedBorderTakesOverOnlyThePosition)
