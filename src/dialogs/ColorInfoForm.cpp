@@ -32,6 +32,7 @@ constexpr QSize kClientSize{325, 300};
 constexpr int kSampleOptionsInset = 10;
 constexpr int kBorderStrip = 4;
 constexpr char kEscape = 27;
+constexpr char kCtrlC = 3; // the character Ctrl+C types
 
 template<typename T> T *named(T *object, const char *name)
 {
@@ -165,9 +166,11 @@ void TForm2::createControls()
     Button2->setGeometry(247, 201, 62, 25);
     Button2->setDefault(true);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
-    // Ctrl+C copies the colour, as "Copy" does, wherever the focus is in the dialog.
-    auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
-    connect(copy, &QShortcut::activated, this, &TForm2::Button2Click);
+    // Ctrl+C is a shortcut, not a typed character, so the key preview never sees it: hand it on
+    // to the main window as its character 3, where it copies the view, wherever the focus is in
+    // the dialog ("Copy" and Enter copy the colour).
+    auto *copyView = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
+    connect(copyView, &QShortcut::activated, this, [this] { FormKeyPress(QChar(kCtrlC)); });
     Button1 = named(new QPushButton(QStringLiteral("Cancel"), this), "Button1");
     Button1->setGeometry(247, 236, 62, 25);
     Button1->setAutoDefault(false);

@@ -176,15 +176,16 @@ private slots:
         QTRY_COMPARE(dialog.frameGeometry().topLeft(), target);
     }
 
-    void ctrlCCopiesAsTheCopyButtonDoes()
+    void ctrlCGoesOnToTheMainWindowWhichCopiesItsView()
     {
         auto dialog = open();
         choose(dialog->cboCopyFormat, 0);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         dialog->activateWindow(); // the keys of the dialog the user types into
         QTRY_COMPARE(QApplication::activeWindow(), dialog.get());
         QTest::keyClick(dialog->cboCopyFormat, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#FF8C0A"));
-        QVERIFY(f->keys.isEmpty()); // no grab started from the main window
+        QCOMPARE(f->keys, QString(QChar(3)));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before")); // not the colour
         QVERIFY(dialog->isVisible());
     }
 
