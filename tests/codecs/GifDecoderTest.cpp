@@ -4,6 +4,7 @@
 
 #include "codecs/GifComposer.h"
 #include "codecs/GifDecoder.h"
+#include "codecs/PictureProblems.h"
 
 #include <QFile>
 
@@ -167,19 +168,20 @@ TEST(GifComposer, GoingBackComposesAsFromTheStart)
     EXPECT_EQ(walked.compose(99), GifComposer(picture.animation).compose(5)) << "clamped";
 }
 
-TEST(GifBudget, FramesBeyondThePixelBudgetAreDropped)
+TEST(GifBudget, FramesBeyondTheMemoryBudgetAreDropped)
 {
     QList<GifFrameSpec> frames;
     for (int i = 0; i < 10; ++i)
         frames.append(solid(QRect(0, 0, 10, 10), char(2 + i % 3)));
     DecodeOptions options;
-    // The 10 x 10 screen and three frames, each charged its pixels and its overhead.
-    options.maxPixels = 100 + 3 * (100 + 1024);
+    // The 10 x 10 screen (held twice, four bytes a pixel) and three frames, each charged a
+    // byte a pixel and its overhead.
+    options.maxBytes = 2 * 4 * 100 + 3 * (100 + 2048);
     const DecodedPicture picture = decodeGif(writeGif(screen(10, 10, frames, 0)), options);
     ASSERT_TRUE(picture.isAnimated());
     EXPECT_EQ(picture.animation->frames.size(), 3);
     EXPECT_TRUE(picture.animation->truncated);
-    EXPECT_FALSE(picture.error.isEmpty());
+    EXPECT_EQ(picture.error, pictureProblem::framesDropped(3));
 }
 
 TEST(GifHostile, TenThousandFramesDecodeWithinTheBudget)
@@ -249,11 +251,11 @@ TEST(GifHostile, OversizedScreenAfterEmptyFrameIsNotKept)
     const QByteArray bytes = fixture("gif-oversized-screen-after-empty-frame.gif");
     ASSERT_FALSE(bytes.isEmpty());
     DecodeOptions options;
-    options.maxPixels = 4 * 1024 * 1024;
+    options.maxBytes = 16 * 1024 * 1024;
     const DecodedPicture picture = decodeGif(bytes, options);
     EXPECT_FALSE(picture.error.isEmpty());
-    EXPECT_LE(qint64(picture.image.width()) * picture.image.height(), options.maxPixels);
-    EXPECT_LE(qint64(picture.fileSize.width()) * picture.fileSize.height(), options.maxPixels);
+    EXPECT_LE(bitmapBytes(picture.image.size()), options.maxBytes);
+    EXPECT_LE(bitmapBytes(picture.fileSize), options.maxBytes);
 }
 
 } // namespace

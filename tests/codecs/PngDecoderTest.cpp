@@ -189,16 +189,6 @@ QByteArray zTxtBomb()
     return chunk("zTXt", QByteArray("Comment\0\0", 9) + compressed);
 }
 
-QByteArray withStatedSize(QByteArray png, quint32 width, quint32 height)
-{
-    qToBigEndian(width, png.data() + 16);
-    qToBigEndian(height, png.data() + 20);
-    // The header's checksum is put right, so that only the size is at stake.
-    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + 12), 17));
-    qToBigEndian(crc, png.data() + 29);
-    return png;
-}
-
 TEST(PngHostile, ChunkBombsAreSkippedAndThePictureStillDecodes)
 {
     const QImage source = gradientPicture(8, 8);
@@ -227,8 +217,8 @@ TEST(PngHostile, NamedFilesGiveNoPictureAndAnError)
         {"signature_only", good.left(8)},
         {"cut_inside_the_header", good.left(20)},
         {"header_checksum_wrong", badHeaderCrc},
-        {"header_claims_100000_by_100000", withStatedSize(good, 100000, 100000)},
-        {"header_claims_zero_width", withStatedSize(good, 0, 8)},
+        {"header_claims_100000_by_100000", withPngSize(good, 100000, 100000)},
+        {"header_claims_zero_width", withPngSize(good, 0, 8)},
         {"no_image_data", good.left(33) + chunk("IEND", {})},
     };
     for (const auto &c : cases) {
