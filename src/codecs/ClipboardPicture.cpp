@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "codecs/ClipboardPicture.h"
+
+#include "codecs/PictureDecoder.h"
+
+#include <QMimeData>
+
+namespace lupora {
+
+DecodedPicture decodeClipboardPicture(const QMimeData &data, const DecodeOptions &options)
+{
+    static const char *const kTypes[] = {"image/png", "image/bmp", "image/x-bmp", "image/gif",
+                                         "image/jpeg"};
+    for (const char *type : kTypes) {
+        const QString name = QString::fromLatin1(type);
+        if (data.hasFormat(name))
+            return decodePictureData(data.data(name), options);
+    }
+    return {};
+}
+
+} // namespace lupora
