@@ -26,8 +26,6 @@ namespace lupora {
 
 namespace {
 
-const QString kGifMimeType = QStringLiteral("image/gif");
-
 // The open dialog's choices, in this order. The dialog reads the patterns between the
 // parentheses split at spaces (and matches them without regard to case), so the first choice
 // lists its four patterns with spaces, not semicolons, which would match no file at all.
@@ -42,7 +40,7 @@ QString openPictureFilter()
 bool TForm1::clipboardHoldsPicture()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data && (data->hasImage() || data->hasFormat(kGifMimeType));
+    return data && (data->hasImage() || offersDecodablePicture(*data));
 }
 
 DecodedPicture TForm1::clipboardPicture()

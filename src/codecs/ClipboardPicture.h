@@ -15,4 +15,7 @@ namespace lupora {
 // then asks Qt for whatever other type there is).
 DecodedPicture decodeClipboardPicture(const QMimeData &data, const DecodeOptions &options = {});
 
+// Whether `data` offers one of the types decodeClipboardPicture reads.
+bool offersDecodablePicture(const QMimeData &data);
+
 } // namespace lupora
