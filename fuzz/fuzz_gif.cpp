@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Arbitrary bytes as a GIF file, decoded from memory.
-#include "codecs/PictureDecoder.h"
 #include "codecs/GifComposer.h"
 #include "codecs/GifPlayback.h"
+#include "codecs/PictureDecoder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -298,7 +298,7 @@ private:
     static LoadedFile loadedFileOf(const QString &path);
     LoadedFile m_loadedFile;
     QString m_loadedFileProblem; // why m_loadedFile shows in part or not at all; empty if whole
-    LoadedFile m_pastedFile; // the temporary picture FSourceBitmap holds
+    LoadedFile m_pastedFile;     // the temporary picture FSourceBitmap holds
     std::shared_ptr<const GifAnimation> m_fileAnimation;
     QString m_openFolder; // where the open dialog starts: the folder of the last file opened
     HistoryItemDelegate *m_historyDelegate = nullptr;

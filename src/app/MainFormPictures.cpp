@@ -48,10 +48,12 @@ void TForm1::LoadImageFile(const QString &path)
 
 QString TForm1::fileStatusText(const QString &path) const
 {
-    const QString name = QStringLiteral("File: \"%1\"").arg(path);
     if (path != m_loadedFile.path || m_loadedFileProblem.isEmpty())
-        return name;
-    return QStringLiteral("%1: %2").arg(name, m_loadedFileProblem);
+        return QStringLiteral("File: \"%1\"").arg(path);
+    // The reason first: a long path would push it out of a narrow window's status bar.
+    QString reason = m_loadedFileProblem;
+    reason[0] = reason[0].toUpper();
+    return QStringLiteral("%1: \"%2\"").arg(reason, path);
 }
 
 void TForm1::showPastedFile(const QString &path)

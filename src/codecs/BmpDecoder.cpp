@@ -196,7 +196,8 @@ DecodedPicture decodeBmp(QByteArrayView data, const DecodeOptions &options)
     if (!whole)
         result.error = pictureProblem::endsEarly();
     else if (reader.sawBadIndex())
-        result.error = pictureProblem::damaged(QStringLiteral("colour numbers outside its palette"));
+        result.error =
+            pictureProblem::damaged(QStringLiteral("colour numbers outside its palette"));
     drawOnWhite(image);
     result.image = std::move(image);
     return result;

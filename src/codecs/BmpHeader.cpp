@@ -133,7 +133,8 @@ std::variant<BmpHeader, QString> readBmpHeader(QByteArrayView file)
     if (info.u16(infoSize == 12 ? 8 : 12) != 1)
         return pictureProblem::damaged(QStringLiteral("plane count is not 1"));
     if (header.width <= 0 || header.height <= 0)
-        return pictureProblem::damaged(QStringLiteral("size %1 x %2").arg(header.width).arg(header.height));
+        return pictureProblem::damaged(
+            QStringLiteral("size %1 x %2").arg(header.width).arg(header.height));
 
     switch (compression) {
     case BiRgb:
@@ -146,14 +147,15 @@ std::variant<BmpHeader, QString> readBmpHeader(QByteArrayView file)
             header.encoding = BmpEncoding::BitFields;
             defaultMasks(header);
         } else {
-            return pictureProblem::damaged(QStringLiteral("%1 bits per pixel").arg(header.bitCount));
+            return pictureProblem::damaged(
+                QStringLiteral("%1 bits per pixel").arg(header.bitCount));
         }
         break;
     case BiRle8:
     case BiRle4:
         if (header.bitCount != (compression == BiRle8 ? 8 : 4))
-            return pictureProblem::damaged(QStringLiteral("run-length coding of %1-bit pixels")
-                                               .arg(header.bitCount));
+            return pictureProblem::damaged(
+                QStringLiteral("run-length coding of %1-bit pixels").arg(header.bitCount));
         if (header.topDown)
             return pictureProblem::damaged(QStringLiteral("run-length coded rows from the top"));
         header.encoding = compression == BiRle8 ? BmpEncoding::Rle8 : BmpEncoding::Rle4;
@@ -161,8 +163,8 @@ std::variant<BmpHeader, QString> readBmpHeader(QByteArrayView file)
     case BiBitFields:
     case BiAlphaBitFields: {
         if (header.bitCount != 16 && header.bitCount != 32)
-            return pictureProblem::damaged(QStringLiteral("bit fields for %1-bit pixels")
-                                               .arg(header.bitCount));
+            return pictureProblem::damaged(
+                QStringLiteral("bit fields for %1-bit pixels").arg(header.bitCount));
         header.encoding = BmpEncoding::BitFields;
         // The masks follow a 40-byte header, or lie inside the longer ones.
         const int maskCount = compression == BiAlphaBitFields || infoSize >= 56 ? 4 : 3;
@@ -191,7 +193,8 @@ std::variant<BmpHeader, QString> readBmpHeader(QByteArrayView file)
         const int count = coloursUsed == 0 || coloursUsed > quint32(most) ? most : int(coloursUsed);
         // Some writers state more colours than they store: the palette ends where the pixels
         // (or the file) begin.
-        qint64 end = std::min<qint64>(paletteStart + qint64(count) * paletteEntryBytes, file.size());
+        qint64 end =
+            std::min<qint64>(paletteStart + qint64(count) * paletteEntryBytes, file.size());
         if (header.pixelOffset >= paletteStart && header.pixelOffset < end)
             end = header.pixelOffset;
         for (qint64 at = paletteStart; at + paletteEntryBytes <= end; at += paletteEntryBytes)

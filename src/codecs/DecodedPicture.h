@@ -3,8 +3,8 @@
 #pragma once
 
 #include "codecs/GifAnimation.h"
-#include "codecs/PictureFormat.h"
 #include "codecs/MemoryBudget.h"
+#include "codecs/PictureFormat.h"
 
 #include <QImage>
 #include <QSize>

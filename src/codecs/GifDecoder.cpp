@@ -7,11 +7,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <gif_lib.h>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <gif_lib.h>
 
 namespace lupora {
 

@@ -11,11 +11,10 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <memory>
-#include <vector>
-
 #include <jerror.h>
 #include <jpeglib.h>
+#include <memory>
+#include <vector>
 
 namespace lupora {
 
@@ -177,8 +176,7 @@ bool readPixels(JpegJob &job, uchar *bits, qsizetype bytesPerLine, JSAMPLE *cmyk
         if (jpeg_read_scanlines(&job.cinfo, &row, 1) != 1)
             break;
         if (cmykRow != nullptr)
-            cmykRowToRgb(cmykRow, reinterpret_cast<QRgb *>(line), job.cinfo.output_width,
-                         inverted);
+            cmykRowToRgb(cmykRow, reinterpret_cast<QRgb *>(line), job.cinfo.output_width, inverted);
         *rowsDone = job.cinfo.output_scanline;
         if (stopAtEnd && job.reachedEnd)
             return true;
@@ -205,10 +203,10 @@ DecodedPicture decodeJpeg(QByteArrayView data, const DecodeOptions &options)
     const QSize outputSize(int(cinfo.output_width), int(cinfo.output_height));
     // The picture and, for a progressive file, libjpeg's coefficients (two bytes for each of
     // the picture's samples) must both fit.
-    const qint64 working = jpeg_has_multiple_scans(&job->cinfo)
-                               ? qint64(cinfo.image_width) * cinfo.image_height *
-                                     cinfo.num_components * 2
-                               : 0;
+    const qint64 working =
+        jpeg_has_multiple_scans(&job->cinfo)
+            ? qint64(cinfo.image_width) * cinfo.image_height * cinfo.num_components * 2
+            : 0;
     if (bitmapBytes(outputSize) + working > options.maxBytes) {
         result.error = pictureProblem::tooLarge(result.fileSize);
         return result;

@@ -11,9 +11,8 @@
 #include <csetjmp>
 #include <cstring>
 #include <memory>
-#include <vector>
-
 #include <png.h>
+#include <vector>
 
 namespace lupora {
 
@@ -33,7 +32,7 @@ struct PngJob
     png_infop info = nullptr;
     qint64 maxBytes = 0;
     QSize size;
-    QImage image; // made once the header is read, all white until rows arrive
+    QImage image;            // made once the header is read, all white until rows arrive
     qint64 rowsExpected = 0; // rows of every pass together
     qint64 rowsRead = 0;
     bool tooLarge = false;
@@ -81,8 +80,8 @@ void headerRead(png_structp png, png_infop info)
 
     const png_byte colourType = png_get_color_type(png, info);
     const png_byte bitDepth = png_get_bit_depth(png, info);
-    const bool hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 ||
-                          png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    const bool hasAlpha =
+        (colourType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     png_set_expand(png); // palette to RGB, grey below 8 bits to 8, tRNS to alpha
     if (bitDepth == 16)
         png_set_scale_16(png);

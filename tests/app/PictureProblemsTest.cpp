@@ -56,7 +56,7 @@ private slots:
         const QString path = writeFile("half.png", withPngSize(png, 32, 32));
         QCOMPARE(open(path), QString());
         QCOMPARE(statusBar()->panelText(1),
-                 QStringLiteral("File: \"%1\": picture data ends early").arg(path));
+                 QStringLiteral("Picture data ends early: \"%1\"").arg(path));
         QCOMPARE(h->form().viewBitmap().copy(0, 0, 32, 16), picture.copy(0, 0, 32, 16));
         QVERIFY(rowIs(h->form().viewBitmap(), 31, qRgb(255, 255, 255)));
     }
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(open(path),
                  QStringLiteral("Cannot show \"%1\": not a picture Lupora can read.").arg(path));
         QCOMPARE(statusBar()->panelText(1),
-                 QStringLiteral("File: \"%1\": not a picture Lupora can read").arg(path));
+                 QStringLiteral("Not a picture Lupora can read: \"%1\"").arg(path));
     }
 
     void aClipboardPicturePastQtsReaderLimitIsPastedWhenItFits()

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codecs/PictureWriters.h"
-
 #include "codecs/BmpDecoder.h"
+
 #include "codecs/PictureProblems.h"
+#include "codecs/PictureWriters.h"
 
 #include <gtest/gtest.h>
 
@@ -94,9 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                 withPalette(bmp(3, 2, 1, bytes({0b01000000, 0, 0, 0, 0b10100000, 0, 0, 0})),
                             {kBlack, kWhite}),
                 {kWhite, kBlack, kWhite, kBlack, kWhite, kBlack}},
-        BmpCase{"palette_4_bit", withPalette(bmp(3, 1, 4, bytes({0x32, 0x10, 0, 0}))),
+        BmpCase{"palette_4_bit",
+                withPalette(bmp(3, 1, 4, bytes({0x32, 0x10, 0, 0}))),
                 {kPalette[3], kPalette[2], kPalette[1]}},
-        BmpCase{"palette_8_bit", withPalette(bmp(2, 2, 8, bytes({0, 1, 0, 0, 2, 3, 0, 0}))),
+        BmpCase{"palette_8_bit",
+                withPalette(bmp(2, 2, 8, bytes({0, 1, 0, 0, 2, 3, 0, 0}))),
                 {kBlue, kPalette[3], kRed, kGreen}},
         BmpCase{"palette_8_bit_top_down",
                 withPalette(bmp(2, -2, 8, bytes({0, 1, 0, 0, 2, 3, 0, 0}))),
@@ -115,20 +117,23 @@ INSTANTIATE_TEST_SUITE_P(
                 {kWhite, kBlue, kWhite, kGreen, kGreen, kGreen}},
         // Literal of three 4-bit indexes (3, 2, 1) padded to a word, then a run of alternating
         // 0 and 3.
-        BmpCase{"rle4_literal_and_run",
-                withHeader(withPalette(bmp(3, 2, 4, bytes({0, 3, 0x32, 0x10, 0, 0, 3, 0x03, 0, 1}))),
-                           40, 2),
-                {kRed, kPalette[3], kRed, kPalette[3], kBlue, kGreen}},
+        BmpCase{
+            "rle4_literal_and_run",
+            withHeader(withPalette(bmp(3, 2, 4, bytes({0, 3, 0x32, 0x10, 0, 0, 3, 0x03, 0, 1}))),
+                       40, 2),
+            {kRed, kPalette[3], kRed, kPalette[3], kBlue, kGreen}},
         BmpCase{"rgb_16_bit_555_by_default",
                 bmp(3, 1, 16, bytes({0x00, 0x7c, 0xe0, 0x03, 0x10, 0x42, 0, 0})),
                 {kRed, kGreen, qRgb(scaled(16, 5), scaled(16, 5), scaled(16, 5))}},
         BmpCase{"rgb_16_bit_565_bit_fields",
-                withHeader(bmp(3, 1, 16, bytes({0x00, 0xf8, 0xe0, 0x07, 0x1f, 0x04, 0, 0})), 40,
-                           3, {0xf800, 0x07e0, 0x001f}),
+                withHeader(bmp(3, 1, 16, bytes({0x00, 0xf8, 0xe0, 0x07, 0x1f, 0x04, 0, 0})), 40, 3,
+                           {0xf800, 0x07e0, 0x001f}),
                 {kRed, kGreen, qRgb(0, scaled(32, 6), 255)}},
-        BmpCase{"rgb_24_bit", bmp(2, 1, 24, bytes({1, 2, 3, 4, 5, 6, 0, 0})),
+        BmpCase{"rgb_24_bit",
+                bmp(2, 1, 24, bytes({1, 2, 3, 4, 5, 6, 0, 0})),
                 {qRgb(3, 2, 1), qRgb(6, 5, 4)}},
-        BmpCase{"rgb_32_bit_fourth_byte_ignored", bmp(1, 1, 32, bytes({1, 2, 3, 0x40})),
+        BmpCase{"rgb_32_bit_fourth_byte_ignored",
+                bmp(1, 1, 32, bytes({1, 2, 3, 0x40})),
                 {qRgb(3, 2, 1)}},
         BmpCase{"rgba_32_bit_v5_half_transparent_on_white",
                 withHeader(bmp(2, 1, 32, bytes({0, 0, 0, 0x80, 0, 0, 255, 255})), 124, 3,

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codecs/PictureWriters.h"
-
 #include "codecs/ClipboardPicture.h"
+
 #include "codecs/PictureProblems.h"
+#include "codecs/PictureWriters.h"
 
 #include <QImageReader>
 #include <QMimeData>

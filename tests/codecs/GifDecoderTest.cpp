@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codecs/PictureWriters.h"
+#include "codecs/GifDecoder.h"
 
 #include "codecs/GifComposer.h"
-#include "codecs/GifDecoder.h"
 #include "codecs/PictureProblems.h"
+#include "codecs/PictureWriters.h"
 
 #include <QFile>
 
@@ -47,8 +47,8 @@ TEST(GifDecode, FramesKeepOffsetsDelaysDisposalAndLoopCount)
 {
     GifFrameSpec second = solid(QRect(2, 1, 2, 3), kBlue, 0, DISPOSE_BACKGROUND);
     second.transparent = kWhiteIndex;
-    const DecodedPicture picture = decodeGif(writeGif(
-        screen(5, 4, {solid(QRect(0, 0, 5, 4), kRed, 25), second}, 3)));
+    const DecodedPicture picture =
+        decodeGif(writeGif(screen(5, 4, {solid(QRect(0, 0, 5, 4), kRed, 25), second}, 3)));
     ASSERT_TRUE(picture.isComplete()) << picture.error.toStdString();
     EXPECT_EQ(picture.image.format(), QImage::Format_RGB32);
     EXPECT_EQ(picture.image.size(), QSize(5, 4));
@@ -67,15 +67,16 @@ TEST(GifDecode, FramesKeepOffsetsDelaysDisposalAndLoopCount)
 
 TEST(GifDecode, LoopExtensionAbsentMeansPlayOnce)
 {
-    const DecodedPicture picture =
-        decodeGif(writeGif(screen(2, 2, {solid(QRect(0, 0, 2, 2), kRed), solid(QRect(0, 0, 1, 1), kBlue)})));
+    const DecodedPicture picture = decodeGif(
+        writeGif(screen(2, 2, {solid(QRect(0, 0, 2, 2), kRed), solid(QRect(0, 0, 1, 1), kBlue)})));
     ASSERT_TRUE(picture.isAnimated());
     EXPECT_FALSE(picture.animation->loopCount.has_value());
 }
 
 TEST(GifDecode, SingleFrameIsNotAnimated)
 {
-    const DecodedPicture picture = decodeGif(writeGif(screen(3, 3, {solid(QRect(0, 0, 3, 3), kGreen)}, 0)));
+    const DecodedPicture picture =
+        decodeGif(writeGif(screen(3, 3, {solid(QRect(0, 0, 3, 3), kGreen)}, 0)));
     ASSERT_TRUE(picture.isComplete());
     EXPECT_FALSE(picture.isAnimated());
     EXPECT_EQ(picture.image.pixel(1, 1), qRgb(0, 255, 0));
@@ -148,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DisposalCase{"do_not_dispose_keeps", DISPOSE_DO_NOT, qRgb(0, 0, 255)},
                       DisposalCase{"background_clears_to_white", DISPOSE_BACKGROUND, kWhite},
                       DisposalCase{"previous_restores_red", DISPOSE_PREVIOUS, qRgb(255, 0, 0)}),
-    [](const ::testing::TestParamInfo<DisposalCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DisposalCase> &info) {
+        return std::string(info.param.name);
+    });
 
 TEST(GifComposer, GoingBackComposesAsFromTheStart)
 {

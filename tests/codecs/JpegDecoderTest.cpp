@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codecs/CodecTestHelpers.h"
-#include "codecs/PictureWriters.h"
-
 #include "codecs/JpegDecoder.h"
-#include "codecs/PictureProblems.h"
+
+#include "codecs/CodecTestHelpers.h"
 #include "codecs/PictureDecoder.h"
+#include "codecs/PictureProblems.h"
+#include "codecs/PictureWriters.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,13 +46,15 @@ TEST_P(JpegKinds, DecodeToOpaqueRgbCloseToTheSource)
     EXPECT_LE(maxChannelDifference(picture.image, expected), 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, JpegKinds,
-    ::testing::Values(KindCase{"baseline", JpegKind::Baseline},
-                      KindCase{"progressive", JpegKind::Progressive},
-                      KindCase{"greyscale", JpegKind::Grey}, KindCase{"cmyk", JpegKind::Cmyk},
-                      KindCase{"adobe_inverted_cmyk", JpegKind::AdobeCmyk}),
-    [](const ::testing::TestParamInfo<KindCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, JpegKinds,
+                         ::testing::Values(KindCase{"baseline", JpegKind::Baseline},
+                                           KindCase{"progressive", JpegKind::Progressive},
+                                           KindCase{"greyscale", JpegKind::Grey},
+                                           KindCase{"cmyk", JpegKind::Cmyk},
+                                           KindCase{"adobe_inverted_cmyk", JpegKind::AdobeCmyk}),
+                         [](const ::testing::TestParamInfo<KindCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 struct ScaleCase
 {

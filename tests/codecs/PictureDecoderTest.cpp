@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codecs/CodecTestHelpers.h"
-#include "codecs/PictureWriters.h"
+#include "codecs/PictureDecoder.h"
 
 #include "codecs/BmpDecoder.h"
-#include "codecs/PictureDecoder.h"
+#include "codecs/CodecTestHelpers.h"
 #include "codecs/PictureProblems.h"
-
+#include "codecs/PictureWriters.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -6,11 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
-
 #include <gif_lib.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <vector>
 #include <zlib.h>
 
 namespace lupora::testing {
@@ -72,8 +71,8 @@ namespace {
 
 void appendBytes(png_structp png, png_bytep data, size_t length)
 {
-    static_cast<QByteArray *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data),
-                                                           qsizetype(length));
+    static_cast<QByteArray *>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char *>(data), qsizetype(length));
 }
 
 void flushNothing(png_structp) {}
@@ -172,7 +171,8 @@ QByteArray withPngSize(QByteArray png, quint32 width, quint32 height)
 {
     qToBigEndian(width, png.data() + 16);
     qToBigEndian(height, png.data() + 20);
-    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + 12), 17));
+    const quint32 crc =
+        quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + 12), 17));
     qToBigEndian(crc, png.data() + 29);
     return png;
 }
@@ -227,8 +227,7 @@ QByteArray writeGif(const GifSpec &spec)
 
 namespace {
 
-template <typename T>
-void append(QByteArray &out, T value)
+template<typename T> void append(QByteArray &out, T value)
 {
     char bytes[sizeof(T)];
     qToLittleEndian(value, bytes);
@@ -280,8 +279,8 @@ QByteArray writeBmp(const BmpSpec &spec)
 
 QList<QRgb> basicColourMap()
 {
-    return {qRgb(0, 0, 0),     qRgb(255, 255, 255), qRgb(255, 0, 0),   qRgb(0, 255, 0),
-            qRgb(0, 0, 255),   qRgb(255, 255, 0),   qRgb(0, 255, 255), qRgb(255, 0, 255)};
+    return {qRgb(0, 0, 0),   qRgb(255, 255, 255), qRgb(255, 0, 0),   qRgb(0, 255, 0),
+            qRgb(0, 0, 255), qRgb(255, 255, 0),   qRgb(0, 255, 255), qRgb(255, 0, 255)};
 }
 
 } // namespace lupora::testing

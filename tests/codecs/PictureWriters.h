@@ -51,8 +51,8 @@ struct GifFrameSpec
     QByteArray indexes; // rect.width() * rect.height() colour indexes, row by row
     QList<QRgb> localMap;
     int transparent = -1;
-    int disposal = 0;   // DISPOSE_* of giflib
-    int delayCs = 0;    // hundredths of a second
+    int disposal = 0; // DISPOSE_* of giflib
+    int delayCs = 0;  // hundredths of a second
     bool interlaced = false;
     bool withControlBlock = true;
 };

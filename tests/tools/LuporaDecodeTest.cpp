@@ -12,10 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <cmath>
 #include <functional>
+#include <png.h>
 
 namespace lupora {
 namespace {
@@ -106,7 +105,7 @@ struct Fixture
 Fixture pngFixture(int colourType, int bits, bool interlaced)
 {
     const bool palette = colourType == PNG_COLOR_TYPE_PALETTE;
-    const int channels = palette ? 1
+    const int channels = palette                                   ? 1
                          : colourType == PNG_COLOR_TYPE_GRAY       ? 1
                          : colourType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
                          : colourType == PNG_COLOR_TYPE_RGB        ? 3
@@ -147,8 +146,9 @@ Fixture pngFixture(int colourType, int bits, bool interlaced)
             else
                 colour = qRgb(c8[0], c8[1], c8[2]);
             const int a = alpha ? c8[channels - 1] : 255;
-            expected.setPixel(x, y, qRgb(onWhite(qRed(colour), a), onWhite(qGreen(colour), a),
-                                         onWhite(qBlue(colour), a)));
+            expected.setPixel(x, y,
+                              qRgb(onWhite(qRed(colour), a), onWhite(qGreen(colour), a),
+                                   onWhite(qBlue(colour), a)));
         }
         spec.rows += row;
     }
@@ -176,7 +176,8 @@ Fixture bmpFixture(const std::string &name, int bitCount, bool fields565, bool t
         QByteArray row(rowBytes, '\0');
         for (int x = 0; x < kWidth; ++x) {
             if (bitCount == 24) {
-                const int r = sampleAt(x, y, 0, 8), g = sampleAt(x, y, 1, 8), b = sampleAt(x, y, 2, 8);
+                const int r = sampleAt(x, y, 0, 8), g = sampleAt(x, y, 1, 8),
+                          b = sampleAt(x, y, 2, 8);
                 row[x * 3] = char(b);
                 row[x * 3 + 1] = char(g);
                 row[x * 3 + 2] = char(r);
