@@ -8,6 +8,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace lupora {
 
 namespace {
@@ -120,10 +122,11 @@ private:
         qsizetype at = 0;
         int x = 0;
         int row = 0;
+        // Pixels past the row's end are dropped; x stays at most the width, so that no run of
+        // runs can carry it past what an int holds.
         const auto put = [&](uint index) {
-            if (x < m_header.width && row < m_header.height)
-                line(row)[x] = colour(index);
-            ++x;
+            if (x < m_header.width)
+                line(row)[x++] = colour(index);
         };
         while (row < m_header.height) {
             if (at + 2 > size)
@@ -144,7 +147,7 @@ private:
             } else if (value == 2) { // skip right and up
                 if (at + 2 > size)
                     return false;
-                x += in[at];
+                x = std::min(x + in[at], m_header.width);
                 row += in[at + 1];
                 at += 2;
             } else { // `value` literal indexes, padded to a whole 16-bit word

@@ -9,10 +9,10 @@
 namespace lupora {
 
 // The most bytes a decoder may allocate for one picture: half of the memory the system reports
-// available (so that a picture never pushes the desktop into swap or the OOM killer), never
-// more than kMaxPictureBytes. Checked before anything is allocated, so that a small file whose
-// header claims a huge size costs nothing.
-inline constexpr qint64 kMaxPictureBytes = qint64(4) * 1024 * 1024 * 1024;
+// available (so that a picture never pushes the desktop into swap or the OOM killer), and never
+// more than kMaxPictureBytes (about 23000 x 23000 pixels) however much is free, since a small
+// hostile file may claim any size. Checked before anything is allocated.
+inline constexpr qint64 kMaxPictureBytes = qint64(2) * 1024 * 1024 * 1024;
 // Used where the system does not say what is available.
 inline constexpr qint64 kFallbackPictureBytes = qint64(1) * 1024 * 1024 * 1024;
 
