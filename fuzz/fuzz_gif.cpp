@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Arbitrary bytes as a GIF file, decoded from memory.
-#include "codecs/PictureDecoder.h"
 #include "codecs/GifComposer.h"
 #include "codecs/GifPlayback.h"
+#include "codecs/PictureDecoder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     lupora::DecodeOptions options;
     // Smaller than the program's limit, so that a hostile header stays inside the fuzzer's
     // memory limit while every path still runs.
-    options.maxPixels = 4 * 1024 * 1024;
+    options.maxBytes = 16 * 1024 * 1024;
     const lupora::DecodedPicture picture = lupora::decodePicture(
         QByteArrayView(data, qsizetype(size)), lupora::PictureFormat::Gif, options);
     if (!picture.animation)

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     lupora::DecodeOptions options;
     // Smaller than the program's limit, so that a hostile header stays inside the fuzzer's
     // memory limit while every path still runs.
-    options.maxPixels = 4 * 1024 * 1024;
+    options.maxBytes = 16 * 1024 * 1024;
     lupora::decodePicture(bytes, lupora::PictureFormat::Jpeg, options);
     options.minHeight = 16; // the reduced decode of thumbnails
     lupora::decodePicture(bytes, lupora::PictureFormat::Jpeg, options);

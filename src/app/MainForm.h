@@ -37,6 +37,7 @@ class ColorPanel;
 class ColorReadout;
 class Desktop;
 class AnimatedPictureView;
+struct DecodedPicture;
 struct GifAnimation;
 class HistoryItemDelegate;
 class LiveDesktopView;
@@ -128,6 +129,9 @@ private:
 
     // Still pictures (MainFormPictures.cpp).
     void LoadImageFile(const QString &path);
+    // The status bar's words for the file on show: its name, and why it shows only in part
+    // or not at all.
+    QString fileStatusText(const QString &path) const;
     void showPastedFile(const QString &path);
     void resizeViewTo(QSize deviceSize);
     void StoreScrollPosition();
@@ -157,7 +161,7 @@ private:
 
     // Opening and pasting pictures (MainFormCommands.cpp).
     static bool clipboardHoldsPicture();
-    static QImage clipboardPicture();
+    static DecodedPicture clipboardPicture();
     void actPasteImageUpdate();
     void actOpenFileExecute();
     // The open dialog, with a preview of the picture chosen in it: the files chosen, or none.
@@ -293,7 +297,8 @@ private:
     };
     static LoadedFile loadedFileOf(const QString &path);
     LoadedFile m_loadedFile;
-    LoadedFile m_pastedFile; // the temporary picture FSourceBitmap holds
+    QString m_loadedFileProblem; // why m_loadedFile shows in part or not at all; empty if whole
+    LoadedFile m_pastedFile;     // the temporary picture FSourceBitmap holds
     std::shared_ptr<const GifAnimation> m_fileAnimation;
     QString m_openFolder; // where the open dialog starts: the folder of the last file opened
     HistoryItemDelegate *m_historyDelegate = nullptr;

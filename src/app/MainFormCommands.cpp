@@ -4,7 +4,7 @@
 // The commands that bring a still picture in: opening picture files and pasting the clipboard's
 // picture (captures of a window or of the desktop go through the same paste steps).
 #include "app/MainForm.h"
-#include "codecs/PictureDecoder.h"
+#include "codecs/ClipboardPicture.h"
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
 #include "controls/ToggleSpeedButton.h"
@@ -27,8 +27,6 @@ namespace lupora {
 
 namespace {
 
-const QString kGifMimeType = QStringLiteral("image/gif");
-
 // The open dialog's choices, in this order. The dialog reads the patterns between the
 // parentheses split at spaces (and matches them without regard to case), so the first choice
 // lists its four patterns with spaces, not semicolons, which would match no file at all.
@@ -43,20 +41,20 @@ QString openPictureFilter()
 bool TForm1::clipboardHoldsPicture()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data && (data->hasImage() || data->hasFormat(kGifMimeType));
+    return data && (data->hasImage() || offersDecodablePicture(*data));
 }
 
-QImage TForm1::clipboardPicture()
+DecodedPicture TForm1::clipboardPicture()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return {};
-    // Whatever picture type the owner offers: Qt reads PNG, BMP, JPEG and the rest; a GIF that
-    // comes alone goes through our own decoder.
-    QImage picture = QGuiApplication::clipboard()->image();
-    if (picture.isNull() && data->hasFormat(kGifMimeType))
-        picture = decodePicture(data->data(kGifMimeType), PictureFormat::Gif).image;
-    return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    // PNG, BMP, GIF and JPEG through our own decoders, held to the memory budget; any other
+    // type the owner offers (or a picture Lupora itself copied) through Qt.
+    DecodedPicture picture = decodeClipboardPicture(*data);
+    if (picture.image.isNull() && picture.error.isEmpty())
+        picture.image = QGuiApplication::clipboard()->image();
+    return picture;
 }
 
 void TForm1::actPasteImageUpdate()
@@ -100,6 +98,11 @@ void TForm1::actOpenFileExecute()
         const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         if (files.size() == 1) {
             LoadImageFile(files.first());
+            // A file chosen on its own that shows nothing is worth a message; one that shows
+            // in part says so in the status bar.
+            if (m_fileView->picture().isNull())
+                showErrorBox(this, QStringLiteral("Cannot show \"%1\": %2.")
+                                       .arg(files.first(), m_loadedFileProblem));
             if (std::optional<QString> error = AddToHistory(m_fileView->picture(), files.first()))
                 showErrorBox(this, *error);
         } else {
@@ -129,7 +132,11 @@ void TForm1::actPasteImageExecute()
         picture = m_source->viewBitmap();
         problem = QStringLiteral("The picture at this zoom is too large to paste again.");
     } else {
-        picture = clipboardPicture();
+        const DecodedPicture pasted = clipboardPicture();
+        picture = pasted.image;
+        if (!pasted.error.isEmpty())
+            problem = QStringLiteral("The picture on the clipboard cannot be pasted: %1.")
+                          .arg(pasted.error);
     }
     if (picture.isNull()) {
         UncheckGroup(2);

@@ -123,7 +123,7 @@ void TForm1::lbHistoryClick()
     } else {
         LoadImageFile(path);
         SetZoom(record->Zoom, m_state.historyIndex);
-        StatusBar1->setPanelText(1, QStringLiteral("File: \"%1\"").arg(path));
+        StatusBar1->setPanelText(1, fileStatusText(path));
     }
     CheckZoomMenuItems();
 }
@@ -148,7 +148,7 @@ std::optional<QString> TForm1::AddToHistory(const QImage &bitmap, const QString 
         m_pastedFile = loadedFileOf(path);
         StatusBar1->setPanelText(1, QStringLiteral("Clipboard image"));
     } else {
-        StatusBar1->setPanelText(1, QStringLiteral("File: \"%1\"").arg(path));
+        StatusBar1->setPanelText(1, fileStatusText(path));
     }
     const TLBRecord record{path, 100, 0, 0};
     if (std::optional<QString> error = makeThumbnailFor(bitmap, path)) {

@@ -33,15 +33,27 @@ void TForm1::LoadImageFile(const QString &path)
     // when it changed in between.
     const LoadedFile loaded = loadedFileOf(path);
     if (loaded != m_loadedFile || m_fileView->picture().isNull()) {
-        // A file that cannot be decoded shows what could be read of it, or nothing; no message.
+        // A file that cannot be decoded shows what could be read of it, or nothing; the
+        // reason goes to the status bar (fileStatusText).
         DecodedPicture decoded = decodePictureFile(path);
         m_fileView->setPicture(std::move(decoded.image));
         m_fileAnimation = std::move(decoded.animation);
         m_loadedFile = loaded;
+        m_loadedFileProblem = decoded.error;
     }
     m_fileView->start(m_fileAnimation);
     resizeViewTo(m_fileView->contentSize(m_state.zoomPercent, {}));
     PaintBox1->update();
+}
+
+QString TForm1::fileStatusText(const QString &path) const
+{
+    if (path != m_loadedFile.path || m_loadedFileProblem.isEmpty())
+        return QStringLiteral("File: \"%1\"").arg(path);
+    // The reason first: a long path would push it out of a narrow window's status bar.
+    QString reason = m_loadedFileProblem;
+    reason[0] = reason[0].toUpper();
+    return QStringLiteral("%1: \"%2\"").arg(reason, path);
 }
 
 void TForm1::showPastedFile(const QString &path)

@@ -3,14 +3,15 @@
 #pragma once
 
 #include "codecs/GifAnimation.h"
+#include "codecs/MemoryBudget.h"
 #include "codecs/PictureFormat.h"
-#include "codecs/PictureLimits.h"
 
 #include <QImage>
 #include <QSize>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace lupora {
 
@@ -19,14 +20,14 @@ struct DecodeOptions
     // When positive, a JPEG may be decoded reduced (1/8, 1/4 or 1/2 by its DCT scaling) as
     // long as the result is still at least this high; other formats decode whole.
     int minHeight = 0;
-    // Pictures (and GIF canvases plus frames) above this many pixels are refused or cut. Only
-    // tests and fuzzers lower it.
-    qint64 maxPixels = kMaxPicturePixels;
+    // The most bytes the decoded picture may take (for a GIF its screen and every frame kept
+    // together); checked before anything is allocated. Only tests and fuzzers set it.
+    qint64 maxBytes = pictureMemoryBudget();
 };
 
 // What a decoder gives back. Decoders never throw: a file that cannot be decoded gives a null
-// image and an error, a damaged one the part that could be read (the rest a plain colour) and
-// an error.
+// image and an error (refused), a damaged one the part that could be read (the rest plain
+// white) and an error. Errors are the plain words of pictureProblem.
 struct DecodedPicture
 {
     // The picture, opaque Format_RGB32 (transparent parts drawn on plain white); for a GIF its
@@ -35,13 +36,16 @@ struct DecodedPicture
     // The picture's size as the file states it; differs from image.size() after a reduced
     // (scaled) decode. Empty when not even the header could be read.
     QSize fileSize;
-    PictureFormat format = PictureFormat::Jpeg;
+    // The format the content showed; nothing when it showed none.
+    std::optional<PictureFormat> format;
     // Empty when the whole file decoded; otherwise a message fit for a person.
     QString error;
     // Set only for a GIF with more than one frame: everything needed to animate it.
     std::shared_ptr<const GifAnimation> animation;
 
     bool isComplete() const { return error.isEmpty() && !image.isNull(); }
+    bool isDamaged() const { return !error.isEmpty() && !image.isNull(); }
+    bool isRefused() const { return image.isNull(); }
     bool isAnimated() const { return animation != nullptr; }
 };
 

@@ -31,7 +31,7 @@ struct GifFrame
     int delayMs = 0;
 };
 
-// Every frame of a GIF file that fits the pixel budget, with the file's timing and loop setting.
+// Every frame of a GIF file that fits the memory budget, with the file's timing and loop setting.
 struct GifAnimation
 {
     QSize screenSize;
@@ -39,7 +39,7 @@ struct GifAnimation
     // The NETSCAPE2.0 loop count: 0 = loop for ever, n = play n more times after the first;
     // nothing when the file has no loop extension (then it plays once).
     std::optional<int> loopCount;
-    // True when frames were dropped because they did not fit the pixel budget or could not be
+    // True when frames were dropped because they did not fit the memory budget or could not be
     // decoded.
     bool truncated = false;
 };

@@ -3,22 +3,28 @@
 #include "codecs/GifDecoder.h"
 
 #include "codecs/GifComposer.h"
+#include "codecs/PictureProblems.h"
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
-#include <vector>
-
 #include <gif_lib.h>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace lupora {
 
 namespace {
 
 // Each frame kept costs some memory beside its pixels (its image and colour table): it is
-// charged to the pixel budget as this many pixels, so that a file of a million empty frames
-// stays as bounded as one of large frames.
-constexpr qint64 kFrameOverheadPixels = 1024;
+// charged to the budget as this many bytes, so that a file of a million empty frames stays as
+// bounded as one of large frames.
+constexpr qint64 kFrameOverheadBytes = 2048;
+// The logical screen is held twice while playing: the composer's canvas and the picture shown.
+qint64 screenBytes(QSize size)
+{
+    return 2 * bitmapBytes(size);
+}
 
 struct GifSource
 {
@@ -27,14 +33,14 @@ struct GifSource
     qsizetype pos = 0;
 };
 
+// giflib reads a frame's data a whole sub-block (up to 255 bytes) at a time: a file cut inside
+// a sub-block keeps the rows of the sub-blocks before it.
 int readGif(GifFileType *gif, GifByteType *out, int length)
 {
     auto *source = static_cast<GifSource *>(gif->UserData);
-    const int n = int(std::min<qsizetype>(length, source->size - source->pos));
-    if (n > 0) {
-        std::memcpy(out, source->data + source->pos, size_t(n));
-        source->pos += n;
-    }
+    const int n = int(std::clamp<qsizetype>(source->size - source->pos, 0, length));
+    std::memcpy(out, source->data + source->pos, size_t(n));
+    source->pos += n;
     return n;
 }
 
@@ -48,10 +54,22 @@ struct GifCloser
 };
 using GifHandle = std::unique_ptr<GifFileType, GifCloser>;
 
+// giflib's reasons in the words the rest of the program uses.
 QString gifError(int code)
 {
+    switch (code) {
+    case D_GIF_ERR_READ_FAILED:
+    case D_GIF_ERR_EOF_TOO_SOON:
+        return pictureProblem::endsEarly();
+    case D_GIF_ERR_NOT_GIF_FILE:
+        return pictureProblem::notAPicture();
+    case D_GIF_ERR_NOT_ENOUGH_MEM:
+        return QStringLiteral("not enough memory");
+    default:
+        break;
+    }
     const char *text = GifErrorString(code);
-    return QString::fromLatin1(text != nullptr ? text : "unknown error");
+    return pictureProblem::damaged(QString::fromLatin1(text != nullptr ? text : "unknown fault"));
 }
 
 // 256 entries, so that any index a frame holds has a colour; indexes past the map are black.
@@ -95,15 +113,30 @@ bool skipImageData(GifFileType *gif)
     return true;
 }
 
+// The LZW minimum code size stored after the image descriptor that starts at `at` (its bytes
+// after the ',' separator), or nothing when the data ends first.
+std::optional<int> lzwCodeSizeAt(const GifSource &source, qsizetype at)
+{
+    constexpr qsizetype kDescriptorBytes = 9;
+    if (at + kDescriptorBytes > source.size)
+        return std::nullopt;
+    const GifByteType flags = source.data[at + kDescriptorBytes - 1];
+    const qsizetype mapBytes = (flags & 0x80) != 0 ? 3 * (qsizetype(2) << (flags & 7)) : 0;
+    const qsizetype codeSize = at + kDescriptorBytes + mapBytes;
+    if (codeSize >= source.size)
+        return std::nullopt;
+    return source.data[codeSize];
+}
+
 struct Reader
 {
     GifFileType *gif = nullptr;
-    qint64 maxPixels = 0;
+    qint64 maxBytes = 0;
     GifAnimation animation;
     QList<QRgb> globalTable;
     GraphicsControlBlock pending{}; // the control block for the next frame
     bool hasPending = false;
-    qint64 used = 0; // pixels charged to the budget so far
+    qint64 used = 0; // bytes charged to the budget so far
     QString error;
 
     bool readExtension();
@@ -141,6 +174,16 @@ bool Reader::readExtension()
 
 bool Reader::readFrame()
 {
+    // A GIF has at most 256 colours, so codes of more than 8 bits for the first pixels name
+    // colours that do not exist; giflib would cut them to their low byte (and fail on 12 and
+    // more). Such a frame is damaged: it and the frames after it are dropped, as browsers do.
+    const auto &source = *static_cast<const GifSource *>(gif->UserData);
+    const std::optional<int> codeSize = lzwCodeSizeAt(source, source.pos);
+    if (codeSize && *codeSize > 8) {
+        error = pictureProblem::damaged(
+            QStringLiteral("a frame's LZW code size is %1, above the largest, 8").arg(*codeSize));
+        return false;
+    }
     if (DGifGetImageDesc(gif) == GIF_ERROR) {
         error = gifError(gif->Error);
         return false;
@@ -151,9 +194,9 @@ bool Reader::readFrame()
         // A file with no logical screen size shows its first frame whole. The size is taken
         // only once it fits: the frames kept so far must never get a screen they cannot pay.
         const QSize screenSize(full.right() + 1, full.bottom() + 1);
-        const qint64 screen = qint64(screenSize.width()) * screenSize.height();
-        if (screen + used > maxPixels) {
-            error = QStringLiteral("The GIF picture is too large");
+        const qint64 screen = screenBytes(screenSize);
+        if (screen + used > maxBytes) {
+            error = pictureProblem::tooLarge(screenSize);
             return false;
         }
         animation.screenSize = screenSize;
@@ -161,8 +204,8 @@ bool Reader::readFrame()
     }
     GifFrame frame;
     frame.rect = full.intersected(QRect(QPoint(0, 0), animation.screenSize));
-    const qint64 cost = kFrameOverheadPixels + qint64(frame.rect.width()) * frame.rect.height();
-    if (used + cost > maxPixels) {
+    const qint64 cost = kFrameOverheadBytes + qint64(frame.rect.width()) * frame.rect.height();
+    if (used + cost > maxBytes) {
         animation.truncated = true;
         return false;
     }
@@ -251,15 +294,13 @@ DecodedPicture decodeGif(QByteArrayView data, const DecodeOptions &options)
     }
     Reader reader;
     reader.gif = gif.get();
-    reader.maxPixels = options.maxPixels;
+    reader.maxBytes = options.maxBytes;
     reader.globalTable = colourTable(gif->SColorMap);
     reader.animation.screenSize = QSize(gif->SWidth, gif->SHeight);
-    const qint64 screen = qint64(gif->SWidth) * gif->SHeight;
-    if (screen > options.maxPixels) {
+    const qint64 screen = screenBytes(reader.animation.screenSize);
+    if (screen > options.maxBytes) {
         result.fileSize = reader.animation.screenSize;
-        result.error = QStringLiteral("The GIF picture is too large: %1 x %2 pixels")
-                           .arg(gif->SWidth)
-                           .arg(gif->SHeight);
+        result.error = pictureProblem::tooLarge(result.fileSize);
         return result;
     }
     reader.used = screen;
@@ -289,13 +330,15 @@ DecodedPicture decodeGif(QByteArrayView data, const DecodeOptions &options)
     result.fileSize = animation->screenSize;
     if (!reader.error.isEmpty()) {
         animation->truncated = true;
-        result.error = QStringLiteral("The GIF file is damaged: %1").arg(reader.error);
+        result.error = reader.error;
     } else if (animation->truncated) {
-        result.error = QStringLiteral("The GIF file has more frames than fit in memory");
+        result.error = animation->frames.isEmpty()
+                           ? pictureProblem::tooLarge(animation->screenSize)
+                           : pictureProblem::framesDropped(int(animation->frames.size()));
     }
     if (animation->frames.isEmpty()) {
         if (result.error.isEmpty())
-            result.error = QStringLiteral("The GIF file holds no picture");
+            result.error = pictureProblem::damaged(QStringLiteral("no frames"));
         return result;
     }
     GifComposer composer(animation);

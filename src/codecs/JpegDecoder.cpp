@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/JpegDecoder.h"
 
+#include "codecs/PictureProblems.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -9,11 +11,10 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <memory>
-#include <vector>
-
 #include <jerror.h>
 #include <jpeglib.h>
+#include <memory>
+#include <vector>
 
 namespace lupora {
 
@@ -22,8 +23,6 @@ namespace {
 // A progressive file may hold any number of scans, each a full pass over the picture: past
 // this many the file is taken as hostile rather than decoded for minutes.
 constexpr int kMaxScans = 500;
-// libjpeg's own working memory (coefficient buffers of a progressive file) per output pixel.
-constexpr qint64 kWorkingBytesPerPixel = 8;
 
 constexpr QRgb kFillColour = 0xffffffff; // rows a truncated file never reached
 
@@ -120,14 +119,15 @@ unsigned int scaleDenominator(JDIMENSION height, int minHeight)
 
 // Phase 1: the header, the output colour space and size. No C++ object is made here, so the
 // longjmp skips no destructor.
-bool readHeader(JpegJob &job, QByteArrayView data, int minHeight, qint64 maxPixels)
+bool readHeader(JpegJob &job, QByteArrayView data, int minHeight, qint64 maxBytes)
 {
     if (setjmp(job.escape) != 0)
         return false;
     jpeg_create_decompress(&job.cinfo);
     job.created = true;
-    job.cinfo.mem->max_memory_to_use = long(std::min<qint64>(maxPixels * kWorkingBytesPerPixel,
-                                                             qint64(LONG_MAX)));
+    // libjpeg's own working memory (the coefficients of a progressive file) comes out of the
+    // same budget as the picture.
+    job.cinfo.mem->max_memory_to_use = long(std::min<qint64>(maxBytes, qint64(LONG_MAX)));
     jpeg_mem_src(&job.cinfo, reinterpret_cast<const unsigned char *>(data.data()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&job.cinfo, TRUE);
@@ -176,8 +176,7 @@ bool readPixels(JpegJob &job, uchar *bits, qsizetype bytesPerLine, JSAMPLE *cmyk
         if (jpeg_read_scanlines(&job.cinfo, &row, 1) != 1)
             break;
         if (cmykRow != nullptr)
-            cmykRowToRgb(cmykRow, reinterpret_cast<QRgb *>(line), job.cinfo.output_width,
-                         inverted);
+            cmykRowToRgb(cmykRow, reinterpret_cast<QRgb *>(line), job.cinfo.output_width, inverted);
         *rowsDone = job.cinfo.output_scanline;
         if (stopAtEnd && job.reachedEnd)
             return true;
@@ -194,23 +193,28 @@ DecodedPicture decodeJpeg(QByteArrayView data, const DecodeOptions &options)
     result.format = PictureFormat::Jpeg;
     auto job = std::make_unique<JpegJob>();
     prepare(*job);
-    if (!readHeader(*job, data, options.minHeight, options.maxPixels)) {
-        result.error = QStringLiteral("Not a readable JPEG file: %1")
-                           .arg(QString::fromLatin1(job->message));
+    if (!readHeader(*job, data, options.minHeight, options.maxBytes)) {
+        result.error = job->reachedEnd ? pictureProblem::endsEarly()
+                                       : pictureProblem::damaged(QString::fromLatin1(job->message));
         return result;
     }
     const jpeg_decompress_struct &cinfo = job->cinfo;
     result.fileSize = QSize(int(cinfo.image_width), int(cinfo.image_height));
-    const qint64 pixels = qint64(cinfo.output_width) * cinfo.output_height;
-    if (pixels > options.maxPixels) {
-        result.error = QStringLiteral("The JPEG picture is too large: %1 x %2 pixels")
-                           .arg(cinfo.output_width)
-                           .arg(cinfo.output_height);
+    const QSize outputSize(int(cinfo.output_width), int(cinfo.output_height));
+    // The picture and, for a progressive file, libjpeg's coefficients (two bytes for each of
+    // the picture's samples) must both fit.
+    const qint64 working =
+        jpeg_has_multiple_scans(&job->cinfo)
+            ? qint64(cinfo.image_width) * cinfo.image_height * cinfo.num_components * 2
+            : 0;
+    if (bitmapBytes(outputSize) + working > options.maxBytes) {
+        result.error = pictureProblem::tooLarge(result.fileSize);
         return result;
     }
-    QImage image(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
+    job->cinfo.mem->max_memory_to_use = long(options.maxBytes - bitmapBytes(outputSize));
+    QImage image(outputSize, QImage::Format_RGB32);
     if (image.isNull()) {
-        result.error = QStringLiteral("Not enough memory for the JPEG picture");
+        result.error = pictureProblem::tooLarge(result.fileSize);
         return result;
     }
     std::vector<JSAMPLE> cmykRow;
@@ -221,10 +225,10 @@ DecodedPicture decodeJpeg(QByteArrayView data, const DecodeOptions &options)
                                      cmykRow.empty() ? nullptr : cmykRow.data(), &rowsDone);
     for (int y = int(rowsDone); y < image.height(); ++y)
         std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)), image.width(), kFillColour);
-    if (!finished || job->reachedEnd || job->jerr.num_warnings > 0 || job->message[0] != '\0') {
-        result.error = QStringLiteral("The JPEG file is damaged: %1")
-                           .arg(QString::fromLatin1(job->message));
-    }
+    if (job->reachedEnd)
+        result.error = pictureProblem::endsEarly();
+    else if (!finished || job->jerr.num_warnings > 0 || job->message[0] != '\0')
+        result.error = pictureProblem::damaged(QString::fromLatin1(job->message));
     if (rowsDone > 0 || finished)
         result.image = std::move(image);
     return result;

@@ -5,11 +5,10 @@
 #include "codecs/BmpDecoder.h"
 #include "codecs/GifDecoder.h"
 #include "codecs/JpegDecoder.h"
+#include "codecs/PictureProblems.h"
 #include "codecs/PngDecoder.h"
 
 #include <QFile>
-
-#include <algorithm>
 
 namespace lupora {
 
@@ -29,22 +28,31 @@ DecodedPicture decodePicture(QByteArrayView data, PictureFormat format,
     return decodeJpeg(data, options);
 }
 
+DecodedPicture decodePictureData(QByteArrayView data, const DecodeOptions &options)
+{
+    const std::optional<PictureFormat> format = formatFromSignature(data);
+    if (!format) {
+        DecodedPicture result;
+        result.error = pictureProblem::notAPicture();
+        return result;
+    }
+    DecodedPicture result = decodePicture(data, *format, options);
+    if (result.image.isNull() && result.error.isEmpty())
+        result.error = pictureProblem::notAPicture();
+    return result;
+}
+
 DecodedPicture decodePictureFile(const QString &path, const DecodeOptions &options)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         DecodedPicture result;
-        result.format = formatFromPath(path);
-        result.error = QStringLiteral("Cannot open %1: %2").arg(path, file.errorString());
+        result.error = QStringLiteral("cannot be opened (%1)").arg(file.errorString());
         return result;
     }
     // Read whole rather than mapped: a file shortened by another program while mapped would
     // end this one with SIGBUS.
-    const QByteArray data = file.readAll();
-    DecodedPicture result = decodePicture(data, choosePictureFormat(data.first(std::min<qsizetype>(data.size(), 8)), path), options);
-    if (result.image.isNull() && result.error.isEmpty())
-        result.error = QStringLiteral("The file holds no picture");
-    return result;
+    return decodePictureData(file.readAll(), options);
 }
 
 DecodedPicture decodeJpegForHeight(const QString &path, int minHeight)

@@ -10,9 +10,13 @@
 
 namespace lupora {
 
-// Decodes the picture file at `path`, choosing the decoder by its content (choosePictureFormat).
-// Never throws; an unreadable, empty or damaged file gives an empty or partial picture.
+// Decodes the picture file at `path`, choosing the decoder by its content (formatFromSignature),
+// never by its name. Never throws; an unreadable, empty or damaged file gives an empty or
+// partial picture and the reason.
 DecodedPicture decodePictureFile(const QString &path, const DecodeOptions &options = {});
+
+// The same for a whole file's bytes in memory.
+DecodedPicture decodePictureData(QByteArrayView data, const DecodeOptions &options = {});
 
 // The same for bytes in memory, with the format already chosen.
 DecodedPicture decodePicture(QByteArrayView data, PictureFormat format,

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QString>
 
 #include <optional>
 
@@ -12,18 +11,9 @@ namespace lupora {
 enum class PictureFormat { Bmp, Png, Gif, Jpeg };
 
 // The format the first bytes of a file show: JPEG (FF D8 FF), PNG (its eight-byte signature),
-// GIF ("GIF87a" or "GIF89a") or BMP ("BM"). Nothing when the bytes are none of these.
+// GIF ("GIF87a" or "GIF89a") or BMP ("BM"). Nothing when the bytes are none of these: the
+// file's name is never asked, since a file that is no picture we know is not a damaged one of
+// the format its name suggests.
 std::optional<PictureFormat> formatFromSignature(QByteArrayView head);
-
-// The format a path names, by the old rule on the upper-cased path: it contains ".BMP"
-// anywhere -> BMP, else ".PNG" -> PNG, else ".GIF" -> GIF, else JPEG.
-PictureFormat formatFromPath(const QString &path);
-
-// The decoder for a file: its content decides, and the path only when the content is not a
-// known signature (an empty or unreadable file, or one of a format we do not know).
-PictureFormat choosePictureFormat(QByteArrayView head, const QString &path);
-
-// The same for a file on disk, reading its first bytes.
-PictureFormat choosePictureFormat(const QString &path);
 
 } // namespace lupora

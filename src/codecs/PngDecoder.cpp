@@ -3,6 +3,7 @@
 #include "codecs/PngDecoder.h"
 
 #include "codecs/DrawOnWhite.h"
+#include "codecs/PictureProblems.h"
 
 #include <QSysInfo>
 
@@ -10,9 +11,8 @@
 #include <csetjmp>
 #include <cstring>
 #include <memory>
-#include <vector>
-
 #include <png.h>
+#include <vector>
 
 namespace lupora {
 
@@ -30,12 +30,12 @@ struct PngJob
 {
     png_structp png = nullptr;
     png_infop info = nullptr;
-    qint64 maxPixels = 0;
+    qint64 maxBytes = 0;
     QSize size;
-    QImage image; // made once the header is read
-    int passes = 1;
-    qint64 rowsRead = 0; // rows of every pass
-    int rowsDone = 0;    // rows of the last pass, from the top
+    QImage image;            // made once the header is read, all white until rows arrive
+    qint64 rowsExpected = 0; // rows of every pass together
+    qint64 rowsRead = 0;
+    bool tooLarge = false;
     bool finished = false;
     char message[160] = {};
 
@@ -73,13 +73,15 @@ void headerRead(png_structp png, png_infop info)
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
     job.size = QSize(int(width), int(height));
-    if (qint64(width) * height > job.maxPixels)
+    if (bitmapBytes(width, height) > job.maxBytes) {
+        job.tooLarge = true;
         png_error(png, "too large");
+    }
 
     const png_byte colourType = png_get_color_type(png, info);
     const png_byte bitDepth = png_get_bit_depth(png, info);
-    const bool hasAlpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 ||
-                          png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    const bool hasAlpha =
+        (colourType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     png_set_expand(png); // palette to RGB, grey below 8 bits to 8, tRNS to alpha
     if (bitDepth == 16)
         png_set_scale_16(png);
@@ -95,26 +97,35 @@ void headerRead(png_structp png, png_infop info)
         else
             png_set_filler(png, 0xff, PNG_FILLER_BEFORE);
     }
-    job.passes = png_set_interlace_handling(png);
+    const int passes = png_set_interlace_handling(png);
+    // A file may end its compressed data early and still close properly: only counting the
+    // rows it gave shows that the picture is incomplete.
+    if (passes == 1) {
+        job.rowsExpected = height;
+    } else {
+        for (int pass = 0; pass < 7; ++pass) {
+            if (PNG_PASS_COLS(width, pass) > 0)
+                job.rowsExpected += PNG_PASS_ROWS(height, pass);
+        }
+    }
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != size_t(width) * 4)
         png_error(png, "unexpected row layout");
     job.image = QImage(int(width), int(height), QImage::Format_ARGB32);
-    if (job.image.isNull())
+    if (job.image.isNull()) {
+        job.tooLarge = true;
         png_error(png, "not enough memory");
-    if (job.passes > 1) // a damaged interlaced file leaves gaps in every row
-        job.image.fill(kUnreadColour);
+    }
+    job.image.fill(kUnreadColour);
 }
 
-void rowRead(png_structp png, png_bytep row, png_uint_32 y, int pass)
+void rowRead(png_structp png, png_bytep row, png_uint_32 y, int)
 {
     PngJob &job = jobOf(png);
     if (row == nullptr || y >= png_uint_32(job.image.height()))
         return;
     png_progressive_combine_row(png, job.image.scanLine(int(y)), row);
     ++job.rowsRead;
-    if (pass == 6 || job.passes == 1)
-        job.rowsDone = int(y) + 1;
 }
 
 void endRead(png_structp png, png_infop)
@@ -122,12 +133,12 @@ void endRead(png_structp png, png_infop)
     jobOf(png).finished = true;
 }
 
-// Feeds the whole file to libpng, which calls back as it goes. False when it gave up.
-bool feed(PngJob &job, QByteArrayView data)
+// Feeds the whole file to libpng, which calls back as it goes; what it made of it is in `job`.
+void feed(PngJob &job, QByteArrayView data)
 {
     if (setjmp(png_jmpbuf(job.png)) != 0)
-        return false;
-    const auto side = png_uint_32(std::min<qint64>(job.maxPixels, PNG_UINT_31_MAX));
+        return;
+    const auto side = png_uint_32(std::min<qint64>(job.maxBytes / 4, PNG_UINT_31_MAX));
     png_set_user_limits(job.png, side, side);
     png_set_chunk_cache_max(job.png, kMaxCachedChunks);
     png_set_chunk_malloc_max(job.png, kMaxChunkBytes);
@@ -135,7 +146,6 @@ bool feed(PngJob &job, QByteArrayView data)
     png_process_data(job.png, job.info,
                      reinterpret_cast<png_bytep>(const_cast<char *>(data.data())),
                      size_t(data.size()));
-    return true;
 }
 
 } // namespace
@@ -152,32 +162,24 @@ DecodedPicture decodePng(QByteArrayView data, const DecodeOptions &options)
         result.error = QStringLiteral("Not enough memory to read the PNG file");
         return result;
     }
-    job->maxPixels = options.maxPixels;
-    const bool fed = feed(*job, data);
+    job->maxBytes = options.maxBytes;
+    feed(*job, data);
     result.fileSize = job->size;
     if (job->image.isNull()) {
-        if (job->size.isValid() && qint64(job->size.width()) * job->size.height() > options.maxPixels)
-            result.error = QStringLiteral("The PNG picture is too large: %1 x %2 pixels")
-                               .arg(job->size.width())
-                               .arg(job->size.height());
+        if (job->tooLarge)
+            result.error = pictureProblem::tooLarge(job->size);
+        else if (job->message[0] != '\0')
+            result.error = pictureProblem::damaged(QString::fromLatin1(job->message));
         else
-            result.error = QStringLiteral("Not a readable PNG file: %1")
-                               .arg(QString::fromLatin1(job->message[0] != '\0' ? job->message
-                                                                                 : "no picture"));
+            result.error = pictureProblem::endsEarly();
         return result;
     }
-    if (!fed || !job->finished) {
-        result.error = QStringLiteral("The PNG file is damaged: %1")
-                           .arg(QString::fromLatin1(job->message[0] != '\0'
-                                                        ? job->message
-                                                        : "unexpected end of file"));
+    if (job->rowsRead < job->rowsExpected || !job->finished) {
+        result.error = job->rowsRead < job->rowsExpected || job->message[0] == '\0'
+                           ? pictureProblem::endsEarly()
+                           : pictureProblem::damaged(QString::fromLatin1(job->message));
         if (job->rowsRead == 0)
             return result;
-        if (job->passes == 1) {
-            for (int y = job->rowsDone; y < job->image.height(); ++y)
-                std::fill_n(reinterpret_cast<QRgb *>(job->image.scanLine(y)),
-                            job->image.width(), kUnreadColour);
-        }
     }
     QImage image = std::move(job->image);
     drawOnWhite(image);

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codecs/PictureWriters.h"
+#include "codecs/GifDecoder.h"
 
 #include "codecs/GifComposer.h"
-#include "codecs/GifDecoder.h"
+#include "codecs/PictureProblems.h"
+#include "codecs/PictureWriters.h"
 
 #include <QFile>
 
@@ -46,8 +47,8 @@ TEST(GifDecode, FramesKeepOffsetsDelaysDisposalAndLoopCount)
 {
     GifFrameSpec second = solid(QRect(2, 1, 2, 3), kBlue, 0, DISPOSE_BACKGROUND);
     second.transparent = kWhiteIndex;
-    const DecodedPicture picture = decodeGif(writeGif(
-        screen(5, 4, {solid(QRect(0, 0, 5, 4), kRed, 25), second}, 3)));
+    const DecodedPicture picture =
+        decodeGif(writeGif(screen(5, 4, {solid(QRect(0, 0, 5, 4), kRed, 25), second}, 3)));
     ASSERT_TRUE(picture.isComplete()) << picture.error.toStdString();
     EXPECT_EQ(picture.image.format(), QImage::Format_RGB32);
     EXPECT_EQ(picture.image.size(), QSize(5, 4));
@@ -66,15 +67,16 @@ TEST(GifDecode, FramesKeepOffsetsDelaysDisposalAndLoopCount)
 
 TEST(GifDecode, LoopExtensionAbsentMeansPlayOnce)
 {
-    const DecodedPicture picture =
-        decodeGif(writeGif(screen(2, 2, {solid(QRect(0, 0, 2, 2), kRed), solid(QRect(0, 0, 1, 1), kBlue)})));
+    const DecodedPicture picture = decodeGif(
+        writeGif(screen(2, 2, {solid(QRect(0, 0, 2, 2), kRed), solid(QRect(0, 0, 1, 1), kBlue)})));
     ASSERT_TRUE(picture.isAnimated());
     EXPECT_FALSE(picture.animation->loopCount.has_value());
 }
 
 TEST(GifDecode, SingleFrameIsNotAnimated)
 {
-    const DecodedPicture picture = decodeGif(writeGif(screen(3, 3, {solid(QRect(0, 0, 3, 3), kGreen)}, 0)));
+    const DecodedPicture picture =
+        decodeGif(writeGif(screen(3, 3, {solid(QRect(0, 0, 3, 3), kGreen)}, 0)));
     ASSERT_TRUE(picture.isComplete());
     EXPECT_FALSE(picture.isAnimated());
     EXPECT_EQ(picture.image.pixel(1, 1), qRgb(0, 255, 0));
@@ -147,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DisposalCase{"do_not_dispose_keeps", DISPOSE_DO_NOT, qRgb(0, 0, 255)},
                       DisposalCase{"background_clears_to_white", DISPOSE_BACKGROUND, kWhite},
                       DisposalCase{"previous_restores_red", DISPOSE_PREVIOUS, qRgb(255, 0, 0)}),
-    [](const ::testing::TestParamInfo<DisposalCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DisposalCase> &info) {
+        return std::string(info.param.name);
+    });
 
 TEST(GifComposer, GoingBackComposesAsFromTheStart)
 {
@@ -167,19 +171,20 @@ TEST(GifComposer, GoingBackComposesAsFromTheStart)
     EXPECT_EQ(walked.compose(99), GifComposer(picture.animation).compose(5)) << "clamped";
 }
 
-TEST(GifBudget, FramesBeyondThePixelBudgetAreDropped)
+TEST(GifBudget, FramesBeyondTheMemoryBudgetAreDropped)
 {
     QList<GifFrameSpec> frames;
     for (int i = 0; i < 10; ++i)
         frames.append(solid(QRect(0, 0, 10, 10), char(2 + i % 3)));
     DecodeOptions options;
-    // The 10 x 10 screen and three frames, each charged its pixels and its overhead.
-    options.maxPixels = 100 + 3 * (100 + 1024);
+    // The 10 x 10 screen (held twice, four bytes a pixel) and three frames, each charged a
+    // byte a pixel and its overhead.
+    options.maxBytes = 2 * 4 * 100 + 3 * (100 + 2048);
     const DecodedPicture picture = decodeGif(writeGif(screen(10, 10, frames, 0)), options);
     ASSERT_TRUE(picture.isAnimated());
     EXPECT_EQ(picture.animation->frames.size(), 3);
     EXPECT_TRUE(picture.animation->truncated);
-    EXPECT_FALSE(picture.error.isEmpty());
+    EXPECT_EQ(picture.error, pictureProblem::framesDropped(3));
 }
 
 TEST(GifHostile, TenThousandFramesDecodeWithinTheBudget)
@@ -249,11 +254,11 @@ TEST(GifHostile, OversizedScreenAfterEmptyFrameIsNotKept)
     const QByteArray bytes = fixture("gif-oversized-screen-after-empty-frame.gif");
     ASSERT_FALSE(bytes.isEmpty());
     DecodeOptions options;
-    options.maxPixels = 4 * 1024 * 1024;
+    options.maxBytes = 16 * 1024 * 1024;
     const DecodedPicture picture = decodeGif(bytes, options);
     EXPECT_FALSE(picture.error.isEmpty());
-    EXPECT_LE(qint64(picture.image.width()) * picture.image.height(), options.maxPixels);
-    EXPECT_LE(qint64(picture.fileSize.width()) * picture.fileSize.height(), options.maxPixels);
+    EXPECT_LE(bitmapBytes(picture.image.size()), options.maxBytes);
+    EXPECT_LE(bitmapBytes(picture.fileSize), options.maxBytes);
 }
 
 } // namespace

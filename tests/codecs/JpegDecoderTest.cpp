@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codecs/CodecTestHelpers.h"
-#include "codecs/PictureWriters.h"
-
 #include "codecs/JpegDecoder.h"
+
+#include "codecs/CodecTestHelpers.h"
 #include "codecs/PictureDecoder.h"
+#include "codecs/PictureProblems.h"
+#include "codecs/PictureWriters.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,13 +46,15 @@ TEST_P(JpegKinds, DecodeToOpaqueRgbCloseToTheSource)
     EXPECT_LE(maxChannelDifference(picture.image, expected), 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, JpegKinds,
-    ::testing::Values(KindCase{"baseline", JpegKind::Baseline},
-                      KindCase{"progressive", JpegKind::Progressive},
-                      KindCase{"greyscale", JpegKind::Grey}, KindCase{"cmyk", JpegKind::Cmyk},
-                      KindCase{"adobe_inverted_cmyk", JpegKind::AdobeCmyk}),
-    [](const ::testing::TestParamInfo<KindCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, JpegKinds,
+                         ::testing::Values(KindCase{"baseline", JpegKind::Baseline},
+                                           KindCase{"progressive", JpegKind::Progressive},
+                                           KindCase{"greyscale", JpegKind::Grey},
+                                           KindCase{"cmyk", JpegKind::Cmyk},
+                                           KindCase{"adobe_inverted_cmyk", JpegKind::AdobeCmyk}),
+                         [](const ::testing::TestParamInfo<KindCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 struct ScaleCase
 {
@@ -147,16 +150,6 @@ QByteArray withShiftedHuffmanCodes(QByteArray jpeg)
     return jpeg;
 }
 
-QByteArray withStatedSize(QByteArray jpeg, int width, int height)
-{
-    const qsizetype sof = findSegment(jpeg, 0xc0);
-    jpeg[sof + 5] = char(height >> 8);
-    jpeg[sof + 6] = char(height & 0xff);
-    jpeg[sof + 7] = char(width >> 8);
-    jpeg[sof + 8] = char(width & 0xff);
-    return jpeg;
-}
-
 TEST(JpegHostile, NamedFilesGiveNoPictureAndAnError)
 {
     const QByteArray good = writeJpeg(gradientPicture(32, 32), JpegKind::Baseline);
@@ -169,8 +162,8 @@ TEST(JpegHostile, NamedFilesGiveNoPictureAndAnError)
         {"signature_only", QByteArray("\xff\xd8\xff", 3)},
         {"garbage_after_signature", QByteArray("\xff\xd8\xff") + QByteArray(500, 'x')},
         {"bogus_huffman_table_counts", withBogusHuffmanCounts(good)},
-        {"header_claims_65500_by_65500", withStatedSize(good, 65500, 65500)},
-        {"header_claims_zero_width", withStatedSize(good, 0, 32)},
+        {"header_claims_65500_by_65500", withJpegSize(good, 65500, 65500)},
+        {"header_claims_zero_width", withJpegSize(good, 0, 32)},
     };
     for (const auto &c : cases) {
         const DecodedPicture picture = decodeJpeg(c.bytes);
@@ -193,11 +186,11 @@ TEST(JpegHostile, OversizedHeaderIsRefusedBeforeAllocating)
 {
     const QByteArray good = writeJpeg(gradientPicture(32, 32), JpegKind::Baseline);
     DecodeOptions options;
-    options.maxPixels = 32 * 32 - 1;
+    options.maxBytes = 32 * 32 * 4 - 1;
     const DecodedPicture picture = decodeJpeg(good, options);
     EXPECT_TRUE(picture.image.isNull());
     EXPECT_EQ(picture.fileSize, QSize(32, 32));
-    EXPECT_TRUE(picture.error.contains(QStringLiteral("too large")));
+    EXPECT_EQ(picture.error, pictureProblem::tooLarge(QSize(32, 32)));
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codecs/CodecTestHelpers.h"
-#include "codecs/PictureWriters.h"
+#include "codecs/PictureDecoder.h"
 
 #include "codecs/BmpDecoder.h"
-#include "codecs/PictureDecoder.h"
+#include "codecs/CodecTestHelpers.h"
+#include "codecs/PictureProblems.h"
+#include "codecs/PictureWriters.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -24,6 +25,14 @@ QString writeFile(const QTemporaryDir &dir, const char *name, const QByteArray &
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
     return path;
+}
+
+GifFrameSpec gifFrame(QRect rect, QByteArray indexes)
+{
+    GifFrameSpec frame;
+    frame.rect = rect;
+    frame.indexes = std::move(indexes);
+    return frame;
 }
 
 QByteArray bmpOf(const QImage &image)
@@ -58,28 +67,165 @@ TEST(DecodePictureFile, ContentDecidesTheDecoderWhateverTheName)
     }
 }
 
-TEST(DecodePictureFile, UnreadableFilesGiveNoPictureAndAnError)
+// Whatever the name says, a file whose content is no picture we know is refused as such, not
+// reported as a damaged file of the format its name suggests.
+TEST(DecodePictureFile, RefusedFilesSayWhyInPlainWords)
 {
     QTemporaryDir dir;
+    const QByteArray png = writePng(gradientPicture(8, 8));
     const struct
     {
         const char *name;
         QByteArray bytes;
-        PictureFormat format; // by the name, since the content shows none
+        QString reason;
     } cases[] = {
-        {"empty.png", QByteArray(), PictureFormat::Png},
-        {"text.gif", QByteArray("hello"), PictureFormat::Gif},
-        {"text.jpg", QByteArray("hello"), PictureFormat::Jpeg},
+        {"empty.png", QByteArray(), pictureProblem::notAPicture()},
+        {"text.gif", QByteArray("hello"), pictureProblem::notAPicture()},
+        {"text-named.jpg", QByteArray("pnghello world"), pictureProblem::notAPicture()},
+        {"text-named.bmp", QByteArray("plain text"), pictureProblem::notAPicture()},
+        {"signature-only.png", png.left(8), pictureProblem::endsEarly()},
     };
     for (const auto &c : cases) {
         const DecodedPicture picture = decodePictureFile(writeFile(dir, c.name, c.bytes));
-        EXPECT_TRUE(picture.image.isNull()) << c.name;
-        EXPECT_FALSE(picture.error.isEmpty()) << c.name;
-        EXPECT_EQ(picture.format, c.format) << c.name;
+        EXPECT_TRUE(picture.isRefused()) << c.name;
+        EXPECT_EQ(picture.error, c.reason) << c.name;
     }
     const DecodedPicture missing = decodePictureFile(dir.filePath(QStringLiteral("gone.bmp")));
-    EXPECT_TRUE(missing.image.isNull());
+    EXPECT_TRUE(missing.isRefused());
     EXPECT_FALSE(missing.error.isEmpty());
+}
+
+// A small file whose header claims a huge picture is refused before anything is allocated,
+// with the size it claims; the budget, not a fixed pixel count, decides.
+TEST(DecodeBudget, HeadersClaimingMoreThanTheBudgetAreRefusedWithTheirSize)
+{
+    const QImage source = gradientPicture(8, 8);
+    BmpSpec bmp;
+    bmp.width = 60000;
+    bmp.height = 60000;
+    GifSpec gif;
+    gif.width = 60000;
+    gif.height = 60000;
+    gif.globalMap = basicColourMap();
+    gif.frames = {gifFrame(QRect(0, 0, 1, 1), QByteArray(1, '\1'))};
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"png", withPngSize(writePng(source), 60000, 60000)},
+        {"jpeg", withJpegSize(writeJpeg(source, JpegKind::Baseline), 60000, 60000)},
+        {"gif", writeGif(gif)},
+        {"bmp", writeBmp(bmp)},
+    };
+    DecodeOptions options;
+    options.maxBytes = qint64(64) * 1024 * 1024;
+    for (const auto &c : cases) {
+        const DecodedPicture picture = decodePictureData(c.bytes, options);
+        EXPECT_TRUE(picture.isRefused()) << c.name;
+        EXPECT_EQ(picture.error, pictureProblem::tooLarge(QSize(60000, 60000))) << c.name;
+    }
+    // 2000 x 2000 costs 16 MB as a working bitmap: refused under 16 MB, shown above.
+    PngSpec grey;
+    grey.width = 2000;
+    grey.height = 2000;
+    grey.rows = QByteArray(2000 * 2000, '\0');
+    const QByteArray mid = writePng(grey);
+    options.maxBytes = 2000 * 2000 * 4 - 1;
+    EXPECT_TRUE(decodePictureData(mid, options).isRefused());
+    options.maxBytes = 2000 * 2000 * 4 + 1024 * 1024;
+    EXPECT_TRUE(decodePictureData(mid, options).isComplete());
+}
+
+TEST(DecodeBudget, HalfOfTheAvailableMemoryCapped)
+{
+    const struct
+    {
+        const char *name;
+        const char *meminfo;
+        qint64 expected;
+    } cases[] = {
+        {"half_of_available", "MemTotal: 8000000 kB\nMemAvailable:    2000000 kB\n",
+         qint64(1000000) * 1024},
+        {"capped", "MemAvailable: 64000000 kB\n", kMaxPictureBytes},
+        {"no_line", "MemTotal: 8000000 kB\n", kFallbackPictureBytes},
+        {"not_a_number", "MemAvailable: lots kB\n", kFallbackPictureBytes},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(pictureBudgetFromMeminfo(c.meminfo), c.expected) << c.name;
+    EXPECT_GT(pictureMemoryBudget(), 0);
+}
+
+// Data that stops early: the rows it gave are kept, every row it never gave is white (never
+// leftover memory), and the picture says it is damaged.
+TEST(DecodeEndsEarly, RowsNeverGivenAreWhiteAndThePictureIsDamaged)
+{
+    const QImage source = noisePicture(32, 32);
+    GifSpec gif;
+    gif.width = 32;
+    gif.height = 32;
+    gif.globalMap = basicColourMap();
+    // Noise, so that the frame's data spans several of the sub-blocks giflib reads whole: a cut
+    // inside one keeps the rows of those before it.
+    QByteArray indexes;
+    for (int i = 0; i < 32 * 32; ++i)
+        indexes.append(char(qRed(source.pixel(i % 32, i / 32)) % 8));
+    gif.frames = {gifFrame(QRect(0, 0, 32, 32), indexes)};
+    const QByteArray jpeg = writeJpeg(source, JpegKind::Baseline);
+    const QByteArray gifFile = writeGif(gif);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        // The compressed data of 16 rows, properly closed, in a file whose header says 32.
+        {"png_short_image_data", withPngSize(writePng(source.copy(0, 0, 32, 16)), 32, 32)},
+        {"png_cut_in_image_data", writePng(source, false, 0).left(32 * 16 * 3)},
+        {"jpeg_cut_in_half", jpeg.left(jpeg.size() / 2)},
+        {"gif_cut_after_three_quarters", gifFile.left(gifFile.size() * 3 / 4)},
+    };
+    for (const auto &c : cases) {
+        const DecodedPicture picture = decodePictureData(c.bytes);
+        ASSERT_TRUE(picture.isDamaged()) << c.name << ": " << picture.error.toStdString();
+        EXPECT_EQ(picture.error, pictureProblem::endsEarly()) << c.name;
+        ASSERT_EQ(picture.image.size(), QSize(32, 32)) << c.name;
+        EXPECT_TRUE(rowIs(picture.image, 31, qRgb(255, 255, 255))) << c.name;
+    }
+}
+
+// Offset of the LZW code size of frame `n` in a file written by writeGif with control blocks.
+qsizetype codeSizeOffset(const QByteArray &gif, int n)
+{
+    qsizetype at = -1;
+    for (int i = 0; i <= n; ++i)
+        at = gif.indexOf(QByteArray("\x21\xf9\x04"), at + 1);
+    return at + 8 + 10; // the control block, then the separator and descriptor
+}
+
+TEST(GifCodeSize, AboveEightIsADamagedFrameNamedInTheReason)
+{
+    GifSpec spec;
+    spec.width = 2;
+    spec.height = 1;
+    spec.globalMap = basicColourMap();
+    spec.frames = {gifFrame(QRect(0, 0, 2, 1), QByteArray("\2\3", 2)),
+                   gifFrame(QRect(0, 0, 2, 1), QByteArray("\4\5", 2))};
+    const QByteArray good = writeGif(spec);
+    for (int size : {9, 12}) {
+        QByteArray second = good;
+        second[codeSizeOffset(good, 1)] = char(size);
+        const DecodedPicture later = decodePictureData(second);
+        const QString reason = pictureProblem::damaged(
+            QStringLiteral("a frame's LZW code size is %1, above the largest, 8").arg(size));
+        ASSERT_TRUE(later.isDamaged()) << size;
+        EXPECT_EQ(later.error, reason);
+        EXPECT_EQ(later.image.pixel(0, 0), qRgb(255, 0, 0)) << "the first frame is shown";
+        QByteArray first = good;
+        first[codeSizeOffset(good, 0)] = char(size);
+        const DecodedPicture refused = decodePictureData(first);
+        EXPECT_TRUE(refused.isRefused()) << size;
+        EXPECT_EQ(refused.error, reason);
+    }
 }
 
 TEST(BmpDecode, TrueColourAndPaletteBecomeOpaqueRgb32)

@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/PictureWriters.h"
 
+#include <QtEndian>
+
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
-
 #include <gif_lib.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <vector>
+#include <zlib.h>
 
 namespace lupora::testing {
 
@@ -69,8 +71,8 @@ namespace {
 
 void appendBytes(png_structp png, png_bytep data, size_t length)
 {
-    static_cast<QByteArray *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data),
-                                                           qsizetype(length));
+    static_cast<QByteArray *>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char *>(data), qsizetype(length));
 }
 
 void flushNothing(png_structp) {}
@@ -155,6 +157,26 @@ ColorMapObject *makeMap(const QList<QRgb> &colours)
 
 } // namespace
 
+QByteArray withJpegSize(QByteArray jpeg, int width, int height)
+{
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xff\xc0"), 2);
+    jpeg[sof + 5] = char(height >> 8);
+    jpeg[sof + 6] = char(height & 0xff);
+    jpeg[sof + 7] = char(width >> 8);
+    jpeg[sof + 8] = char(width & 0xff);
+    return jpeg;
+}
+
+QByteArray withPngSize(QByteArray png, quint32 width, quint32 height)
+{
+    qToBigEndian(width, png.data() + 16);
+    qToBigEndian(height, png.data() + 20);
+    const quint32 crc =
+        quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + 12), 17));
+    qToBigEndian(crc, png.data() + 29);
+    return png;
+}
+
 QByteArray writeGif(const GifSpec &spec)
 {
     QByteArray out;
@@ -203,10 +225,62 @@ QByteArray writeGif(const GifSpec &spec)
     return out;
 }
 
+namespace {
+
+template<typename T> void append(QByteArray &out, T value)
+{
+    char bytes[sizeof(T)];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, sizeof(T));
+}
+
+} // namespace
+
+QByteArray writeBmp(const BmpSpec &spec)
+{
+    const bool os2 = spec.headerSize == 12;
+    QByteArray info;
+    append<quint32>(info, quint32(spec.headerSize));
+    if (os2) {
+        append<quint16>(info, quint16(spec.width));
+        append<quint16>(info, quint16(spec.height));
+        append<quint16>(info, 1);
+        append<quint16>(info, quint16(spec.bitCount));
+    } else {
+        append<qint32>(info, spec.width);
+        append<qint32>(info, spec.height);
+        append<quint16>(info, 1);
+        append<quint16>(info, quint16(spec.bitCount));
+        append<quint32>(info, quint32(spec.compression));
+        append<quint32>(info, quint32(spec.pixels.size()));
+        append<qint32>(info, 2835);
+        append<qint32>(info, 2835);
+        append<quint32>(info, quint32(spec.palette.size()));
+        append<quint32>(info, 0);
+    }
+    for (quint32 mask : spec.masks)
+        append<quint32>(info, mask);
+    // The rest of a longer header (colour space and the like) is left zero.
+    if (info.size() < spec.headerSize)
+        info.append(QByteArray(spec.headerSize - info.size(), '\0'));
+    for (QRgb colour : spec.palette) {
+        info.append(char(qBlue(colour)));
+        info.append(char(qGreen(colour)));
+        info.append(char(qRed(colour)));
+        if (!os2)
+            info.append('\0');
+    }
+    QByteArray file("BM");
+    append<quint32>(file, quint32(14 + info.size() + spec.pixels.size()));
+    append<quint32>(file, 0);
+    append<quint32>(file, quint32(14 + info.size()));
+    return file + info + spec.pixels;
+}
+
 QList<QRgb> basicColourMap()
 {
-    return {qRgb(0, 0, 0),     qRgb(255, 255, 255), qRgb(255, 0, 0),   qRgb(0, 255, 0),
-            qRgb(0, 0, 255),   qRgb(255, 255, 0),   qRgb(0, 255, 255), qRgb(255, 0, 255)};
+    return {qRgb(0, 0, 0),   qRgb(255, 255, 255), qRgb(255, 0, 0),   qRgb(0, 255, 0),
+            qRgb(0, 0, 255), qRgb(255, 255, 0),   qRgb(0, 255, 255), qRgb(255, 0, 255)};
 }
 
 } // namespace lupora::testing

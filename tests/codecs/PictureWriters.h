@@ -20,6 +20,9 @@ enum class JpegKind { Baseline, Progressive, Grey, Cmyk, AdobeCmyk };
 // as C = 255 - R, M = 255 - G, Y = 255 - B, K = 255 (stored inverted for AdobeCmyk).
 QByteArray writeJpeg(const QImage &image, JpegKind kind, int quality = 95);
 
+// `jpeg` with the size in its (baseline) frame header changed.
+QByteArray withJpegSize(QByteArray jpeg, int width, int height);
+
 struct PngSpec
 {
     int width = 0;
@@ -38,14 +41,18 @@ QByteArray writePng(const PngSpec &spec);
 // An opaque RGB picture as 8-bit RGB PNG.
 QByteArray writePng(const QImage &image, bool interlaced = false, int compression = 6);
 
+// `png` with the size in its header changed, the header's checksum put right so that only the
+// size is at stake.
+QByteArray withPngSize(QByteArray png, quint32 width, quint32 height);
+
 struct GifFrameSpec
 {
     QRect rect;
     QByteArray indexes; // rect.width() * rect.height() colour indexes, row by row
     QList<QRgb> localMap;
     int transparent = -1;
-    int disposal = 0;   // DISPOSE_* of giflib
-    int delayCs = 0;    // hundredths of a second
+    int disposal = 0; // DISPOSE_* of giflib
+    int delayCs = 0;  // hundredths of a second
     bool interlaced = false;
     bool withControlBlock = true;
 };
@@ -59,6 +66,21 @@ struct GifSpec
     QList<GifFrameSpec> frames;
 };
 QByteArray writeGif(const GifSpec &spec);
+
+struct BmpSpec
+{
+    int headerSize = 40; // 12 (OS/2 version 1), 40, 56, 108 or 124
+    int width = 0;
+    int height = 0; // negative: rows from the top
+    int bitCount = 24;
+    int compression = 0;  // BI_RGB 0, BI_RLE8 1, BI_RLE4 2, BI_BITFIELDS 3
+    QList<QRgb> palette;  // written as the header asks (three bytes each for OS/2)
+    QList<quint32> masks; // red, green, blue (and alpha): after a 40-byte header, else inside
+    QByteArray pixels;    // exactly the bytes the file stores, rows padded as it pads them
+};
+// A BMP file as `spec` says, byte for byte: nothing is checked or filled in, so that a test
+// writes the variant (or the fault) it needs.
+QByteArray writeBmp(const BmpSpec &spec);
 
 // A small 8-colour map: black, white, red, green, blue, yellow, cyan, magenta.
 QList<QRgb> basicColourMap();

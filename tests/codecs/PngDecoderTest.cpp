@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "codecs/PngDecoder.h"
+
 #include "codecs/CodecTestHelpers.h"
 #include "codecs/PictureWriters.h"
-
-#include "codecs/PngDecoder.h"
 
 #include <QtEndian>
 
@@ -83,15 +83,19 @@ TEST_P(PngVariants, DecodeToOpaqueRgbOnWhite)
 INSTANTIATE_TEST_SUITE_P(
     Types, PngVariants,
     ::testing::Values(
-        PngCase{"grey_1_bit", spec(3, PNG_COLOR_TYPE_GRAY, 1, bytes({0b10100000})),
+        PngCase{"grey_1_bit",
+                spec(3, PNG_COLOR_TYPE_GRAY, 1, bytes({0b10100000})),
                 {kWhite, qRgb(0, 0, 0), kWhite}},
-        PngCase{"grey_2_bit", spec(4, PNG_COLOR_TYPE_GRAY, 2, bytes({0b00011011})),
+        PngCase{"grey_2_bit",
+                spec(4, PNG_COLOR_TYPE_GRAY, 2, bytes({0b00011011})),
                 {qRgb(0, 0, 0), qRgb(85, 85, 85), qRgb(170, 170, 170), kWhite}},
-        PngCase{"grey_4_bit", spec(2, PNG_COLOR_TYPE_GRAY, 4, bytes({0x0f})),
-                {qRgb(0, 0, 0), kWhite}},
-        PngCase{"grey_8_bit", spec(2, PNG_COLOR_TYPE_GRAY, 8, bytes({7, 200})),
+        PngCase{
+            "grey_4_bit", spec(2, PNG_COLOR_TYPE_GRAY, 4, bytes({0x0f})), {qRgb(0, 0, 0), kWhite}},
+        PngCase{"grey_8_bit",
+                spec(2, PNG_COLOR_TYPE_GRAY, 8, bytes({7, 200})),
                 {qRgb(7, 7, 7), qRgb(200, 200, 200)}},
-        PngCase{"grey_16_bit", spec(2, PNG_COLOR_TYPE_GRAY, 16, bytes({0xff, 0xff, 0x80, 0x00})),
+        PngCase{"grey_16_bit",
+                spec(2, PNG_COLOR_TYPE_GRAY, 16, bytes({0xff, 0xff, 0x80, 0x00})),
                 {kWhite, qRgb(128, 128, 128)}},
         PngCase{"grey_8_bit_with_transparent_key",
                 withKey(spec(2, PNG_COLOR_TYPE_GRAY, 8, bytes({7, 200})), {7}),
@@ -102,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         PngCase{"grey_alpha_16_bit",
                 spec(1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, bytes({0, 0, 0x80, 0x00})),
                 {qRgb(127, 127, 127)}},
-        PngCase{"rgb_8_bit", spec(1, PNG_COLOR_TYPE_RGB, 8, bytes({10, 20, 30})),
-                {qRgb(10, 20, 30)}},
+        PngCase{
+            "rgb_8_bit", spec(1, PNG_COLOR_TYPE_RGB, 8, bytes({10, 20, 30})), {qRgb(10, 20, 30)}},
         PngCase{"rgb_16_bit",
                 spec(1, PNG_COLOR_TYPE_RGB, 16, bytes({0xff, 0xff, 0, 0, 0x80, 0})),
                 {qRgb(255, 0, 128)}},
@@ -113,15 +117,17 @@ INSTANTIATE_TEST_SUITE_P(
         PngCase{"rgba_8_bit_half_transparent_black",
                 spec(2, PNG_COLOR_TYPE_RGBA, 8, bytes({0, 0, 0, 128, 0, 0, 255, 255})),
                 {qRgb(127, 127, 127), qRgb(0, 0, 255)}},
-        PngCase{"rgba_16_bit", spec(1, PNG_COLOR_TYPE_RGBA, 16, bytes({0, 0, 0, 0, 0, 0, 0, 0})),
+        PngCase{"rgba_16_bit",
+                spec(1, PNG_COLOR_TYPE_RGBA, 16, bytes({0, 0, 0, 0, 0, 0, 0, 0})),
                 {kWhite}},
-        PngCase{"palette_1_bit",
-                withPalette(spec(2, PNG_COLOR_TYPE_PALETTE, 1, bytes({0b01000000})), kFour.mid(0, 2)),
-                {kFour[0], kFour[1]}},
-        PngCase{"palette_2_bit_with_transparent_entry",
-                withPalette(spec(4, PNG_COLOR_TYPE_PALETTE, 2, bytes({0b00011011})), kFour,
-                            {255, 0}),
-                {kFour[0], kWhite, kFour[2], kFour[3]}},
+        PngCase{
+            "palette_1_bit",
+            withPalette(spec(2, PNG_COLOR_TYPE_PALETTE, 1, bytes({0b01000000})), kFour.mid(0, 2)),
+            {kFour[0], kFour[1]}},
+        PngCase{
+            "palette_2_bit_with_transparent_entry",
+            withPalette(spec(4, PNG_COLOR_TYPE_PALETTE, 2, bytes({0b00011011})), kFour, {255, 0}),
+            {kFour[0], kWhite, kFour[2], kFour[3]}},
         PngCase{"palette_4_bit",
                 withPalette(spec(2, PNG_COLOR_TYPE_PALETTE, 4, bytes({0x32})), kFour),
                 {kFour[3], kFour[2]}},
@@ -157,9 +163,9 @@ QByteArray chunk(const char type[4], const QByteArray &data)
     const QByteArray body = QByteArray(type, 4) + data;
     out += body;
     QByteArray crc(4, '\0');
-    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()),
-                               uInt(body.size()))),
-                 crc.data());
+    qToBigEndian(
+        quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
+        crc.data());
     return out + crc;
 }
 
@@ -187,16 +193,6 @@ QByteArray zTxtBomb()
     compressed.truncate(qsizetype(stream.total_out));
     deflateEnd(&stream);
     return chunk("zTXt", QByteArray("Comment\0\0", 9) + compressed);
-}
-
-QByteArray withStatedSize(QByteArray png, quint32 width, quint32 height)
-{
-    qToBigEndian(width, png.data() + 16);
-    qToBigEndian(height, png.data() + 20);
-    // The header's checksum is put right, so that only the size is at stake.
-    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + 12), 17));
-    qToBigEndian(crc, png.data() + 29);
-    return png;
 }
 
 TEST(PngHostile, ChunkBombsAreSkippedAndThePictureStillDecodes)
@@ -227,8 +223,8 @@ TEST(PngHostile, NamedFilesGiveNoPictureAndAnError)
         {"signature_only", good.left(8)},
         {"cut_inside_the_header", good.left(20)},
         {"header_checksum_wrong", badHeaderCrc},
-        {"header_claims_100000_by_100000", withStatedSize(good, 100000, 100000)},
-        {"header_claims_zero_width", withStatedSize(good, 0, 8)},
+        {"header_claims_100000_by_100000", withPngSize(good, 100000, 100000)},
+        {"header_claims_zero_width", withPngSize(good, 0, 8)},
         {"no_image_data", good.left(33) + chunk("IEND", {})},
     };
     for (const auto &c : cases) {

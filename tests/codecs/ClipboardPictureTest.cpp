@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "codecs/ClipboardPicture.h"
+
+#include "codecs/PictureProblems.h"
+#include "codecs/PictureWriters.h"
+
+#include <QImageReader>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+#include <png.h>
+
+namespace lupora {
+namespace {
+
+using namespace lupora::testing;
+
+// 9000 x 9000 takes 324 MB as a working bitmap: more than Qt's default reader limit, so the
+// clipboard's own image() gives nothing for it.
+QByteArray largeGreyPng()
+{
+    PngSpec spec;
+    spec.width = 9000;
+    spec.height = 9000;
+    spec.colourType = PNG_COLOR_TYPE_GRAY;
+    spec.rows = QByteArray(qsizetype(9000) * 9000, char(200));
+    spec.compression = 1;
+    return writePng(spec);
+}
+
+TEST(ClipboardPicture, LargePictureIsPastedWhenItFitsTheBudgetAndRefusedWithItsSizeWhenNot)
+{
+    ASSERT_LT(QImageReader::allocationLimit(), 324) << "the case needs Qt's reader to refuse it";
+    QMimeData data;
+    data.setData(QStringLiteral("image/png"), largeGreyPng());
+    DecodeOptions options;
+    options.maxBytes = qint64(400) * 1024 * 1024;
+    const DecodedPicture fits = decodeClipboardPicture(data, options);
+    ASSERT_TRUE(fits.isComplete()) << fits.error.toStdString();
+    EXPECT_EQ(fits.image.size(), QSize(9000, 9000));
+    EXPECT_EQ(fits.image.pixel(8999, 8999), qRgb(200, 200, 200));
+
+    options.maxBytes = qint64(300) * 1024 * 1024;
+    const DecodedPicture refused = decodeClipboardPicture(data, options);
+    EXPECT_TRUE(refused.isRefused());
+    EXPECT_EQ(refused.error, pictureProblem::tooLarge(QSize(9000, 9000)));
+}
+
+TEST(ClipboardPicture, TypesOfOurOwnOnlyAndLosslessFirst)
+{
+    QImage red(2, 2, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    QImage blue = red;
+    blue.fill(qRgb(0, 0, 255));
+    QMimeData both;
+    both.setData(QStringLiteral("image/jpeg"), writeJpeg(blue, JpegKind::Baseline));
+    both.setData(QStringLiteral("image/png"), writePng(red));
+    EXPECT_EQ(decodeClipboardPicture(both).image.pixel(0, 0), qRgb(255, 0, 0));
+
+    QMimeData other;
+    other.setData(QStringLiteral("image/tiff"), QByteArray("II*\0", 4));
+    const DecodedPicture none = decodeClipboardPicture(other);
+    EXPECT_TRUE(none.image.isNull());
+    EXPECT_TRUE(none.error.isEmpty()) << "left to Qt's own readers";
+}
+
+} // namespace
+} // namespace lupora
