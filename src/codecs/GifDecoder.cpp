@@ -39,7 +39,8 @@ int readGif(GifFileType *gif, GifByteType *out, int length)
 {
     auto *source = static_cast<GifSource *>(gif->UserData);
     const int n = int(std::clamp<qsizetype>(source->size - source->pos, 0, length));
-    std::memcpy(out, source->data + source->pos, size_t(n));
+    if (n > 0) // an empty file has no data to copy from at all
+        std::memcpy(out, source->data + source->pos, size_t(n));
     source->pos += n;
     return n;
 }
