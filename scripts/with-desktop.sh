@@ -41,4 +41,12 @@ pids+=($!)
 export LUPORA_TRAYER_PID=$! # a test may end the notification area to see what follows
 sleep 0.5
 
+# Monitors to divide the screen into, separated by "|": each the arguments of one
+# `xrandr --setmonitor` (a name that starts with "*" is the primary monitor).
+IFS='|' read -r -a monitors <<<"${LUPORA_XVFB_MONITORS:-}"
+for monitor in "${monitors[@]}"; do
+  read -r -a monitor_args <<<"$monitor"
+  xrandr --setmonitor "${monitor_args[@]}" >/dev/null
+done
+
 "$@"
