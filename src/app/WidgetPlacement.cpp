@@ -26,34 +26,36 @@ QScreen *primaryScreen()
     return QGuiApplication::primaryScreen();
 }
 
-// How often, and how long apart, a window just shown is checked for its frame.
-constexpr int kFramingChecks = 40;
-constexpr int kFramingCheckMs = 50;
+// Room left for a window manager's frame around a window moved onto a monitor.
+constexpr QMargins kFrameAllowance(8, 32, 8, 8);
 
-// Once the window manager has framed and placed a window just shown: puts its client area back
-// where it was asked to be (a window manager may still move it after mapping it), then moves it
-// so that the whole frame, title bar included, lies on the monitor that shows most of it.
+// For how long, and how often, a window just shown is watched while the window manager frames
+// and places it.
+constexpr int kSettleChecks = 40;
+constexpr int kSettleCheckMs = 50;
+
+// While the window manager frames and places a window just shown: puts its client area back
+// where it was asked to be whenever the window manager moves it elsewhere (one may still move a
+// window a moment after mapping it), with the whole frame, title bar included, on the monitor
+// that shows most of it.
 void settleOnMonitor(QWidget *window, QRect wanted, int checksLeft)
 {
-    QTimer::singleShot(kFramingCheckMs, window, [window, wanted, checksLeft] {
+    QTimer::singleShot(kSettleCheckMs, window, [window, wanted, checksLeft] {
         const bool framed = window->isVisible() && window->frameGeometry() != window->geometry();
-        if (!framed) {
-            if (checksLeft > 1)
-                settleOnMonitor(window, wanted, checksLeft - 1);
-            return;
+        if (framed && window->windowState() == Qt::WindowNoState) {
+            const QRect client = window->geometry();
+            const QRect frame =
+                window->frameGeometry().translated(wanted.topLeft() - client.topLeft());
+            const MonitorGeometry monitors = MonitorGeometry::current();
+            const MonitorArea *monitor = monitors.nearestToLogical(frame);
+            const QRect onMonitor = monitor ? fitOnMonitor(frame, monitor->logical) : frame;
+            const QRect settled(wanted.topLeft() + onMonitor.topLeft() - frame.topLeft(),
+                                client.size());
+            if (settled != client)
+                window->setGeometry(settled);
         }
-        if (window->windowState() != Qt::WindowNoState)
-            return;
-        if (window->geometry().topLeft() != wanted.topLeft())
-            window->move(window->pos() + wanted.topLeft() - window->geometry().topLeft());
-        const QRect frame =
-            window->frameGeometry().translated(wanted.topLeft() - window->geometry().topLeft());
-        const MonitorGeometry monitors = MonitorGeometry::current();
-        if (const MonitorArea *monitor = monitors.nearestToLogical(frame)) {
-            const QRect onMonitor = fitOnMonitor(frame, monitor->logical);
-            if (onMonitor.topLeft() != frame.topLeft())
-                window->move(onMonitor.topLeft());
-        }
+        if (checksLeft > 1)
+            settleOnMonitor(window, wanted, checksLeft - 1);
     });
 }
 
@@ -95,8 +97,13 @@ void WidgetPlacement::setPlacement(const WindowPlacement &placement)
     if (!monitor)
         return;
     // On the monitor nearest to where the window was: exactly where it was while that monitor
-    // is there, else moved onto it. The frame is added once the window manager has put it on.
-    const QRect device = fitOnMonitor(stored, monitor->device);
+    // is there, else moved onto it with room for a frame (a window mapped with its client area
+    // against a monitor's edge may be left unframed by the window manager); the frame's true
+    // size is only known once the window manager has put it on.
+    const QRect device =
+        monitor->device.contains(stored)
+            ? stored
+            : fitOnMonitor(stored, monitor->device - kFrameAllowance * monitor->ratio);
     const QSize size = (QSizeF(device.size()) / monitor->ratio).toSize();
     const QRect fitted(MonitorGeometry::toLogical(device.topLeft(), *monitor),
                        size.expandedTo(m_window->minimumSize()));
@@ -110,7 +117,7 @@ void WidgetPlacement::setPlacement(const WindowPlacement &placement)
     }
     m_window->setGeometry(fitted);
     if (firstShowing)
-        settleOnMonitor(m_window, fitted, kFramingChecks);
+        settleOnMonitor(m_window, fitted, kSettleChecks);
 }
 
 QSize WidgetPlacement::primaryScreenSize() const
