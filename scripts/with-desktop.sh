@@ -30,6 +30,7 @@ export DISPLAY=":$(head -n1 "$fdfile")"
 export LUPORA_XVFB_PID=$xvfb_pid
 unset WAYLAND_DISPLAY
 
+
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do
@@ -40,5 +41,15 @@ trayer --edge bottom --align right --widthtype pixel --width 64 --height 24 >/de
 pids+=($!)
 export LUPORA_TRAYER_PID=$! # a test may end the notification area to see what follows
 sleep 0.5
+
+# Monitors to divide the screen into, separated by "|": each the arguments of one
+# `xrandr --setmonitor` (a name that starts with "*" is the primary monitor). The window
+# manager and the notification area are given a moment to take them in.
+IFS='|' read -r -a monitors <<<"${LUPORA_XVFB_MONITORS:-}"
+for monitor in "${monitors[@]}"; do
+  read -r -a monitor_args <<<"$monitor"
+  xrandr --setmonitor "${monitor_args[@]}" >/dev/null
+done
+[[ ${#monitors[@]} -eq 0 ]] || sleep 1
 
 "$@"

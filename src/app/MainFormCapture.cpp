@@ -151,8 +151,7 @@ void TForm1::EntireDesktop1Click()
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         waitDrawing(kSettleMs); // what the closed menus covered is drawn again first
-        capture =
-            CaptureDesktop(m_desktop->screen(), deviceGeometry(QGuiApplication::primaryScreen()));
+        capture = CaptureDesktop(m_desktop->screen(), virtualDesktop());
     }
     pasteCaptured(capture.picture, capture.problem);
 }

@@ -10,26 +10,30 @@
 #include "controls/NewScrollBox.h"
 #include "dialogs/ColorInfoForm.h"
 #include "dialogs/FavoriteColorsForm.h"
-#include "graphics/Bitmap.h"
-#include "graphics/CaptureScreenRect.h"
-#include "graphics/NearestStretcher.h"
 #include "magnifier/LiveGeometry.h"
 #include "platform/Desktop.h"
+#include "platform/MonitorGeometry.h"
 #include "platform/PointerSource.h"
+#include "platform/ScreenReader.h"
 #include "view/ViewSource.h"
 
 #include <QPointer>
-
-#include <cmath>
 
 namespace lupora {
 
 namespace {
 
-QPoint toDevice(QPoint logical, qreal ratio)
+// Centres the dialog on the pointer as colorInfoPosition() says, in device pixels of the
+// pointer's monitor, so that it opens on that monitor whatever its scale.
+void placeColorInfo(TForm2 &dialog, QPoint cursor, const MonitorGeometry &monitors)
 {
-    return {static_cast<int>(std::floor(logical.x() * ratio)),
-            static_cast<int>(std::floor(logical.y() * ratio))};
+    const MonitorArea *monitor = monitors.nearestToDevice(QRect(cursor, QSize(1, 1)));
+    if (!monitor) {
+        dialog.move(colorInfoPosition(cursor, dialog.expectedFrameSize()));
+        return;
+    }
+    const QSize outer = dialog.expectedFrameSize() * monitor->ratio;
+    dialog.move(MonitorGeometry::toLogical(colorInfoPosition(cursor, outer), *monitor));
 }
 
 } // namespace
@@ -37,15 +41,13 @@ QPoint toDevice(QPoint logical, qreal ratio)
 void TForm1::GrabColor()
 {
     const QPoint cursor = m_desktop->pointer().cursorPos();
-    const qreal ratio = devicePixelRatioF();
+    const MonitorGeometry monitors = MonitorGeometry::current();
 
     // Over a still picture the grab works only with the pointer over the view.
     if (m_state.source == ViewSourceKind::File || m_state.source == ViewSourceKind::Paste) {
         const QWidget *view = ScrollBox1->viewport();
-        const QPoint origin = toDevice(view->mapToGlobal(QPoint(0, 0)), ratio);
-        const QSize size(static_cast<int>(view->width() * ratio),
-                         static_cast<int>(view->height() * ratio));
-        if (!insideView(cursor, origin, size))
+        const QRect area = monitors.toDevice(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()));
+        if (!insideView(cursor, area.topLeft(), area.size()))
             return;
     }
 
@@ -58,21 +60,14 @@ void TForm1::GrabColor()
             m_currentColor->ShowColor(*colour);
     }
 
-    const QImage actualSize = CaptureScreenRect(
-        m_desktop->screen(), MakeRect(0, 0, kSampleSide, kSampleSide), grabSquareAround(cursor));
-    QImage magnified = NewBitmap24();
-    SetBitmapSize(magnified, kSampleSide, kSampleSide);
-    if (!actualSize.isNull() && !magnified.isNull())
-        NearestStretcher().stretch(actualSize, toQRect(kMagnifiedBlock), magnified,
-                                   magnified.rect());
+    const QImage &square = m_desktop->screen().grab(toQRect(grabSquareAround(cursor)));
+    const GrabPictures pictures = grabPicturesOf(square);
 
     auto *dialog = new TForm2(
         {this, [this](QChar key) { return FormKeyPress(key); }, JvFormStorage1.iniFilePath()},
         this);
-    dialog->setSample(magnified, actualSize);
-    const QPoint logicalCursor(static_cast<int>(cursor.x() / ratio),
-                               static_cast<int>(cursor.y() / ratio));
-    dialog->move(colorInfoPosition(logicalCursor, dialog->expectedFrameSize()));
+    dialog->setSample(pictures.magnified, pictures.actualSize);
+    placeColorInfo(*dialog, cursor, monitors);
 
     // Over a window that stays on top a modeless dialog could end up behind it.
     if (m_state.stayOnTop) {

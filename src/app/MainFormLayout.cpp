@@ -11,6 +11,7 @@
 #include "controls/ToggleSpeedButton.h"
 #include "controls/WindowTimer.h"
 #include "magnifier/EdgeSnap.h"
+#include "platform/MonitorGeometry.h"
 #include "view/AnimatedPictureView.h"
 #include "view/LiveDesktopView.h"
 
@@ -25,6 +26,19 @@
 
 namespace lupora {
 
+namespace {
+
+// The monitor that shows most of `outer`, a frame in the toolkit's coordinates.
+std::optional<MonitorArea> monitorShowing(const QRect &outer)
+{
+    const MonitorGeometry monitors = MonitorGeometry::current();
+    if (const MonitorArea *monitor = monitors.nearestToLogical(outer))
+        return *monitor;
+    return std::nullopt;
+}
+
+} // namespace
+
 void TForm1::FormResize()
 {
     fitViewToScrollBox();
@@ -32,12 +46,13 @@ void TForm1::FormResize()
     if (width() != 0 && height() != 0)
         PaintBox1->update();
     // The normal size is kept as the client size: the window manager reports the frame
-    // around it late, so only the client size comes back exactly.
-    if (QScreen *primary = QGuiApplication::primaryScreen()) {
-        const QRect outer = frameGeometry();
-        if (primary->geometry().height() != outer.height())
+    // around it late, so only the client size comes back exactly. A window as high or as wide
+    // as its own monitor is docked that way, not sized by the user.
+    const QRect outer = frameGeometry();
+    if (const std::optional<MonitorArea> monitor = monitorShowing(outer)) {
+        if (monitor->logical.height() != outer.height())
             FNormalHeight = height();
-        if (primary->geometry().width() != outer.width())
+        if (monitor->logical.width() != outer.width())
             FNormalWidth = width();
     }
 }
@@ -104,11 +119,15 @@ void TForm1::moveEvent(QMoveEvent *event)
     // Only a window on screen knows its frame; a maximized or minimized one stays where the
     // window manager put it.
     const QWindow *native = windowHandle();
-    QScreen *current = screen();
-    if (!native || !native->isVisible() || !current || windowState() != Qt::WindowNoState)
+    if (!native || !native->isVisible() || windowState() != Qt::WindowNoState)
         return;
+    // The monitor the window is on now: screen() still names the one it left until after this
+    // event.
     const QRect outer = frameGeometry();
-    const QPoint snapped = snappedToEdges(outer, current->availableGeometry());
+    const std::optional<MonitorArea> monitor = monitorShowing(outer);
+    if (!monitor)
+        return;
+    const QPoint snapped = snappedToEdges(outer, monitor->logicalWorkArea);
     if (snapped != outer.topLeft())
         move(snapped);
 }

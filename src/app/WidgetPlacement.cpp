@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WidgetPlacement.h"
 
-#include "settings/FitToDesktop.h"
+#include "platform/MonitorGeometry.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformscreen.h>
@@ -25,9 +26,37 @@ QScreen *primaryScreen()
     return QGuiApplication::primaryScreen();
 }
 
-int scaled(int logical, qreal ratio)
+// Room left for a window manager's frame around a window moved onto a monitor.
+constexpr QMargins kFrameAllowance(8, 32, 8, 8);
+
+// For how long, and how often, a window just shown is watched while the window manager frames
+// and places it.
+constexpr int kSettleChecks = 40;
+constexpr int kSettleCheckMs = 50;
+
+// While the window manager frames and places a window just shown: puts its client area back
+// where it was asked to be whenever the window manager moves it elsewhere (one may still move a
+// window a moment after mapping it), with the whole frame, title bar included, on the monitor
+// that shows most of it.
+void settleOnMonitor(QWidget *window, QRect wanted, int checksLeft)
 {
-    return static_cast<int>(std::lround(logical * ratio));
+    QTimer::singleShot(kSettleCheckMs, window, [window, wanted, checksLeft] {
+        const bool framed = window->isVisible() && window->frameGeometry() != window->geometry();
+        if (framed && window->windowState() == Qt::WindowNoState) {
+            const QRect client = window->geometry();
+            const QRect frame =
+                window->frameGeometry().translated(wanted.topLeft() - client.topLeft());
+            const MonitorGeometry monitors = MonitorGeometry::current();
+            const MonitorArea *monitor = monitors.nearestToLogical(frame);
+            const QRect onMonitor = monitor ? fitOnMonitor(frame, monitor->logical) : frame;
+            const QRect settled(wanted.topLeft() + onMonitor.topLeft() - frame.topLeft(),
+                                client.size());
+            if (settled != client)
+                window->setGeometry(settled);
+        }
+        if (checksLeft > 1)
+            settleOnMonitor(window, wanted, checksLeft - 1);
+    });
 }
 
 } // namespace
@@ -40,7 +69,6 @@ qreal WidgetPlacement::ratio() const
 
 WindowPlacement WidgetPlacement::placement() const
 {
-    const qreal r = ratio();
     const QRect normal = m_window->isMaximized() || m_window->isMinimized()
                              ? m_window->normalGeometry()
                              : m_window->geometry();
@@ -50,24 +78,38 @@ WindowPlacement WidgetPlacement::placement() const
                                           : kShowNormal;
     const QSize frame = frameSize();
     p.maxPosition = {-frame.width(), -frame.height()};
-    p.left = scaled(normal.left(), r);
-    p.top = scaled(normal.top(), r);
-    p.right = p.left + scaled(normal.width(), r);
-    p.bottom = p.top + scaled(normal.height(), r);
+    // In device pixels of the monitor the window is on, so that a start with another scale
+    // factor puts it at the same place on the screen.
+    const QRect device = MonitorGeometry::current().toDevice(normal);
+    p.left = device.left();
+    p.top = device.top();
+    p.right = p.left + device.width();
+    p.bottom = p.top + device.height();
     return p;
 }
 
 void WidgetPlacement::setPlacement(const WindowPlacement &placement)
 {
-    const qreal r = ratio();
-    const QRect wanted(qRound(placement.left / r), qRound(placement.top / r),
-                       qRound((placement.right - placement.left) / r),
-                       qRound((placement.bottom - placement.top) / r));
-    QScreen *screen = primaryScreen();
-    const QRect desktop = screen ? screen->virtualGeometry() : wanted;
-    const QRect fitted = fitToDesktop(wanted, desktop, m_window->minimumSize());
+    const QRect stored(placement.left, placement.top, placement.right - placement.left,
+                       placement.bottom - placement.top);
+    const MonitorGeometry monitors = MonitorGeometry::current();
+    const MonitorArea *monitor = monitors.nearestToDevice(stored);
+    if (!monitor)
+        return;
+    // On the monitor nearest to where the window was: exactly where it was while that monitor
+    // is there, else moved onto it with room for a frame (a window mapped with its client area
+    // against a monitor's edge may be left unframed by the window manager); the frame's true
+    // size is only known once the window manager has put it on.
+    const QRect device =
+        monitor->device.contains(stored)
+            ? stored
+            : fitOnMonitor(stored, monitor->device - kFrameAllowance * monitor->ratio);
+    const QSize size = (QSizeF(device.size()) / monitor->ratio).toSize();
+    const QRect fitted(MonitorGeometry::toLogical(device.topLeft(), *monitor),
+                       size.expandedTo(m_window->minimumSize()));
     const QWindow *native = m_window->windowHandle();
-    if (native && !native->isVisible() && m_window->geometry() == fitted) {
+    const bool firstShowing = native && !native->isVisible();
+    if (firstShowing && m_window->geometry() == fitted) {
         // A window moved before its first showing is placed by its frame when it maps, and an
         // unchanged geometry leaves it so: it would come back shifted by the frame. Changing
         // the geometry is what makes the toolkit place the client area instead.
@@ -76,6 +118,8 @@ void WidgetPlacement::setPlacement(const WindowPlacement &placement)
     m_window->setGeometry(fitted);
     if (placement.showCmd == kShowMaximized)
         m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
+    else if (firstShowing)
+        settleOnMonitor(m_window, fitted, kSettleChecks);
 }
 
 QSize WidgetPlacement::primaryScreenSize() const

@@ -9,8 +9,9 @@ class QWidget;
 namespace lupora {
 
 // A top-level widget's placement as the settings file keeps it: device pixels of the desktop,
-// the normal rectangle being the window's client area. A stored rectangle is fitted to the
-// desktop before it is applied, so a hand-edited file cannot make a giant or lost window.
+// the normal rectangle being the window's client area. A stored rectangle is put wholly on the
+// monitor nearest to it (exactly where it was while it lies on one), and once the window has
+// its frame, the frame too, so a hand-edited file or a monitor gone cannot make a lost window.
 class WidgetPlacement : public PlacementTarget
 {
 public:

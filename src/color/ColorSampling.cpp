@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "color/ColorSampling.h"
 
+#include "graphics/Bitmap.h"
 #include "graphics/ColorMath.h"
+#include "graphics/NearestStretcher.h"
 
 #include <QStringList>
 
@@ -33,8 +35,22 @@ constexpr QRgb kInvertMask = 0x00FFFFFF;
 
 Rect grabSquareAround(QPoint cursor)
 {
-    return MakeRect(cursor.x() - kGrabReach, cursor.y() - kGrabReach,
-                    cursor.x() + kGrabReach + 1, cursor.y() + kGrabReach + 1);
+    return MakeRect(cursor.x() - kGrabReach, cursor.y() - kGrabReach, cursor.x() + kGrabReach + 1,
+                    cursor.y() + kGrabReach + 1);
+}
+
+GrabPictures grabPicturesOf(const QImage &square)
+{
+    GrabPictures pictures{NewBitmap24(), NewBitmap24()};
+    SetBitmapSize(pictures.actualSize, kSampleSide, kSampleSide);
+    SetBitmapSize(pictures.magnified, kSampleSide, kSampleSide);
+    if (square.isNull() || pictures.actualSize.isNull() || pictures.magnified.isNull())
+        return pictures;
+    NearestStretcher stretcher;
+    stretcher.stretch(square, square.rect(), pictures.actualSize, pictures.actualSize.rect());
+    stretcher.stretch(square, toQRect(kMagnifiedBlock), pictures.magnified,
+                      pictures.magnified.rect());
+    return pictures;
 }
 
 bool insideView(QPoint cursor, QPoint origin, QSize size)
@@ -73,8 +89,7 @@ Rect sampleOutline(SampleSize size)
 std::optional<ColorRef> sampleColor(const QImage &sample, SampleSize size)
 {
     const std::vector<QPoint> points = samplePoints(size);
-    if (!std::all_of(points.begin(), points.end(),
-                     [&sample](QPoint p) { return sample.valid(p); }))
+    if (!std::all_of(points.begin(), points.end(), [&sample](QPoint p) { return sample.valid(p); }))
         return std::nullopt;
     if (size == SampleSize::OnePixel)
         return ColorRef::fromQRgb(sample.pixel(points.front()));

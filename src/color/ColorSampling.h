@@ -21,11 +21,22 @@ namespace lupora {
 
 // The sample is a 5 x 5 block of screen pixels magnified (nearest pixel) to 32 x 32.
 inline constexpr int kSampleSide = 32;
-// The 33 x 33 screen square centred on the pointer's pixel, squeezed into kSampleSide pixels
-// for the "Actual Size" picture.
+// The 33 x 33 screen square centred on the pointer's pixel.
 Rect grabSquareAround(QPoint cursor);
-// The 5 x 5 block of that picture that becomes the sample (columns 14 to 18, rows 13 to 17).
-inline constexpr Rect kMagnifiedBlock{14, 13, 19, 18};
+// The 5 x 5 block of that square centred on the pointer's pixel (columns and rows 14 to 18):
+// it becomes the sample, so that its centre cell, and the centres of the 3x3 and 5x5 blocks
+// sampled, are the pointer's pixel.
+inline constexpr Rect kMagnifiedBlock{14, 14, 19, 19};
+
+// The two pictures of a grab made from the captured square: the square squeezed into
+// kSampleSide pixels ("Actual Size"; a nearest-pixel squeeze keeps the centre pixel), and the
+// magnified block (the sample). Null images when memory cannot be had.
+struct GrabPictures
+{
+    QImage actualSize;
+    QImage magnified;
+};
+GrabPictures grabPicturesOf(const QImage &square);
 
 // Whether `cursor` lies over a view whose visible area starts at `origin` and is `size` large;
 // both far edges count as inside.

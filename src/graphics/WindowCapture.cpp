@@ -73,11 +73,11 @@ WindowCapture CaptureWindow(Desktop &desktop, WindowId id, const QRect &virtualD
     return result;
 }
 
-WindowCapture CaptureDesktop(ScreenReader &screen, const QRect &primaryScreen)
+WindowCapture CaptureDesktop(ScreenReader &screen, const QRect &virtualDesktop)
 {
-    if (primaryScreen.isEmpty())
+    if (virtualDesktop.isEmpty())
         return {QImage(), QStringLiteral("There is no screen to capture."), true};
-    return grabArea(screen, primaryScreen);
+    return grabArea(screen, virtualDesktop);
 }
 
 } // namespace lupora

@@ -44,8 +44,8 @@ struct WindowCapture
 WindowCapture CaptureWindow(Desktop &desktop, WindowId id, const QRect &virtualDesktop,
                             const WindowCaptureOptions &options);
 
-// The primary screen's pixels (`primaryScreen` in desktop coordinates); a null image with a
-// problem when memory for it cannot be had.
-WindowCapture CaptureDesktop(ScreenReader &screen, const QRect &primaryScreen);
+// The pixels of the whole desktop (`virtualDesktop`: the bounding box of every monitor), black
+// where no monitor shows it; a null image with a problem when memory for it cannot be had.
+WindowCapture CaptureDesktop(ScreenReader &screen, const QRect &virtualDesktop);
 
 } // namespace lupora

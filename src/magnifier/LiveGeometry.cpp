@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "magnifier/LiveGeometry.h"
 
+#include "graphics/NearestStretcher.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -56,28 +58,37 @@ CenterCellGeometry centerCellFor(QSize view, QSize capture)
     cell.sy = static_cast<double>(view.height()) / capture.height();
     cell.cx = capture.width() / 2;
     cell.cy = capture.height() / 2;
-    cell.sample = {trunc(cell.cx * cell.sx) + 1, trunc(cell.cy * cell.sy - cell.sy) + 1};
+    // The cell is where the stretch of the frame puts the centre pixel, so that the swatch and
+    // the crosshairs show the pointer's own pixel, not a neighbour that rounding picked.
+    const int left = NearestCellStart(cell.cx, capture.width(), view.width());
+    const int top = NearestCellStart(cell.cy, capture.height(), view.height());
+    const int right =
+        std::max(left + 1, NearestCellStart(cell.cx + 1, capture.width(), view.width()));
+    const int bottom =
+        std::max(top + 1, NearestCellStart(cell.cy + 1, capture.height(), view.height()));
+    cell.cell = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    cell.sample = cell.cell.topLeft();
     return cell;
 }
 
 Crosshairs crosshairsFor(const CenterCellGeometry &c)
 {
-    const double left = c.cx * c.sx;
-    const double right = left + c.sx;
-    const double top = c.cy * c.sy - c.sy;
-    const double bottom = c.cy * c.sy;
-    auto line = [](double x0, double y0, double x1, double y1) {
-        return CrosshairLine{{trunc(x0), trunc(y0)}, {trunc(x1), trunc(y1)}};
-    };
+    const int left = c.cell.left() - 1;
+    const int right = c.cell.right() + 1;
+    const int top = c.cell.top() - 1;
+    const int bottom = c.cell.bottom() + 1;
+    const int armX = trunc(2 * c.sx);
+    const int armY = trunc(2 * c.sy);
+    auto line = [](int x0, int y0, int x1, int y1) { return CrosshairLine{{x0, y0}, {x1, y1}}; };
     return {{
-        line(left, top, left - 2 * c.sx, top),
-        line(left, top, left, bottom - 3 * c.sy),
-        line(left, bottom, left - 2 * c.sx, bottom),
-        line(right, top, right, bottom - 3 * c.sy),
-        line(right, top, left + 3 * c.sx, top),
-        line(right, bottom, left + 3 * c.sx, bottom),
-        line(right, bottom, right, bottom + 2 * c.sy),
-        line(left, bottom, left, bottom + 2 * c.sy),
+        line(left, top, left - armX, top),
+        line(left, top, left, top - armY),
+        line(left, bottom, left - armX, bottom),
+        line(right, top, right, top - armY),
+        line(right, top, right + armX, top),
+        line(right, bottom, right + armX, bottom),
+        line(right, bottom, right, bottom + armY),
+        line(left, bottom, left, bottom + armY),
     }};
 }
 

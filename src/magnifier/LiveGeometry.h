@@ -26,15 +26,17 @@ QSize captureSizeFor(QSize view, int zoomPercent);
 // The capture rectangle of size `capture` whose centre pixel (capW div 2, capH div 2) is `p`.
 Rect captureRectAround(QPoint p, QSize capture);
 
-// The magnified centre pixel of a frame: cell sizes, centre column and row, and the view pixel
-// whose colour the swatch shows (one pixel right of and below the top-left corner of the cell
-// of column cx, row cy - 1: the crosshairs frame that same cell).
+// The magnified centre pixel of a frame: cell sizes, the centre column and row (the screen pixel
+// at the capture's centre, under the pointer or lock point), the view pixels that the
+// nearest-pixel stretch fills with that screen pixel (at least one, also below 100 % where the
+// stretch may drop it), and the view pixel whose colour the swatch shows: the cell's first.
 struct CenterCellGeometry
 {
     double sx = 0;
     double sy = 0;
     int cx = 0;
     int cy = 0;
+    QRect cell;
     QPoint sample;
 };
 CenterCellGeometry centerCellFor(QSize view, QSize capture);
@@ -49,7 +51,9 @@ struct CrosshairLine
 using Crosshairs = std::array<CrosshairLine, 8>;
 
 // The eight lines that continue the centre cell's edges outward by two cells each, in drawing
-// order. The four corners start two lines each and so keep the frame's colour under XOR.
+// order. They run through the pixels just outside the cell, so that at every zoom the cell sits
+// alone in the open middle of the hash sign. The four corners start two lines each and so keep
+// the frame's colour under XOR.
 Crosshairs crosshairsFor(const CenterCellGeometry &cell);
 
 // Inverts the pixels of `lines` in `image` with the silver pen (XOR 0xC0C0C0), the lines moved

@@ -16,8 +16,8 @@ public:
     virtual ~PlacementTarget() = default;
 
     virtual WindowPlacement placement() const = 0;
-    // Applies a placement read from the file; the adapter keeps the window reachable (see
-    // fitToDesktop()).
+    // Applies a placement read from the file; the adapter keeps the window reachable (whole,
+    // on a monitor).
     virtual void setPlacement(const WindowPlacement &placement) = 0;
     virtual QSize primaryScreenSize() const = 0;
     virtual int pixelsPerInch() const = 0;

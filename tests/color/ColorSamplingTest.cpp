@@ -38,9 +38,9 @@ TEST(ColorSampling, PointsFallInTheCentresOfTheMagnifiedCells)
         {"3x3 goes column by column over the inner nine",
          SampleSize::Average3x3,
          {6, 11, 16, 7, 12, 17, 8, 13, 18}},
-        {"5x5 covers all 25",
-         SampleSize::Average5x5,
-         {0, 5, 10, 15, 20, 1, 6, 11, 16, 21, 2, 7, 12, 17, 22, 3, 8, 13, 18, 23, 4, 9, 14, 19, 24}},
+        {"5x5 covers all 25", SampleSize::Average5x5, {0,  5,  10, 15, 20, 1,  6, 11, 16,
+                                                       21, 2,  7,  12, 17, 22, 3, 8,  13,
+                                                       18, 23, 4,  9,  14, 19, 24}},
     };
     for (const Case &c : cases) {
         std::vector<int> hit;
@@ -111,13 +111,51 @@ TEST(ColorSampling, GrabSquareIs33PixelsWithThePointerInTheMiddle)
     EXPECT_EQ(grabSquareAround({0, 0}), MakeRect(-16, -16, 17, 17)) << "reaches past the screen";
 }
 
+TEST(ColorSampling, EverySamplingOfAGrabIsCentredOnThePointersPixel)
+{
+    // A captured square whose every pixel differs; the pointer's pixel is the middle one.
+    QImage square(33, 33, QImage::Format_RGB32);
+    for (int y = 0; y < 33; ++y)
+        for (int x = 0; x < 33; ++x)
+            square.setPixel(x, y, qRgb(x * 7, y * 7, (x + y) * 3));
+    const GrabPictures pictures = grabPicturesOf(square);
+    ASSERT_EQ(pictures.magnified.size(), QSize(kSampleSide, kSampleSide));
+    ASSERT_EQ(pictures.actualSize.size(), QSize(kSampleSide, kSampleSide));
+
+    // Each channel's truncated average over the square's pixels within `reach` of the middle.
+    auto averageAround = [&square](int reach) {
+        int r = 0, g = 0, b = 0, n = 0;
+        for (int y = 16 - reach; y <= 16 + reach; ++y) {
+            for (int x = 16 - reach; x <= 16 + reach; ++x, ++n) {
+                r += qRed(square.pixel(x, y));
+                g += qGreen(square.pixel(x, y));
+                b += qBlue(square.pixel(x, y));
+            }
+        }
+        return ColorRef::fromQRgb(qRgb(r / n, g / n, b / n));
+    };
+    const std::pair<SampleSize, int> cases[] = {
+        {SampleSize::OnePixel, 0}, {SampleSize::Average3x3, 1}, {SampleSize::Average5x5, 2}};
+    for (const auto &[size, reach] : cases)
+        EXPECT_EQ(sampleColor(pictures.magnified, size), averageAround(reach)) << reach;
+    EXPECT_EQ(pictures.actualSize.pixel(16, 16), square.pixel(16, 16))
+        << "the squeeze keeps the pointer's pixel in the middle of the actual-size picture";
+}
+
+TEST(ColorSampling, AGrabWithoutPixelsGivesBlackPictures)
+{
+    const GrabPictures pictures = grabPicturesOf(QImage());
+    EXPECT_EQ(pictures.magnified.size(), QSize(kSampleSide, kSampleSide));
+    EXPECT_EQ(pictures.magnified.pixel(15, 15), qRgb(0, 0, 0));
+}
+
 TEST(ColorSampling, ViewTestCountsBothFarEdgesAsInside)
 {
     const QPoint origin(10, 20);
     const QSize size(100, 50);
     const std::pair<QPoint, bool> cases[] = {
-        {{10, 20}, true},  {{110, 70}, true}, {{60, 40}, true},
-        {{9, 40}, false},  {{111, 40}, false}, {{60, 19}, false}, {{60, 71}, false},
+        {{10, 20}, true},   {{110, 70}, true}, {{60, 40}, true},  {{9, 40}, false},
+        {{111, 40}, false}, {{60, 19}, false}, {{60, 71}, false},
     };
     for (const auto &[p, inside] : cases)
         EXPECT_EQ(insideView(p, origin, size), inside) << p.x() << "," << p.y();

@@ -4,6 +4,8 @@
 
 #include "platform/fake/FakeDesktop.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace lupora {
@@ -116,12 +118,14 @@ TEST_F(CaptureWindowTest, aGoneOrOffScreenWindowGivesAProblemAndNoPicture)
     EXPECT_EQ(desktop.grabCount(), grabs);
 }
 
-TEST(CaptureDesktop, readsThePrimaryScreenOnly)
+TEST(CaptureDesktop, readsEveryMonitorAndBlackWhereNoneShowsTheDesktop)
 {
     FakeDesktop desktop(FakeDesktop::testPattern({1680, 1024}));
     desktop.setMonitors({QRect(0, 0, 1280, 1024), QRect(1280, 0, 400, 300)});
-    const WindowCapture capture = CaptureDesktop(desktop, QRect(0, 0, 1280, 1024));
-    EXPECT_EQ(capture.picture, desktop.desktop().copy(0, 0, 1280, 1024));
+    const WindowCapture capture = CaptureDesktop(desktop, QRect(0, 0, 1680, 1024));
+    QImage expected = desktop.desktop().copy();
+    QPainter(&expected).fillRect(QRect(1280, 300, 400, 724), Qt::black);
+    EXPECT_EQ(capture.picture, expected);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "magnifier/LiveGeometry.h"
 
+#include "graphics/NearestStretcher.h"
+
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -29,42 +31,42 @@ CrosshairLine L(int x0, int y0, int x1, int y1)
 }
 
 const FrameCase kFrames[] = {
-    {"worked example: view 311 x 351 at 200 %",
+    {"view 311 x 351 at 200 %: cells of two or three pixels",
      {311, 351},
      200,
      {155, 175},
      77,
      87,
-     {155, 173},
-     {L(154, 172, 150, 172), L(154, 172, 154, 168), L(154, 174, 150, 174), L(156, 172, 156, 168),
-      L(156, 172, 160, 172), L(156, 174, 160, 174), L(156, 174, 156, 178), L(154, 174, 154, 178)}},
-    {"100 %: one screen pixel per view pixel",
+     {155, 175},
+     {L(154, 174, 150, 174), L(154, 174, 154, 170), L(154, 177, 150, 177), L(157, 174, 157, 170),
+      L(157, 174, 161, 174), L(157, 177, 161, 177), L(157, 177, 157, 181), L(154, 177, 154, 181)}},
+    {"100 %: one screen pixel per view pixel, framed all round",
      {100, 80},
      100,
      {100, 80},
      50,
      40,
-     {51, 40},
-     {L(50, 39, 48, 39), L(50, 39, 50, 37), L(50, 40, 48, 40), L(51, 39, 51, 37), L(51, 39, 53, 39),
-      L(51, 40, 53, 40), L(51, 40, 51, 42), L(50, 40, 50, 42)}},
+     {50, 40},
+     {L(49, 39, 47, 39), L(49, 39, 49, 37), L(49, 41, 47, 41), L(51, 39, 51, 37), L(51, 39, 53, 39),
+      L(51, 41, 53, 41), L(51, 41, 51, 43), L(49, 41, 49, 43)}},
     {"50 %: the capture is twice the view",
      {200, 100},
      50,
      {400, 200},
      200,
      100,
-     {101, 50},
-     {L(100, 49, 99, 49), L(100, 49, 100, 48), L(100, 50, 99, 50), L(100, 49, 100, 48),
-      L(100, 49, 101, 49), L(100, 50, 101, 50), L(100, 50, 100, 51), L(100, 50, 100, 51)}},
+     {100, 50},
+     {L(99, 49, 98, 49), L(99, 49, 99, 48), L(99, 51, 98, 51), L(101, 49, 101, 48),
+      L(101, 49, 102, 49), L(101, 51, 102, 51), L(101, 51, 101, 52), L(99, 51, 99, 52)}},
     {"3200 % on a view narrower than one cell still captures one pixel",
      {20, 20},
      3200,
      {1, 1},
      0,
      0,
-     {1, -19},
-     {L(0, -20, -40, -20), L(0, -20, 0, -60), L(0, 0, -40, 0), L(20, -20, 20, -60),
-      L(20, -20, 60, -20), L(20, 0, 60, 0), L(20, 0, 20, 40), L(0, 0, 0, 40)}},
+     {0, 0},
+     {L(-1, -1, -41, -1), L(-1, -1, -1, -41), L(-1, 20, -41, 20), L(20, -1, 20, -41),
+      L(20, -1, 60, -1), L(20, 20, 60, 20), L(20, 20, 20, 60), L(-1, 20, -1, 60)}},
 };
 
 TEST(LiveGeometry, CaptureCentreCellAndCrosshairsMatchTheTable)
@@ -78,6 +80,32 @@ TEST(LiveGeometry, CaptureCentreCellAndCrosshairsMatchTheTable)
         EXPECT_EQ(cell.cy, c.cy);
         EXPECT_EQ(cell.sample, c.sample);
         EXPECT_EQ(crosshairsFor(cell), c.lines);
+    }
+}
+
+TEST(LiveGeometry, TheCentreCellIsWhereTheStretchShowsThePointersPixel)
+{
+    // The swatch reads the cell's first pixel and the crosshairs frame the cell: both must be
+    // the screen pixel under the pointer, whatever the view's size and the zoom.
+    for (QSize view : {QSize(311, 351), QSize(300, 260), QSize(64, 33)}) {
+        for (int zoom : {100, 150, 200, 700, 3200}) {
+            SCOPED_TRACE(::testing::Message()
+                         << view.width() << "x" << view.height() << " at " << zoom << " %");
+            const QSize capture = captureSizeFor(view, zoom);
+            const CenterCellGeometry c = centerCellFor(view, capture);
+            for (int x = 0; x < view.width(); ++x) {
+                const bool shows = NearestSourceIndex(x, capture.width(), view.width()) == c.cx;
+                EXPECT_EQ(shows, x >= c.cell.left() && x <= c.cell.right()) << "column " << x;
+            }
+            for (int y = 0; y < view.height(); ++y) {
+                const bool shows = NearestSourceIndex(y, capture.height(), view.height()) == c.cy;
+                EXPECT_EQ(shows, y >= c.cell.top() && y <= c.cell.bottom()) << "row " << y;
+            }
+            EXPECT_EQ(c.sample, c.cell.topLeft());
+            const Crosshairs lines = crosshairsFor(c);
+            EXPECT_EQ(lines[0].from, c.cell.topLeft() - QPoint(1, 1));
+            EXPECT_EQ(lines[6].from, c.cell.bottomRight() + QPoint(1, 1));
+        }
     }
 }
 
@@ -126,10 +154,12 @@ TEST(LiveGeometry, At100PercentEachLineInvertsOnePixelAndTheCornersKeepTheirColo
     const Crosshairs lines = crosshairsFor(centerCellFor({100, 80}, {100, 80}));
     xorCrosshairs(frame, lines);
 
-    const std::set<std::pair<int, int>> expected{{49, 39}, {50, 38}, {49, 40}, {51, 38},
-                                                 {52, 39}, {52, 40}, {51, 41}, {50, 41}};
+    // One inverted pixel per line, around the pointer's pixel at 50, 40.
+    const std::set<std::pair<int, int>> expected{{48, 39}, {49, 38}, {48, 41}, {51, 38},
+                                                 {52, 39}, {52, 41}, {51, 42}, {49, 42}};
     EXPECT_EQ(changedPixels(before, frame), expected);
-    EXPECT_EQ(frame.pixel(49, 39), qRgb(0x12 ^ 0xC0, 0x34 ^ 0xC0, 0x56 ^ 0xC0));
+    EXPECT_EQ(frame.pixel(48, 39), qRgb(0x12 ^ 0xC0, 0x34 ^ 0xC0, 0x56 ^ 0xC0));
+    EXPECT_EQ(frame.pixel(50, 40), before.pixel(50, 40)) << "the cell itself stays clear";
 
     xorCrosshairs(frame, lines);
     EXPECT_EQ(frame, before);
@@ -147,16 +177,17 @@ TEST(LiveGeometry, CrosshairsPaintedInPartsAtAnOffsetEqualOnePaintOfTheWhole)
     xorCrosshairs(parts, lines, origin, QRect(0, 0, 330, 197));
     xorCrosshairs(parts, lines, origin, QRect(0, 197, 330, 203));
     EXPECT_EQ(parts, whole);
-    EXPECT_NE(whole.pixel(origin + QPoint(153, 172)), qRgb(0x20, 0x40, 0x60));
+    EXPECT_NE(whole.pixel(origin + QPoint(153, 174)), qRgb(0x20, 0x40, 0x60));
 }
 
 TEST(LiveGeometry, CrosshairsLeavingTheFrameAreClipped)
 {
     QImage frame(20, 20, QImage::Format_RGB32);
     frame.fill(Qt::black);
-    xorCrosshairs(frame, crosshairsFor(centerCellFor({20, 20}, {1, 1})));
+    // At 700 % the centre cell fills the frame's lower right quarter; the arms leave the frame.
+    xorCrosshairs(frame, crosshairsFor(centerCellFor({20, 20}, {2, 2})));
     // Only the parts of the lines inside the frame are drawn; nothing crashes.
-    EXPECT_EQ(frame.pixel(0, 10), qRgb(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(frame.pixel(0, 9), qRgb(0xC0, 0xC0, 0xC0));
 }
 
 } // namespace

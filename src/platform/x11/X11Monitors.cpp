@@ -19,8 +19,16 @@ X11Monitors::X11Monitors(xcb_connection_t *connection, xcb_window_t root)
             const auto &v = **version;
             m_hasGetMonitors =
                 v.major_version > 1 || (v.major_version == 1 && v.minor_version >= 5);
-            xcb_randr_select_input(connection, root, XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE);
+            xcb_randr_select_input(connection, root,
+                                   XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE |
+                                       XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE |
+                                       XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE);
             m_screenChangeEvent = extension->first_event + XCB_RANDR_SCREEN_CHANGE_NOTIFY;
+            m_notifyEvent = extension->first_event + XCB_RANDR_NOTIFY;
+            // A monitor set or deleted by hand changes no output: the server tells it only
+            // with a ConfigureNotify of the root window.
+            const std::uint32_t rootEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &rootEvents);
             m_watching = true;
         }
     }
@@ -29,10 +37,18 @@ X11Monitors::X11Monitors(xcb_connection_t *connection, xcb_window_t root)
 
 bool X11Monitors::handleEvent(const xcb_generic_event_t *event)
 {
-    if (!m_watching || (event->response_type & 0x7f) != m_screenChangeEvent)
+    if (!m_watching || !announcesChange(event))
         return false;
     refresh();
     return true;
+}
+
+bool X11Monitors::announcesChange(const xcb_generic_event_t *event) const
+{
+    const std::uint8_t type = event->response_type & 0x7f;
+    if (type == XCB_CONFIGURE_NOTIFY)
+        return reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window == m_root;
+    return type == m_screenChangeEvent || type == m_notifyEvent;
 }
 
 void X11Monitors::refresh()

@@ -12,7 +12,9 @@
 namespace lupora {
 
 // The monitors of an X screen, from RandR 1.5 GetMonitors where the server has it, else the
-// whole root window as one monitor. The list is read again when RandR reports a screen change.
+// whole root window as one monitor. The list is read again at every change the server announces:
+// RandR's screen, output and CRTC notices, and the root window's ConfigureNotify, which is all a
+// monitor defined or removed by hand (xrandr --setmonitor, --delmonitor) raises.
 class X11Monitors
 {
 public:
@@ -20,17 +22,20 @@ public:
 
     const MonitorLayout &layout() const { return m_layout; }
 
-    // Takes in a RandR screen-change event (and re-reads the monitors); false for other events.
+    // Takes in an event that announces a change of the monitors (and re-reads them); false for
+    // other events.
     bool handleEvent(const xcb_generic_event_t *event);
 
 private:
     void refresh();
     QRect queryRootGeometry() const;
+    bool announcesChange(const xcb_generic_event_t *event) const;
 
     xcb_connection_t *m_connection;
     xcb_window_t m_root;
     bool m_hasGetMonitors = false;
     std::uint8_t m_screenChangeEvent = 0;
+    std::uint8_t m_notifyEvent = 0;
     bool m_watching = false;
     MonitorLayout m_layout;
 };

@@ -1,0 +1,257 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The main window on a real X display of one or several monitors (the variants divide one
+// Xvfb screen with xrandr --setmonitor, each monitor in turn the primary, once with a scale
+// factor): the whole desktop pasted, stored positions, docking, snapping, the colour grab over
+// a still picture and monitors defined while the program runs.
+#include "MainFormHarness.h"
+#include "app/WidgetPlacement.h"
+#include "dialogs/ColorInfoForm.h"
+#include "platform/MonitorGeometry.h"
+#include "platform/ScreenReader.h"
+#include "platform/loader/DesktopLoader.h"
+#include "support/FakeMouse.h"
+
+#include <QProcess>
+#include <QScreen>
+
+using namespace lupora;
+using namespace lupora::testing;
+
+namespace {
+
+constexpr QRgb kRootColour = qRgb(0x33, 0x66, 0x99);
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    return QProcess::execute(program, arguments) == 0;
+}
+
+// The first monitor that is not the primary one; nullopt on a desktop of one monitor.
+std::optional<MonitorArea> secondaryMonitor()
+{
+    for (const MonitorArea &m : MonitorGeometry::current().monitors())
+        if (!m.primary)
+            return m;
+    return std::nullopt;
+}
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QByteArray storedPosition(const QRect &device)
+{
+    return QStringLiteral("[TForm1]\nNormPos=%1,%2,%3,%4\n")
+        .arg(device.left())
+        .arg(device.top())
+        .arg(device.left() + device.width())
+        .arg(device.top() + device.height())
+        .toLatin1();
+}
+
+} // namespace
+
+class MonitorsX11Test : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainFormHarness> h;
+
+    // Waits until the window manager has framed the window and it has settled. (Now and then
+    // a window manager that has just taken in new monitors leaves a window unframed; what the
+    // tests check holds for it too.)
+    void waitFramed(TForm1 &form)
+    {
+        QTest::qWaitFor([&form] { return form.frameGeometry() != form.geometry(); });
+        QTest::qWait(500);
+    }
+
+    // Puts the shown window on `monitor`, 100 device pixels in from its top-left corner.
+    void placeOn(TForm1 &form, const MonitorArea &monitor)
+    {
+        form.move(MonitorGeometry::toLogical(monitor.device.topLeft() + QPoint(100, 100), monitor));
+        QTest::qWait(300);
+        QTRY_VERIFY(monitor.logical.contains(form.frameGeometry()));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(run(QStringLiteral("xsetroot"), {"-solid", "#336699"})); }
+
+    void init() { h = std::make_unique<MainFormHarness>(createDesktop()); }
+    void cleanup() { h.reset(); }
+
+    void entireDesktopPastesEveryMonitorAndBlackWhereNoneShowsIt()
+    {
+        TForm1 &form = h->show();
+        h->find("EntireDesktop1")->trigger();
+        form.SetZoom(100, -1);
+        const MonitorGeometry monitors = MonitorGeometry::current();
+        const QRect desktop = monitors.virtualDesktop();
+        const QImage pasted = form.viewBitmap().copy();
+        QCOMPARE(pasted.size(), desktop.size());
+        // Near the top-left corner each monitor shows the root; below a lower monitor no
+        // monitor shows anything.
+        for (const MonitorArea &m : monitors.monitors()) {
+            QCOMPARE(pasted.pixel(m.device.topLeft() + QPoint(2, 2) - desktop.topLeft()),
+                     kRootColour);
+            const QPoint below = m.device.bottomLeft() + QPoint(0, 1);
+            if (desktop.contains(below) &&
+                !monitors.nearestToDevice(QRect(below, QSize(1, 1)))->device.contains(below))
+                QCOMPARE(pasted.pixel(below - desktop.topLeft()), qRgb(0, 0, 0));
+        }
+    }
+
+    void aStoredPositionComesBackExactlyOnEachMonitor_data()
+    {
+        QTest::addColumn<QRect>("stored");
+        for (const MonitorArea &m : MonitorGeometry::current().monitors()) {
+            const QRect client(m.device.topLeft() + QPoint(150, 120), QSize(700, 560));
+            QTest::addRow("on %s", qPrintable(describe(m.device))) << client;
+        }
+    }
+
+    void aStoredPositionComesBackExactlyOnEachMonitor()
+    {
+        QFETCH(QRect, stored);
+        h->writeIni(storedPosition(stored));
+        TForm1 &form = h->show();
+        waitFramed(form);
+        const WindowPlacement now = WidgetPlacement(&form).placement();
+        QCOMPARE(QRect(QPoint(now.left, now.top), QPoint(now.right - 1, now.bottom - 1)), stored);
+    }
+
+    void aPositionOnAMonitorThatIsGoneComesBackWhollyOnTheNearest_data()
+    {
+        QTest::addColumn<QPoint>("beyond"); // from the virtual desktop's corner
+        const QRect desktop = MonitorGeometry::current().virtualDesktop();
+        QTest::newRow("far right") << QPoint(desktop.width() + 600, 300);
+        QTest::newRow("above the top edge") << QPoint(200, -900);
+        QTest::newRow("the title bar just above the top") << QPoint(200, 0);
+        QTest::newRow("far left and below") << QPoint(-2500, desktop.height() + 100);
+    }
+
+    void aPositionOnAMonitorThatIsGoneComesBackWhollyOnTheNearest()
+    {
+        QFETCH(QPoint, beyond);
+        const MonitorGeometry monitors = MonitorGeometry::current();
+        const QRect stored(monitors.virtualDesktop().topLeft() + beyond, QSize(700, 560));
+        h->writeIni(storedPosition(stored));
+        TForm1 &form = h->show();
+        waitFramed(form);
+        const QRect frame = form.frameGeometry();
+        const MonitorArea *nearest = monitors.nearestToDevice(stored);
+        QVERIFY2(nearest->logical.contains(frame),
+                 qPrintable(describe(frame) + QStringLiteral(" is not on ") +
+                            describe(nearest->logical)));
+    }
+
+    void undockingOnTheSecondMonitorRestoresTheSize()
+    {
+        const std::optional<MonitorArea> second = secondaryMonitor();
+        if (!second)
+            QSKIP("one monitor");
+        TForm1 &form = h->show();
+        waitFramed(form);
+        placeOn(form, *second);
+        const QSize before = form.size();
+        h->find("Top1")->trigger();
+        QTRY_COMPARE(form.frameGeometry().width(), second->logicalWorkArea.width());
+        h->find("None1")->trigger();
+        QTRY_COMPARE(form.size(), before);
+    }
+
+    void aWindowMovedByAnotherProgramSnapsToTheMonitorItLandsOn()
+    {
+        const std::optional<MonitorArea> second = secondaryMonitor();
+        if (!second)
+            QSKIP("one monitor");
+        TForm1 &form = h->show();
+        waitFramed(form);
+        const MonitorGeometry monitors = MonitorGeometry::current();
+        const MonitorArea *first = monitors.nearestToLogical(form.frameGeometry());
+        QVERIFY(first);
+        const MonitorArea &target = first->device == second->device
+                                        ? *monitors.nearestToDevice(QRect(0, 0, 1, 1))
+                                        : *second;
+        // Moved from outside the program, as a window manager's keyboard move does, to 6 device
+        // pixels inside the target monitor's left edge.
+        const QPoint inside = target.device.topLeft() + QPoint(6, 200);
+        QVERIFY(run(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowmove"), QString::number(form.winId()),
+                     QString::number(inside.x()), QString::number(inside.y())}));
+        QTRY_COMPARE(form.frameGeometry().left(), target.logicalWorkArea.left());
+    }
+
+    void aColourGrabOverAStillPictureOnTheSecondMonitorSeesThePointer()
+    {
+        const std::optional<MonitorArea> second = secondaryMonitor();
+        if (!second)
+            QSKIP("one monitor");
+        TForm1 &form = h->show();
+        waitFramed(form);
+        h->find("Stayontop1")->trigger(); // modeless Color Info dialogs
+        h->find("EntireDesktop1")->trigger();
+        placeOn(form, *second);
+        const QWidget *view = h->find<QWidget>("ScrollBox1")
+                                  ->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"));
+        QVERIFY(view);
+        const QRect viewOnScreen = MonitorGeometry::current().toDevice(
+            QRect(view->mapToGlobal(QPoint(0, 0)), view->size()));
+
+        // Far from the window, on the other monitor: nothing happens.
+        const MonitorArea *other = MonitorGeometry::current().nearestToDevice(QRect(0, 0, 1, 1));
+        moveMouseTo(other->device.center());
+        QTest::qWait(100);
+        QTest::keyClicks(&form, QStringLiteral("c"));
+        QCOMPARE(form.findChildren<TForm2 *>().size(), 0);
+
+        // Over the view: a dialog, on the pointer's monitor.
+        moveMouseTo(viewOnScreen.center());
+        QTest::qWait(100);
+        QTest::keyClicks(&form, QStringLiteral("c"));
+        const QList<TForm2 *> dialogs = form.findChildren<TForm2 *>();
+        QCOMPARE(dialogs.size(), 1);
+        QTRY_VERIFY(dialogs.front()->isVisible());
+        QTest::qWait(200);
+        const QPoint dialogCentre = dialogs.front()->frameGeometry().center();
+        QVERIFY2(second->logical.contains(dialogCentre),
+                 qPrintable(describe(dialogs.front()->frameGeometry())));
+    }
+
+    void aMonitorDefinedOrRemovedWhileRunningIsNoticed()
+    {
+        // A strip of the screen that no monitor shows: below the lower of two monitors.
+        const MonitorGeometry monitors = MonitorGeometry::current();
+        const QRect desktop = monitors.virtualDesktop();
+        std::optional<QRect> strip;
+        for (const MonitorArea &m : monitors.monitors()) {
+            if (m.device.bottom() < desktop.bottom())
+                strip = QRect(m.device.left(), m.device.bottom() + 1, m.device.width(),
+                              desktop.bottom() - m.device.bottom());
+        }
+        if (!strip)
+            QSKIP("every part of the screen is on a monitor");
+        auto screen = createDesktop();
+        const QRect probe(strip->center(), QSize(1, 1));
+        QCOMPARE(screen->screen().grab(probe).pixel(0, 0), qRgb(0, 0, 0));
+
+        const QString geometry = QStringLiteral("%1/100x%2/20+%3+%4")
+                                     .arg(strip->width())
+                                     .arg(strip->height())
+                                     .arg(strip->x())
+                                     .arg(strip->y());
+        QVERIFY(
+            run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("strip"),
+                                           geometry, QStringLiteral("none")}));
+        QTRY_COMPARE(screen->screen().grab(probe).pixel(0, 0), kRootColour);
+        QVERIFY(run(QStringLiteral("xrandr"),
+                    {QStringLiteral("--delmonitor"), QStringLiteral("strip")}));
+        QTRY_COMPARE(screen->screen().grab(probe).pixel(0, 0), qRgb(0, 0, 0));
+    }
+};
+
+QTEST_MAIN(MonitorsX11Test)
+#include "MonitorsX11Test.moc"
