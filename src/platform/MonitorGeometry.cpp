@@ -112,13 +112,13 @@ QRect MonitorGeometry::virtualDesktop() const
     return all;
 }
 
-const MonitorArea *MonitorGeometry::nearestToDevice(const QRect &area) const
+const MonitorArea *MonitorGeometry::nearestToDevice(const QRect &area) const &
 {
     const qsizetype i = nearestMonitor(devicesOf(m_monitors), area);
     return i < 0 ? nullptr : &m_monitors[i];
 }
 
-const MonitorArea *MonitorGeometry::nearestToLogical(const QRect &area) const
+const MonitorArea *MonitorGeometry::nearestToLogical(const QRect &area) const &
 {
     const qsizetype i = nearestMonitor(logicalsOf(m_monitors), area);
     return i < 0 ? nullptr : &m_monitors[i];

@@ -29,14 +29,19 @@ public:
     // The monitors the toolkit knows now.
     static MonitorGeometry current();
 
-    const QList<MonitorArea> &monitors() const { return m_monitors; }
+    const QList<MonitorArea> &monitors() const & { return m_monitors; }
+    // A temporary hands its list over, so that `for (... : current().monitors())` is safe.
+    QList<MonitorArea> monitors() && { return std::move(m_monitors); }
     // The bounding box of every monitor in device pixels; empty without monitors.
     QRect virtualDesktop() const;
 
     // The monitor that shows most of `area`, or where none does the one nearest to it; nullptr
     // without monitors. In device pixels or in the toolkit's coordinates.
-    const MonitorArea *nearestToDevice(const QRect &area) const;
-    const MonitorArea *nearestToLogical(const QRect &area) const;
+    const MonitorArea *nearestToDevice(const QRect &area) const &;
+    const MonitorArea *nearestToLogical(const QRect &area) const &;
+    // The answer points into the list: a temporary's would dangle.
+    const MonitorArea *nearestToDevice(const QRect &area) && = delete;
+    const MonitorArea *nearestToLogical(const QRect &area) && = delete;
 
     // A point converted on the monitor it lies on (or the nearest one), rounded as the toolkit
     // rounds: a logical point converted to device pixels and back is the same point.

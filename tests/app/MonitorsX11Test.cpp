@@ -65,7 +65,8 @@ class MonitorsX11Test : public QObject
     // tests check holds for it too.)
     void waitFramed(TForm1 &form)
     {
-        QTest::qWaitFor([&form] { return form.frameGeometry() != form.geometry(); });
+        // Not a failure when it never comes (see above).
+        (void)QTest::qWaitFor([&form] { return form.frameGeometry() != form.geometry(); });
         QTest::qWait(500);
     }
 
@@ -198,11 +199,12 @@ private slots:
         const QWidget *view = h->find<QWidget>("ScrollBox1")
                                   ->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"));
         QVERIFY(view);
-        const QRect viewOnScreen = MonitorGeometry::current().toDevice(
-            QRect(view->mapToGlobal(QPoint(0, 0)), view->size()));
+        const MonitorGeometry monitors = MonitorGeometry::current();
+        const QRect viewOnScreen =
+            monitors.toDevice(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()));
 
         // Far from the window, on the other monitor: nothing happens.
-        const MonitorArea *other = MonitorGeometry::current().nearestToDevice(QRect(0, 0, 1, 1));
+        const MonitorArea *other = monitors.nearestToDevice(QRect(0, 0, 1, 1));
         moveMouseTo(other->device.center());
         QTest::qWait(100);
         QTest::keyClicks(&form, QStringLiteral("c"));
