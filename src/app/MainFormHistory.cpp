@@ -4,11 +4,9 @@
 // The history list: its entries rebuilt from the settings, and showing the selected entry's
 // picture at the zoom and scroll position it had.
 #include "app/MainForm.h"
-#include "codecs/BmpWriter.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
-#include "files/WholeFile.h"
 #include "history/TempFileNames.h"
 
 #include <QAction>
@@ -133,17 +131,10 @@ std::optional<QString> TForm1::AddToHistory(const QImage &bitmap, const QString 
     QString path = name;
     if (name == QLatin1String(kClipboardName)) {
         // A picture without a file of its own is kept in a private file of ours.
-        path = MakeTempFileName(QLatin1String(kTempPictureEnding));
-        if (path.isEmpty())
-            return QStringLiteral("Cannot make a file for the picture in %1.").arg(TempFolder());
-        if (std::optional<QString> error =
-                writeWholeFile(path, [&bitmap](QIODevice &file, QString *reason) {
-                    return WriteBmp24(file, bitmap, reason);
-                })) {
-            QFile::remove(path); // the empty file its name was reserved with
-            return error;
-        }
-        m_history.TempFiles << path;
+        const HistoryFiles::KeptPicture kept = m_history.keepPicture(bitmap);
+        if (!kept.error.isEmpty())
+            return kept.error;
+        path = kept.path;
         FSourceBitmap = bitmap;
         m_pastedFile = loadedFileOf(path);
         StatusBar1->setPanelText(1, QStringLiteral("Clipboard image"));

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/HistoryFiles.h"
 
+#include "codecs/BmpWriter.h"
+#include "files/WholeFile.h"
 #include "history/TempFileNames.h"
 
 #include <QDir>
@@ -20,6 +22,22 @@ bool HistoryFiles::isOwnTemporaryPicture(const QString &path) const
 {
     return isTemporaryPicture(path) &&
            QDir::cleanPath(QFileInfo(path).absolutePath()) == tempFolder();
+}
+
+HistoryFiles::KeptPicture HistoryFiles::keepPicture(const QImage &bitmap)
+{
+    const QString path = MakeTempFileNameIn(tempFolder(), QLatin1String(kTempPictureEnding));
+    if (path.isEmpty())
+        return {{}, QStringLiteral("Cannot make a file for the picture in %1.").arg(tempFolder())};
+    if (std::optional<QString> error =
+            writeWholeFile(path, [&bitmap](QIODevice &file, QString *reason) {
+                return WriteBmp24(file, bitmap, reason);
+            })) {
+        QFile::remove(path); // the empty file its name was reserved with
+        return {{}, *error};
+    }
+    TempFiles << path;
+    return {path, {}};
 }
 
 bool HistoryFiles::publishPictures()

@@ -7,6 +7,7 @@
 #include "history/ThumbnailFiles.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QStringList>
 
 #include <vector>
@@ -43,6 +44,17 @@ public:
     // Whether `path` is one of the program's own temporary pictures: named as one, in the
     // temporary folder. A file of the user's that only ends the same way is not.
     bool isOwnTemporaryPicture(const QString &path) const;
+
+    // A pasted or captured picture kept in a temporary picture of its own: its path, or why
+    // there is none.
+    struct KeptPicture
+    {
+        QString path;
+        QString error;
+    };
+    // Writes `bitmap` whole into a new temporary picture and lists it in TempFiles; on failure
+    // no file, not even a partial or empty one, is left behind.
+    KeptPicture keepPicture(const QImage &bitmap);
 
     // Tells other running instances which temporary pictures Entries lists; call it whenever
     // Entries changes. False when the list could not be written.

@@ -3,6 +3,7 @@
 #include "history/PictureClaims.h"
 
 #include "files/WholeFile.h"
+#include "history/ProcessLock.h"
 #include "history/TempFileNames.h"
 
 #include <QDir>
@@ -13,17 +14,8 @@ namespace lupora {
 namespace {
 
 constexpr char kListPrefix[] = "instance-";
-constexpr char kLockEnding[] = ".lock";
 // The length of the identifier: 128 random bits in hexadecimal.
 constexpr qsizetype kIdLength = 32;
-
-std::unique_ptr<QLockFile> lockOf(const QString &listPath)
-{
-    auto lock = std::make_unique<QLockFile>(listPath + QLatin1StringView(kLockEnding));
-    // A lock counts as held as long as its process runs, however old it is.
-    lock->setStaleLockTime(0);
-    return lock;
-}
 
 QStringList readLines(const QString &path)
 {
@@ -56,7 +48,7 @@ bool PictureClaims::publish(const QStringList &pictures)
         // instance's and be deleted by another one's look.
         const QString path = QDir(m_folder).filePath(QLatin1StringView(kListPrefix) +
                                                      QUuid::createUuid().toString(QUuid::Id128));
-        std::unique_ptr<QLockFile> lock = lockOf(path);
+        std::unique_ptr<QLockFile> lock = processLockFor(path);
         if (!lock->tryLock(0))
             return false;
         m_lock = std::move(lock);
@@ -81,7 +73,7 @@ QSet<QString> PictureClaims::claimedByOthers() const
         const QString path = folder.filePath(name);
         if (path == m_listPath)
             continue;
-        std::unique_ptr<QLockFile> lock = lockOf(path);
+        std::unique_ptr<QLockFile> lock = processLockFor(path);
         if (lock->tryLock(0)) {
             // Its instance has ended: the list goes, then the lock with the unlock.
             QFile::remove(path);

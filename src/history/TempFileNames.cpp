@@ -78,11 +78,6 @@ bool EnsurePrivateFolder(const QString &folder)
     return true;
 }
 
-QString MakeTempFileName(const QString &ending)
-{
-    return MakeTempFileNameIn(TempFolder(), ending);
-}
-
 QString MakeTempFileNameIn(const QString &folder, const QString &ending)
 {
     // The ending is a name's tail, never a way into another folder.

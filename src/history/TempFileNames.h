@@ -22,12 +22,10 @@ QString TempFolder();
 // tightens a looser mode to 0700. Returns whether the folder can be used.
 bool EnsurePrivateFolder(const QString &folder);
 
-// A new, empty file in TempFolder() named "TMP", a random part and `ending` (for example
-// "TMPa1B2c3~Lupora_Temp.BMP"): created exclusively, mode 0600, so that nobody else can have
-// made or replaced it first. Returns its full path, or an empty string when no file could be
-// made. The file is the caller's: it writes into it and deletes it.
-QString MakeTempFileName(const QString &ending);
-// The same in `folder` (which EnsurePrivateFolder prepares first).
+// A new, empty file in `folder` (which EnsurePrivateFolder prepares first) named "TMP", a random
+// part and `ending` (for example "TMPa1B2c3~Lupora_Temp.BMP"): created exclusively, mode 0600, so
+// that nobody else can have made or replaced it first. Returns its full path, or an empty string
+// when no file could be made. The file is the caller's: it writes into it and deletes it.
 QString MakeTempFileNameIn(const QString &folder, const QString &ending);
 
 } // namespace lupora

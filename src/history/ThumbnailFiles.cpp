@@ -6,6 +6,7 @@
 #include "codecs/PictureDecoder.h"
 #include "files/WholeFile.h"
 #include "graphics/NearestStretcher.h"
+#include "history/ProcessLock.h"
 #include "history/TempFileNames.h"
 
 #include <QDir>
@@ -21,7 +22,6 @@ namespace {
 // Each run keeps its thumbnail files in a folder of its own, "thumbnails-XXXXXX", beside a lock
 // file of the same name plus ".lock" that the run holds while it lives.
 constexpr char kRunFolderPrefix[] = "thumbnails-";
-constexpr char kLockEnding[] = ".lock";
 
 // A file name is at most 255 bytes here. The thumbnail's name carries the picture's name, so a
 // long picture name is cut to leave room for "TMP", the random part and ".BMP".
@@ -38,14 +38,6 @@ QString thumbnailEnding(const QString &picturePath)
     while (QFile::encodeName(name).size() > kMaxNamePartBytes)
         name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
     return name + QStringLiteral(".BMP");
-}
-
-std::unique_ptr<QLockFile> lockFor(const QString &runFolder)
-{
-    auto lock = std::make_unique<QLockFile>(runFolder + QLatin1StringView(kLockEnding));
-    // A lock counts as held as long as its process runs, however old it is.
-    lock->setStaleLockTime(0);
-    return lock;
 }
 
 // Deletes the files directly inside `folder` (links themselves, never what they point at), then
@@ -163,7 +155,7 @@ QString ThumbnailFiles::folder()
     if (::mkdtemp(name.data()) == nullptr)
         return {};
     const QString made = QFile::decodeName(name);
-    std::unique_ptr<QLockFile> lock = lockFor(made);
+    std::unique_ptr<QLockFile> lock = processLockFor(made);
     if (!lock->tryLock(0)) {
         QDir().rmdir(made);
         return {};
@@ -260,7 +252,7 @@ int RemoveLeftoverThumbnails(const QString &baseFolder)
         base.entryList({pattern}, QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot);
     for (const QString &name : folders) {
         const QString folder = base.filePath(name);
-        std::unique_ptr<QLockFile> lock = lockFor(folder);
+        std::unique_ptr<QLockFile> lock = processLockFor(folder);
         // Taken only when no process of ours holds it: the run that made it has ended.
         if (!lock->tryLock(0))
             continue;
@@ -268,10 +260,11 @@ int RemoveLeftoverThumbnails(const QString &baseFolder)
             ++removed;
     }
     // Lock files whose folder is already gone, left by a run that died during its own clean-up.
-    const QStringList locks = base.entryList({pattern + QLatin1StringView(kLockEnding)},
+    const QStringList locks = base.entryList({pattern + QLatin1StringView(kProcessLockEnding)},
                                              QDir::Files | QDir::NoSymLinks | QDir::Hidden);
     for (const QString &name : locks) {
-        const QString folder = base.filePath(name.chopped(qsizetype(sizeof kLockEnding) - 1));
+        const QString folder =
+            base.filePath(name.chopped(qsizetype(sizeof kProcessLockEnding) - 1));
         if (QFileInfo::exists(folder))
             continue;
         QLockFile lock(base.filePath(name));
