@@ -136,7 +136,10 @@ private slots:
 
     void anUnpinnedWindowStaysOnTopUntilTheFirstTick()
     {
-        h->writeIni("[TForm1]\nbtnUnPin_Visible=True\nbtnPin_Visible=False\n");
+        // A long period, so that no tick of its own comes while a slow machine shows the window:
+        // the test gives the first tick itself.
+        h->writeIni(
+            "[TForm1]\nbtnUnPin_Visible=True\nbtnPin_Visible=False\nTimer1_Interval=600000\n");
         TForm1 &form = h->show();
         QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!h->find("Stayontop1")->isChecked());
