@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/MainFormControls.h"
 #include "color/ColorRef.h"
 #include "history/HistoryFiles.h"
 #include "history/ThumbnailBuilder.h"
 #include "history/ThumbnailCache.h"
 #include "magnifier/DockGeometry.h"
-#include "magnifier/MainWindowState.h"
 #include "settings/FormStorage.h"
+#include "view/CrosshairsOverlay.h"
+#include "window/ActionTable.h"
+#include "window/WindowSettings.h"
+#include "window/WindowState.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -20,20 +24,11 @@
 #include <optional>
 #include <vector>
 
-class QAction;
-class QActionGroup;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QPushButton;
-class QSplitter;
 class QMouseEvent;
 class QSystemTrayIcon;
-class QToolButton;
 
 namespace lupora {
 
-class ColorPanel;
 class ColorReadout;
 class Desktop;
 class AnimatedPictureView;
@@ -41,22 +36,20 @@ struct DecodedPicture;
 struct GifAnimation;
 class HistoryItemDelegate;
 class LiveDesktopView;
+class PasteFromMenu;
 class StillPictureView;
-class TFlickerlessPaintBox;
-class TNewScrollBox;
-class TStatusBar;
 class TfrmShortcuts;
-class ToggleSpeedButton;
 class TrayPresence;
 class ViewSource;
 class WidgetPlacement;
-class WindowTimer;
+class WindowDocking;
 
 // The main window: tool bar, history column, magnified view and status bar, its menus and
-// actions, and its life cycle from the first showing to the last close. It is wiring: the
-// arithmetic lives in the magnifier, graphics and settings units it calls. The class is split
-// over several files by concern (MainForm*.cpp); each handler keeps the name of its event.
-class TForm1 : public QMainWindow
+// actions, and its life cycle from the first showing to the last close. It is wiring: its state
+// is one WindowState that the widgets show (updateActions), its settings and commands are
+// tables (WindowSettings, ActionTable), what the view shows is a ViewSource, and the arithmetic
+// lives in the units it calls. Each handler keeps the name of its event.
+class TForm1 : public QMainWindow, private MainFormControls
 {
     Q_OBJECT
 
@@ -66,13 +59,13 @@ public:
     ~TForm1() override;
 
     int zoomPercent() const { return m_state.zoomPercent; }
-    // The last live frame without crosshairs, or the still picture the view shows.
+    // The last live frame without overlays, or the still picture the view shows.
     const QImage &viewBitmap();
+    // The window's commands, keys and menus.
+    const ActionTable &actions() const { return m_actions; }
 
     // Operations shared by several handlers.
     void SetZoom(int percent, int historyIndex);
-    void CheckZoomMenuItems();
-    void UncheckGroup(int group);
     void FormResize();
 
 signals:
@@ -88,25 +81,22 @@ protected:
 
 private:
     // Construction (MainForm.cpp, MainFormActions.cpp).
-    void createControls();
+    void connectControls();
     void createActions();
     void createMenus();
     void createTrayIcon();
-    void FormCreate();
-    bool FormKeyPress(QChar key);
-    void keepPinsAtTopRight();
 
     // Zoom (MainFormZoom.cpp).
-    void custom1Click(QAction *item, bool wasTicked);
+    void zoomPresetClick(int preset);
+    void Custom1Click();
     void btnIncClick();
     void btnDecClick();
-    QAction *tickedZoomItem() const;
 
     // Live magnifier (MainFormLive.cpp).
     void Timer1Timer();
     void PaintBox1Paint(QPainter &painter, const QRect &dirty);
-    void toggleFreeze();
-    void toggleLock();
+    bool toggleFreeze();
+    bool toggleLock();
     void Settings1Click();
     void RefreshRate1Click();
 
@@ -115,17 +105,13 @@ private:
     void Windowmode1Click();
     void Viewportmode1Click();
     void PaintBox1DblClick();
-    void ViewStatusBar1Click();
-    void dockTo(DockEdge edge);
-    void redock();
-    void None1Click();
     void StatusBar1DrawPanel(QPainter &painter, const QRect &rect);
     void actDesktopExecute();
-    // The one place the view's source changes: the state, the toggles, the live view.
+    // The one place the view's source changes: the state, the sources, the toggles.
     void chooseSource(ViewSourceKind source);
+    ViewSource *sourceOf(ViewSourceKind kind) const;
+    // Shows the state: every toggle, tick, label and visibility follows from it.
     void updateActions();
-    ToggleSpeedButton *toggleOf(ViewSourceKind source) const;
-    void setOuterGeometry(const QRect &outer);
 
     // Still pictures (MainFormPictures.cpp).
     void LoadImageFile(const QString &path);
@@ -158,6 +144,7 @@ private:
     void forgetThumbnailOf(const QString &path);
     std::optional<QImage> thumbnailToDraw(const QString &path);
     void thumbnailMade(const QString &picture, const QString &thumbnail);
+    StoredHistoryLists storedHistoryLists();
 
     // Opening and pasting pictures (MainFormCommands.cpp).
     static bool clipboardHoldsPicture();
@@ -172,7 +159,6 @@ private:
     void pastePicture(const QImage &picture);
 
     // Life cycle (MainFormLifecycle.cpp).
-    void registerStoredProperties();
     void JvFormStorage1RestorePlacement();
     void JvFormStorage1SavePlacement();
     void ApplyFormStyle();
@@ -186,106 +172,52 @@ private:
     void RestoreFromTray();
     void FormClose();
 
-    // Help and web shortcuts (MainFormHelp.cpp).
-    void createLookForImagesMenu(QMenu *lookForImages);
-    void createHelpMenu(QMenu *help);
+    // Help (MainFormHelp.cpp).
     void KeyboardShortcuts1Click();
     void About1Click();
-    TfrmShortcuts *frmShortcuts = nullptr; // made once with the window, shown on each choice
 
     // Colour tools (MainFormColor.cpp).
-    void GrabColor();
+    bool GrabColor();
     void FavoriteColors1Click();
 
     // Captures and export (MainFormCapture.cpp).
-    void createCaptureMenu(QMenu *file);
-    void File1Click();
-    void ClearPasteFromItems();
-    void AddPasteFromItem(const QString &title, quint32 window);
     void NewPasteItemOnClick(quint32 window);
     void EntireDesktop1Click();
     // Pastes a captured picture (or tells why there is none) and comes back to the front.
     void pasteCaptured(const QImage &picture, const QString &problem);
     void SaveViewport1Click();
     void CopyViewportToClipboard();
-    QAction *EntireDesktop1 = nullptr;
-    QString m_saveFolder; // where the save dialog starts: the folder of the last file saved
 
-    // Controls, named as in the design.
-    QWidget *Panel1 = nullptr;
-    ToggleSpeedButton *btnOpenFile = nullptr;
-    ToggleSpeedButton *btnPasteImage = nullptr;
-    ToggleSpeedButton *btnDesktop = nullptr;
-    ColorPanel *pCurrentColor = nullptr;
+    WindowState m_state;
+    std::unique_ptr<Desktop> m_desktop;
+    FormStorage JvFormStorage1;
+    WindowSettings m_settings{m_state, storedHistoryLists()};
+    ActionTable m_actions{*this, [this] { updateActions(); }};
+
     std::unique_ptr<ColorReadout> m_currentColor; // pCurrentColor as the live view's readout
-    QToolButton *btnPin = nullptr;
-    QToolButton *btnUnPin = nullptr;
-    QLabel *lblZoomPercent = nullptr;
-    QLabel *lblHistoryItemIndex = nullptr;
-    QPushButton *btnInc = nullptr;
-    QPushButton *btnDec = nullptr;
-    QSplitter *Splitter1 = nullptr;
-    QWidget *Panel2 = nullptr;
-    QLabel *Label1 = nullptr;
-    QListWidget *lbHistory = nullptr;
-    TNewScrollBox *ScrollBox1 = nullptr;
-    TFlickerlessPaintBox *PaintBox1 = nullptr;
-    TStatusBar *StatusBar1 = nullptr;
-    WindowTimer *Timer1 = nullptr;
     QSystemTrayIcon *JvTrayIcon1 = nullptr;
     TrayPresence *m_trayPresence = nullptr;
+    TfrmShortcuts *frmShortcuts = nullptr; // made once with the window, shown on each choice
+    PasteFromMenu *m_pasteFrom = nullptr;
+    std::unique_ptr<WindowDocking> m_docking;
+    std::unique_ptr<WidgetPlacement> m_placement;
+    QString m_saveFolder; // where the save dialog starts: the folder of the last file saved
+    QString m_openFolder; // where the open dialog starts: the folder of the last file opened
 
-    // Actions and menu items.
-    QAction *actOpenFile = nullptr;
-    QAction *actPasteImage = nullptr;
-    QAction *actDesktop = nullptr;
-    QAction *SaveViewport1 = nullptr;
-    QAction *Exit1 = nullptr;
-    QMenu *PasteFrom1 = nullptr;
-    QMenu *Settings1 = nullptr;
-    QAction *RefreshRate1 = nullptr;
-    QAction *FavoriteColors1 = nullptr;
-    QAction *Windowmode1 = nullptr;
-    QAction *Viewportmode1 = nullptr;
-    QAction *SaveHistory1 = nullptr;
-    QAction *SmallThumbnails1 = nullptr;
-    QAction *MediumThumbnails1 = nullptr;
-    QAction *LargeThumbnails1 = nullptr;
-    QAction *Stayontop1 = nullptr;
-    QAction *ViewCrosshairs1 = nullptr;
-    QAction *ViewStatusBar1 = nullptr;
-    QAction *MinimizetoTray1 = nullptr;
-    std::vector<QAction *> zoomItems; // the presets in order, then "Custom..."
-    QAction *Custom1 = nullptr;
-    QAction *Removefromhistory1 = nullptr;
-    QAction *Clearhistory1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QMenu *PopupMenu2 = nullptr;
-    QMenu *PopupMenu3 = nullptr;
+    // What the view shows and what is drawn over it.
+    CrosshairsOverlay m_crosshairs;
+    ViewOverlays m_overlays;
+    std::unique_ptr<LiveDesktopView> m_liveView;
+    std::unique_ptr<AnimatedPictureView> m_fileView; // a picture file, animated when a GIF
+    std::unique_ptr<StillPictureView> m_pasteView;   // FSourceBitmap
+    ViewSource *m_source = nullptr; // what the view shows: chosen in chooseSource() only
+    QPoint FDragStart{-1, -1};      // where a drag on the view started; x = -1 while none
 
-    // Working state.
-    MainWindowState m_state;
     QImage FSourceBitmap;
     HistoryFiles m_history; // records, record details, thumbnail files, temporary pictures
     ThumbnailCache m_thumbnailCache{m_history.Thumbnails}; // the list's pictures, decoded once
     ThumbnailBuilder *m_thumbnailBuilder = nullptr;        // a rebuilt history's thumbnails
-    bool FStyleApplied = false;
-    bool FDesktopWasDown = false;
-    bool FFileWasDown = false;
-    bool FPasteWasDown = false;
-    int FNormalWidth = 0;
-    int FNormalHeight = 0;
-    bool FExitRequested = false;
-    bool FCloseToTraySaved = false;
-
-    bool m_shownBefore = false;
-    bool m_closed = false;
-
-    std::unique_ptr<Desktop> m_desktop;
-    std::unique_ptr<LiveDesktopView> m_liveView;
-    std::unique_ptr<AnimatedPictureView> m_fileView; // a picture file, animated when a GIF
-    std::unique_ptr<StillPictureView> m_pasteView;   // FSourceBitmap
-    QPoint FDragStart{-1, -1}; // where a drag on the view started; x = -1 while none
+    HistoryItemDelegate *m_historyDelegate = nullptr;
     // A picture file as it was when decoded: the file view's (with its animation) and the
     // pasted picture's, so that showing one again right away reads nothing.
     struct LoadedFile
@@ -300,11 +232,12 @@ private:
     QString m_loadedFileProblem; // why m_loadedFile shows in part or not at all; empty if whole
     LoadedFile m_pastedFile;     // the temporary picture FSourceBitmap holds
     std::shared_ptr<const GifAnimation> m_fileAnimation;
-    QString m_openFolder; // where the open dialog starts: the folder of the last file opened
-    HistoryItemDelegate *m_historyDelegate = nullptr;
-    ViewSource *m_source = nullptr; // what the view shows: chosen in chooseSource() only
-    std::unique_ptr<WidgetPlacement> m_placement;
-    FormStorage JvFormStorage1;
+
+    bool FStyleApplied = false;
+    bool FExitRequested = false;
+    bool FCloseToTraySaved = false;
+    bool m_shownBefore = false;
+    bool m_closed = false;
 };
 
 } // namespace lupora

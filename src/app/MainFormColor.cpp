@@ -38,17 +38,17 @@ void placeColorInfo(TForm2 &dialog, QPoint cursor, const MonitorGeometry &monito
 
 } // namespace
 
-void TForm1::GrabColor()
+bool TForm1::GrabColor()
 {
     const QPoint cursor = m_desktop->pointer().cursorPos();
     const MonitorGeometry monitors = MonitorGeometry::current();
 
     // Over a still picture the grab works only with the pointer over the view.
-    if (m_state.source == ViewSourceKind::File || m_state.source == ViewSourceKind::Paste) {
+    if (!m_source->isLive()) {
         const QWidget *view = ScrollBox1->viewport();
         const QRect area = monitors.toDevice(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()));
         if (!insideView(cursor, area.topLeft(), area.size()))
-            return;
+            return true;
     }
 
     // The main window's swatch shows the view's centre cell, as the live view does.
@@ -64,7 +64,7 @@ void TForm1::GrabColor()
     const GrabPictures pictures = grabPicturesOf(square);
 
     auto *dialog = new TForm2(
-        {this, [this](QChar key) { return FormKeyPress(key); }, JvFormStorage1.iniFilePath()},
+        {this, [this](QChar key) { return m_actions.typeKey(key); }, JvFormStorage1.iniFilePath()},
         this);
     dialog->setSample(pictures.magnified, pictures.actualSize);
     placeColorInfo(*dialog, cursor, monitors);
@@ -79,12 +79,13 @@ void TForm1::GrabColor()
         dialog->show();
     }
     ScrollBox1->setFocus();
+    return true;
 }
 
 void TForm1::FavoriteColors1Click()
 {
     TfrmFavoriteColors manager(
-        {this, [this](QChar key) { return FormKeyPress(key); }, JvFormStorage1.iniFilePath()},
+        {this, [this](QChar key) { return m_actions.typeKey(key); }, JvFormStorage1.iniFilePath()},
         this);
     manager.exec();
 }

@@ -60,7 +60,7 @@ DecodedPicture TForm1::clipboardPicture()
 void TForm1::actPasteImageUpdate()
 {
     const bool available = clipboardHoldsPicture() || IsClipboardImageSelected();
-    actPasteImage->setEnabled(available);
+    m_actions.action("actPasteImage")->setEnabled(available);
     btnPasteImage->setEnabled(available);
 }
 
@@ -80,15 +80,9 @@ void TForm1::actOpenFileExecute()
     // What was on show before the command: a cancelled dialog goes back to it. (The saved
     // toggle states are not enough: the desktop's stays set from start-up after a paste.)
     const ViewSourceKind before = m_state.source;
-    const auto done =
-        qScopeGuard([this] { FFileWasDown = m_state.source == ViewSourceKind::File; });
     const QStringList files = askPictureFiles();
     if (files.isEmpty()) {
-        // Cancelled: the toggles go back to what they were.
-        actOpenFile->setChecked(before == ViewSourceKind::File);
-        actDesktop->setChecked(before == ViewSourceKind::Desktop);
-        actPasteImage->setChecked(before == ViewSourceKind::Paste);
-        chooseSource(before);
+        chooseSource(before); // cancelled: the toggles go back to what they were
         return;
     }
     m_openFolder = QFileInfo(files.first()).absolutePath();
@@ -116,9 +110,6 @@ void TForm1::actOpenFileExecute()
         }
     }
     SetZoom(100, -1);
-    CheckZoomMenuItems();
-    UncheckGroup(2);
-    actOpenFile->setChecked(true);
     chooseSource(ViewSourceKind::File);
     StatusBar1->setColor(palette().color(QPalette::Button));
 }
@@ -139,8 +130,6 @@ void TForm1::actPasteImageExecute()
                           .arg(pasted.error);
     }
     if (picture.isNull()) {
-        UncheckGroup(2);
-        actPasteImage->setChecked(true);
         chooseSource(ViewSourceKind::Paste);
         showErrorBox(this, problem);
         return;
@@ -150,8 +139,6 @@ void TForm1::actPasteImageExecute()
 
 void TForm1::pastePicture(const QImage &picture)
 {
-    UncheckGroup(2);
-    actPasteImage->setChecked(true);
     chooseSource(ViewSourceKind::Paste);
     FSourceBitmap = picture.convertToFormat(QImage::Format_RGB32);
     if (std::optional<QString> error = AddToHistory(FSourceBitmap, QStringLiteral("clipboard"))) {
@@ -160,7 +147,6 @@ void TForm1::pastePicture(const QImage &picture)
     }
     ScrollBox1->horizontalScrollBar()->setValue(0);
     ScrollBox1->verticalScrollBar()->setValue(0);
-    FPasteWasDown = m_state.source == ViewSourceKind::Paste;
     StatusBar1->setColor(palette().color(QPalette::Button));
 }
 

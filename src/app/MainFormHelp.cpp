@@ -1,17 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The main window's Help menu (the keyboard shortcuts and About windows) and its "Look For
-// Images" menu of web shortcuts.
+// The main window's Help menu: the keyboard shortcuts and About windows.
 #include "Version.h"
 #include "app/AppIcon.h"
 #include "app/MainForm.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/Shortcuts.h"
-#include "dialogs/WebShortcutsMenu.h"
-
-#include <QAction>
-#include <QMenu>
 
 namespace lupora {
 
@@ -20,24 +15,6 @@ namespace {
 constexpr int kAboutLinkSpacing = 20;
 
 } // namespace
-
-void TForm1::createLookForImagesMenu(QMenu *lookForImages)
-{
-    // Owned by the menu. The addresses come from the settings file at each choice.
-    new WebShortcutsMenu(lookForImages, JvFormStorage1.iniFilePath(), this);
-}
-
-void TForm1::createHelpMenu(QMenu *help)
-{
-    frmShortcuts = new TfrmShortcuts(this);
-    QAction *shortcuts = help->addAction(QStringLiteral("Keyboard Shortcuts"));
-    shortcuts->setObjectName(QStringLiteral("KeyboardShortcuts1"));
-    connect(shortcuts, &QAction::triggered, this, &TForm1::KeyboardShortcuts1Click);
-    help->addSeparator();
-    QAction *about = help->addAction(QStringLiteral("About"));
-    about->setObjectName(QStringLiteral("About1"));
-    connect(about, &QAction::triggered, this, &TForm1::About1Click);
-}
 
 void TForm1::KeyboardShortcuts1Click()
 {

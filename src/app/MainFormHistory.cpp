@@ -42,7 +42,7 @@ void TForm1::RebuildHistory()
     const QSignalBlocker quiet(lbHistory);
     lbHistory->clear();
     m_history.Entries.clear();
-    if (!SaveHistory1->isChecked())
+    if (!m_state.saveHistory)
         return;
     for (const QString &text : std::as_const(stored)) {
         if (!text.startsWith(kHistoryEntryMark))
@@ -85,7 +85,7 @@ void TForm1::lbHistoryClick()
 {
     actPasteImageUpdate();
     m_state.historyIndex = lbHistory->currentRow();
-    lblHistoryItemIndex->setText(QString::number(m_state.historyIndex));
+    updateActions();
 
     // An entry whose file is gone leaves the view as it is: switching to its source would show
     // whatever picture that source held last.
@@ -104,10 +104,7 @@ void TForm1::lbHistoryClick()
             ScrollBox1->restoreScrollPosition(shown->HScroll, shown->VScroll);
     });
 
-    UncheckGroup(2);
-    actPasteImage->setChecked(true);
     chooseSource(ViewSourceKind::Paste);
-    FPasteWasDown = m_state.source == ViewSourceKind::Paste;
 
     TLBRecord *record = selectedRecord();
     if (!record)
@@ -123,7 +120,6 @@ void TForm1::lbHistoryClick()
         SetZoom(record->Zoom, m_state.historyIndex);
         StatusBar1->setPanelText(1, fileStatusText(path));
     }
-    CheckZoomMenuItems();
 }
 
 std::optional<QString> TForm1::AddToHistory(const QImage &bitmap, const QString &name)
@@ -215,8 +211,8 @@ void TForm1::Clearhistory1Click()
 
 void TForm1::PopupMenu1Popup()
 {
-    Removefromhistory1->setEnabled(lbHistory->currentRow() >= 0);
-    Clearhistory1->setEnabled(lbHistory->count() > 0);
+    m_actions.action("Removefromhistory1")->setEnabled(lbHistory->currentRow() >= 0);
+    m_actions.action("Clearhistory1")->setEnabled(lbHistory->count() > 0);
 }
 
 void TForm1::thumbnailMade(const QString &picture, const QString &thumbnail)

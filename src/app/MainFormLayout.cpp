@@ -1,43 +1,26 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Window and viewport modes, the status bar and its drawn panel, fitting the view, docking to
-// a screen edge, snapping to the work area's edges, and choosing the desktop source.
+// Window and viewport modes, the status bar and its drawn panel, fitting the view, choosing
+// what the view shows, and showing the window's state in its widgets.
 #include "app/MainForm.h"
+#include "app/WindowDocking.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/HistoryItemDelegate.h"
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
 #include "controls/ToggleSpeedButton.h"
 #include "controls/WindowTimer.h"
-#include "magnifier/EdgeSnap.h"
-#include "platform/MonitorGeometry.h"
 #include "view/AnimatedPictureView.h"
 #include "view/LiveDesktopView.h"
 
-#include <QAction>
-#include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QScreen>
 #include <QSplitter>
 #include <QToolButton>
-#include <QWindow>
 
 namespace lupora {
-
-namespace {
-
-// The monitor that shows most of `outer`, a frame in the toolkit's coordinates.
-std::optional<MonitorArea> monitorShowing(const QRect &outer)
-{
-    const MonitorGeometry monitors = MonitorGeometry::current();
-    if (const MonitorArea *monitor = monitors.nearestToLogical(outer))
-        return *monitor;
-    return std::nullopt;
-}
-
-} // namespace
 
 void TForm1::FormResize()
 {
@@ -45,34 +28,26 @@ void TForm1::FormResize()
     m_liveView->wake(); // the view's size or zoom may have changed: the next frame differs
     if (width() != 0 && height() != 0)
         PaintBox1->update();
-    // The normal size is kept as the client size: the window manager reports the frame
-    // around it late, so only the client size comes back exactly. A window as high or as wide
-    // as its own monitor is docked that way, not sized by the user.
-    const QRect outer = frameGeometry();
-    if (const std::optional<MonitorArea> monitor = monitorShowing(outer)) {
-        if (monitor->logical.height() != outer.height())
-            FNormalHeight = height();
-        if (monitor->logical.width() != outer.width())
-            FNormalWidth = width();
-    }
+    m_docking->resized();
 }
 
 void TForm1::fitViewToScrollBox()
 {
-    if (m_state.source == ViewSourceKind::Desktop) {
+    if (m_state.source == ViewSourceKind::None)
+        return;
+    if (m_source->isLive()) {
         // Shrinking first lets the scroll bars go, so the view then fills the visible area.
         PaintBox1->resize(0, 0);
         PaintBox1->resize(ScrollBox1->viewport()->size());
         return;
     }
-    if (m_state.source != ViewSourceKind::None)
-        resizeViewTo(m_source->contentSize(m_state.zoomPercent, {}));
+    resizeViewTo(m_source->contentSize(m_state.zoomPercent, {}));
 }
 
 void TForm1::Windowmode1Click()
 {
     m_state.viewportMode = false;
-    ViewStatusBar1->setChecked(true);
+    m_state.statusBarShown = true;
     updateActions();
     // The splitter sits right of the history column.
     if (Panel2->isVisibleTo(this))
@@ -84,86 +59,19 @@ void TForm1::Windowmode1Click()
 void TForm1::Viewportmode1Click()
 {
     m_state.viewportMode = true;
-    ViewStatusBar1->setChecked(false);
+    m_state.statusBarShown = false;
     updateActions();
     FormResize();
 }
 
 void TForm1::PaintBox1DblClick()
 {
-    if (m_state.source != ViewSourceKind::Desktop)
+    if (!m_source->isLive())
         return;
     if (m_state.viewportMode)
         Windowmode1Click();
     else
         Viewportmode1Click();
-}
-
-void TForm1::ViewStatusBar1Click()
-{
-    updateActions();
-    FormResize();
-}
-
-void TForm1::setOuterGeometry(const QRect &outer)
-{
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    setGeometry(outer.adjusted(client.left() - frame.left(), client.top() - frame.top(),
-                               client.right() - frame.right(), client.bottom() - frame.bottom()));
-}
-
-void TForm1::moveEvent(QMoveEvent *event)
-{
-    QMainWindow::moveEvent(event);
-    // Only a window on screen knows its frame; a maximized or minimized one stays where the
-    // window manager put it.
-    const QWindow *native = windowHandle();
-    if (!native || !native->isVisible() || windowState() != Qt::WindowNoState)
-        return;
-    // The monitor the window is on now: screen() still names the one it left until after this
-    // event.
-    const QRect outer = frameGeometry();
-    const std::optional<MonitorArea> monitor = monitorShowing(outer);
-    if (!monitor)
-        return;
-    const QPoint snapped = snappedToEdges(outer, monitor->logicalWorkArea);
-    if (snapped != outer.topLeft())
-        move(snapped);
-}
-
-void TForm1::dockTo(DockEdge edge)
-{
-    if (m_state.dockEdge == DockEdge::None && edge != DockEdge::None) {
-        // Keep following the work area while docked (panels appear, screens change).
-        if (QScreen *current = screen())
-            connect(current, &QScreen::availableGeometryChanged, this, &TForm1::redock,
-                    Qt::UniqueConnection);
-    }
-    m_state.dockEdge = edge;
-    redock();
-    if (edge == DockEdge::Top || edge == DockEdge::Bottom)
-        FNormalHeight = height();
-    else
-        FNormalWidth = width();
-}
-
-void TForm1::redock()
-{
-    QScreen *current = screen();
-    if (m_state.dockEdge == DockEdge::None || !current)
-        return;
-    setOuterGeometry(
-        dockedGeometry(m_state.dockEdge, current->availableGeometry(), frameGeometry()));
-}
-
-void TForm1::None1Click()
-{
-    if (QScreen *current = screen())
-        disconnect(current, &QScreen::availableGeometryChanged, this, &TForm1::redock);
-    m_state.dockEdge = DockEdge::None;
-    resize(width(), FNormalHeight);
-    resize(FNormalWidth, FNormalHeight);
 }
 
 void TForm1::StatusBar1DrawPanel(QPainter &painter, const QRect &rect)
@@ -178,80 +86,75 @@ void TForm1::StatusBar1DrawPanel(QPainter &painter, const QRect &rect)
                      StatusBar1->panelText(1));
 }
 
-void TForm1::chooseSource(ViewSourceKind source)
+ViewSource *TForm1::sourceOf(ViewSourceKind kind) const
 {
-    m_state.source = source;
-    // The live desktop idles and a file's animation stops while another source is chosen.
-    m_liveView->setActive(source == ViewSourceKind::Desktop);
-    if (source != ViewSourceKind::File && source != ViewSourceKind::None)
-        m_fileView->stop();
-    switch (source) {
+    switch (kind) {
     case ViewSourceKind::Desktop:
-        m_source = m_liveView.get();
-        break;
+        return m_liveView.get();
     case ViewSourceKind::File:
-        m_source = m_fileView.get();
-        break;
+        return m_fileView.get();
     case ViewSourceKind::Paste:
-        m_source = m_pasteView.get();
-        break;
-    case ViewSourceKind::None: // passing between two sources: the view keeps what it shows
-        break;
-    }
-    updateActions();
-}
-
-ToggleSpeedButton *TForm1::toggleOf(ViewSourceKind source) const
-{
-    switch (source) {
-    case ViewSourceKind::File:
-        return btnOpenFile;
-    case ViewSourceKind::Paste:
-        return btnPasteImage;
-    case ViewSourceKind::Desktop:
-        return btnDesktop;
+        return m_pasteView.get();
     case ViewSourceKind::None:
         break;
     }
     return nullptr;
 }
 
+void TForm1::chooseSource(ViewSourceKind source)
+{
+    m_state.source = source;
+    // Passing between two sources (none chosen), the view keeps what it shows.
+    if (ViewSource *chosen = sourceOf(source)) {
+        for (ViewSourceKind kind :
+             {ViewSourceKind::Desktop, ViewSourceKind::File, ViewSourceKind::Paste})
+            sourceOf(kind)->setChosen(sourceOf(kind) == chosen);
+        m_source = chosen;
+    }
+    updateActions();
+}
+
 void TForm1::updateActions()
 {
-    // The three source toggles form one group: the chosen source's is down, the others up.
-    for (ToggleSpeedButton *toggle : {btnOpenFile, btnPasteImage, btnDesktop})
-        toggle->setDown(toggle == toggleOf(m_state.source));
-    // The menu ticks the same source as the toggles.
-    actOpenFile->setChecked(m_state.source == ViewSourceKind::File);
-    actPasteImage->setChecked(m_state.source == ViewSourceKind::Paste);
-    actDesktop->setChecked(m_state.source == ViewSourceKind::Desktop);
+    // The three source toggles form one group with the menu's items: the chosen source's is
+    // down, the others up.
+    const std::pair<ToggleSpeedButton *, ViewSourceKind> toggles[] = {
+        {btnOpenFile, ViewSourceKind::File},
+        {btnPasteImage, ViewSourceKind::Paste},
+        {btnDesktop, ViewSourceKind::Desktop}};
+    for (const auto &[toggle, kind] : toggles)
+        toggle->setDown(kind == m_state.source);
+    m_actions.showTicks();
     btnPin->setHidden(!m_state.stayOnTop);
     btnUnPin->setHidden(m_state.stayOnTop);
-    Stayontop1->setChecked(m_state.stayOnTop);
-    Windowmode1->setChecked(!m_state.viewportMode);
-    Viewportmode1->setChecked(m_state.viewportMode);
-    MinimizetoTray1->setChecked(m_state.closeToTray);
+    if (m_state.zoomPercent != 0)
+        lblZoomPercent->setText(QString::number(m_state.zoomPercent));
+    lblHistoryItemIndex->setText(QString::number(m_state.historyIndex));
     // Viewport mode shows the view alone; the history column only while it lists something.
     Panel1->setVisible(!m_state.viewportMode);
     Panel2->setVisible(!m_state.viewportMode && lbHistory->count() > 0);
-    StatusBar1->setVisible(ViewStatusBar1->isChecked());
+    StatusBar1->setVisible(m_state.statusBarShown);
     if (m_historyDelegate->itemHeight() != m_state.historyItemHeight) {
         m_historyDelegate->setItemHeight(m_state.historyItemHeight);
         lbHistory->doItemsLayout(); // every entry drawn again at the new height
     }
-    Timer1->setEnabled(!m_state.frozen && !m_closed);
+    if (m_crosshairs.isShown() != m_state.crosshairsShown) {
+        m_crosshairs.setShown(m_state.crosshairsShown);
+        PaintBox1->update();
+    }
+    Timer1->setInterval(m_state.refreshRate);
+    // Enabling wakes a resting timer: only a change of the state does that.
+    if (const bool ticks = !m_state.frozen && !m_closed; Timer1->isEnabled() != ticks)
+        Timer1->setEnabled(ticks);
 }
 
 void TForm1::actDesktopExecute()
 {
-    UncheckGroup(2);
-    actDesktop->setChecked(true);
     chooseSource(ViewSourceKind::Desktop);
     m_liveView->restart();
     m_state.frozen = false;
     updateActions();
     FormResize();
-    FDesktopWasDown = m_state.source == ViewSourceKind::Desktop;
     StatusBar1->setColor(palette().color(QPalette::Button));
 }
 

@@ -17,7 +17,7 @@ void TForm1::Timer1Timer()
 {
     ApplyFormStyle();
     // A still picture needs no ticks: the timer rests until the live desktop wakes it.
-    if (!m_source->freezesAndLocks()) {
+    if (!m_source->isLive()) {
         Timer1->rest();
         return;
     }
@@ -34,16 +34,20 @@ const QImage &TForm1::viewBitmap()
     return m_source->viewBitmap();
 }
 
-void TForm1::toggleFreeze()
+bool TForm1::toggleFreeze()
 {
+    if (!m_source->isLive())
+        return false;
     m_state.frozen = !m_state.frozen;
     StatusBar1->setColor(palette().color(m_state.frozen ? QPalette::Highlight : QPalette::Button));
     StatusBar1->setPanelText(1, m_state.frozen ? QStringLiteral("Frozen Image") : QString());
-    updateActions();
+    return true;
 }
 
-void TForm1::toggleLock()
+bool TForm1::toggleLock()
 {
+    if (!m_source->isLive())
+        return false;
     if (!m_liveView->isLocked()) {
         m_liveView->lock();
         StatusBar1->setColor(palette().color(QPalette::Highlight));
@@ -53,21 +57,23 @@ void TForm1::toggleLock()
         StatusBar1->setColor(palette().color(QPalette::Button));
         StatusBar1->setPanelText(1, QString());
     }
+    return true;
 }
 
 void TForm1::Settings1Click()
 {
-    RefreshRate1->setText(QStringLiteral("Refresh Rate : %1ms").arg(Timer1->interval()));
+    m_actions.action("RefreshRate1")
+        ->setText(QStringLiteral("Refresh Rate : %1ms").arg(m_state.refreshRate));
 }
 
 void TForm1::RefreshRate1Click()
 {
     const QString answer =
         InputQuery(this, QStringLiteral("Change Refresh Rate"), QStringLiteral("Milliseconds"),
-                   QString::number(Timer1->interval()));
+                   QString::number(m_state.refreshRate));
     // A negative period is taken as unsigned, which is so long that the view stops.
     if (const std::optional<int> period = parseTypedInteger(answer))
-        Timer1->setInterval(static_cast<std::uint32_t>(*period));
+        m_state.refreshRate = static_cast<std::uint32_t>(*period);
 }
 
 } // namespace lupora

@@ -131,7 +131,7 @@ void TForm1::PaintBox1MouseDown(const QMouseEvent &event)
 void TForm1::PaintBox1MouseMove(const QMouseEvent &event)
 {
     const QPoint at = event.position().toPoint();
-    if (FDragStart.x() == -1 || m_state.source == ViewSourceKind::Desktop) {
+    if (FDragStart.x() == -1 || m_source->isLive()) {
         PaintBox1->unsetCursor();
     } else {
         PaintBox1->setCursor(Qt::SizeAllCursor);

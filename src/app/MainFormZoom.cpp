@@ -1,20 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Zoom: setting it, the ticks of the two zoom menus, the custom value and the "+"/"-" keys.
+// Zoom: setting it, the presets, the custom value and the "+"/"-" keys. The zoom menus' ticks
+// follow the zoom (updateActions).
 #include "app/MainForm.h"
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
-#include "controls/ToggleSpeedButton.h"
 #include "dialogs/InputQuery.h"
 #include "graphics/IntHelpers.h"
 #include "magnifier/ZoomSteps.h"
 #include "view/AnimatedPictureView.h"
 #include "view/LiveDesktopView.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QScopeGuard>
 
 namespace lupora {
@@ -29,51 +27,26 @@ void TForm1::SetZoom(int percent, int historyIndex)
     int zoom = percent;
     ClampInt(zoom, kMinZoomPercent, kMaxZoomPercent);
     m_state.zoomPercent = zoom;
-    m_liveView->setZoom(zoom);
-    m_fileView->setZoom(zoom);
-    m_pasteView->setZoom(zoom);
+    for (ViewSource *source : {sourceOf(ViewSourceKind::Desktop), sourceOf(ViewSourceKind::File),
+                               sourceOf(ViewSourceKind::Paste)})
+        source->setZoom(zoom);
     StatusBar1->setPanelText(0, QStringLiteral("Zoom Percent: %1%").arg(zoom));
-    lblZoomPercent->setText(QString::number(zoom));
+    updateActions();
 
-    if (m_state.source == ViewSourceKind::Desktop)
+    if (m_source->isLive())
         FormResize(); // the next tick captures with the new zoom
     else
         rescaleSelectedEntry(oldZoom, historyIndex);
 }
 
-void TForm1::CheckZoomMenuItems()
+void TForm1::zoomPresetClick(int preset)
 {
-    UncheckGroup(1);
-    const auto preset = std::find(kZoomPresets.begin(), kZoomPresets.end(), m_state.zoomPercent);
-    QAction *item = preset == kZoomPresets.end()
-                        ? Custom1
-                        : zoomItems.at(static_cast<size_t>(preset - kZoomPresets.begin()));
-    item->setChecked(true);
+    if (zoomTickFor(m_state.zoomPercent).preset != preset) // the ticked preset stays as it is
+        SetZoom(preset, -1);
 }
 
-void TForm1::UncheckGroup(int group)
+void TForm1::Custom1Click()
 {
-    if (group == 1) {
-        for (QAction *item : zoomItems)
-            item->setChecked(false);
-        return;
-    }
-    for (QAction *action : {actOpenFile, actPasteImage, actDesktop})
-        action->setChecked(false);
-    chooseSource(ViewSourceKind::None);
-}
-
-void TForm1::custom1Click(QAction *item, bool wasTicked)
-{
-    // The menu has flipped the tick already; the handler decides what stays ticked.
-    item->setChecked(wasTicked);
-    if (item != Custom1) {
-        if (wasTicked)
-            return;
-        SetZoom(item->data().toInt(), -1);
-        CheckZoomMenuItems();
-        return;
-    }
     const QString answer = InputQuery(this, QStringLiteral("Custom Zoom Level"),
                                       QStringLiteral("enter zoom percent value:"),
                                       QString::number(m_state.zoomPercent));
@@ -83,41 +56,16 @@ void TForm1::custom1Click(QAction *item, bool wasTicked)
         return;
     }
     SetZoom(*zoom, -1);
-    CheckZoomMenuItems();
 }
-
-QAction *TForm1::tickedZoomItem() const
-{
-    for (QAction *item : zoomItems) {
-        if (item->isChecked())
-            return item;
-    }
-    return nullptr;
-}
-
-namespace {
-
-ZoomTick zoomTickOf(const QAction *item, const QAction *custom)
-{
-    if (!item)
-        return ZoomTick::none();
-    if (item == custom)
-        return ZoomTick::custom();
-    return ZoomTick::onPreset(item->data().toInt());
-}
-
-} // namespace
 
 void TForm1::btnIncClick()
 {
-    SetZoom(zoomStepUp(m_state.zoomPercent, zoomTickOf(tickedZoomItem(), Custom1)), -1);
-    CheckZoomMenuItems();
+    SetZoom(zoomStepUp(m_state.zoomPercent, zoomTickFor(m_state.zoomPercent)), -1);
 }
 
 void TForm1::btnDecClick()
 {
-    SetZoom(zoomStepDown(m_state.zoomPercent, zoomTickOf(tickedZoomItem(), Custom1)), -1);
-    CheckZoomMenuItems();
+    SetZoom(zoomStepDown(m_state.zoomPercent, zoomTickFor(m_state.zoomPercent)), -1);
 }
 
 } // namespace lupora

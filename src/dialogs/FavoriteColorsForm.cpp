@@ -47,6 +47,7 @@ void TfrmFavoriteColors::createControls()
 {
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(QStringLiteral("Favorite Colors"));
     ListBox1->setGeometry(8, 12, 141, 229);
     ListBox1->setItemDelegate(new FavoriteColorsItemPainter(
         FavoriteColorsItemPainter::EmptyName::BeepAndBlank, ListBox1));

@@ -23,13 +23,4 @@ QString InputQuery(QWidget *parent, const QString &caption, const QString &promp
     return dialog.textValue();
 }
 
-std::optional<int> parseTypedInteger(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
 } // namespace lupora

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include "settings/ValueEncoding.h"
 
-#include <optional>
+#include <QString>
 
 class QWidget;
 
@@ -14,9 +14,5 @@ namespace lupora {
 // answer, or `initial` unchanged when the user cancels, so callers treat both alike.
 QString InputQuery(QWidget *parent, const QString &caption, const QString &prompt,
                    const QString &initial);
-
-// A whole number typed by the user: optional blanks around decimal digits with an optional
-// sign, within the range of int. Anything else is no number.
-std::optional<int> parseTypedInteger(const QString &text);
 
 } // namespace lupora

@@ -54,4 +54,11 @@ int zoomStepDown(int zoom, ZoomTick tick)
     return at == kZoomPresets.begin() ? zoom - fivePercentOf(zoom) : *std::prev(at);
 }
 
+ZoomTick zoomTickFor(int zoom)
+{
+    if (zoom == 0)
+        return ZoomTick::onPreset(kDefaultZoomPercent);
+    return isZoomPreset(zoom) ? ZoomTick::onPreset(zoom) : ZoomTick::custom();
+}
+
 } // namespace lupora

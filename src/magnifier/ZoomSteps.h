@@ -26,6 +26,10 @@ struct ZoomTick
     static ZoomTick onPreset(int percent) { return {Kind::Preset, percent}; }
 };
 
+// The item that carries the tick at `zoom`: its preset, or "Custom..." for any other zoom; the
+// default preset before any zoom is set (0).
+ZoomTick zoomTickFor(int zoom);
+
 // True when `percent` is one of the Zoom menu's presets.
 bool isZoomPreset(int percent);
 

@@ -85,4 +85,13 @@ QString encodePosition(int a, int b, int c, int d)
     return QStringLiteral("%1,%2,%3,%4").arg(a).arg(b).arg(c).arg(d);
 }
 
+std::optional<int> parseTypedInteger(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
 } // namespace lupora

@@ -22,6 +22,11 @@ std::optional<qint64> decodeIntegerOrHex(QStringView text);
 // As decodeInteger(), for values that must fit in an int.
 std::optional<int> decodeInt(QStringView text);
 
+// A whole number typed by the user (in a dialog, or stored as a caption): optional blanks
+// around decimal digits with an optional sign, within the range of int. Anything else is no
+// number.
+std::optional<int> parseTypedInteger(const QString &text);
+
 // The words of a position value: separated by any run of blanks and commas.
 QList<QStringView> positionWords(const QString &text);
 // Four numbers as a position value: "1,2,3,4".

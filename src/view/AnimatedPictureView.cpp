@@ -6,8 +6,8 @@
 
 namespace lupora {
 
-AnimatedPictureView::AnimatedPictureView(TFlickerlessPaintBox &view)
-    : StillPictureView(view, SavedAs::Picture)
+AnimatedPictureView::AnimatedPictureView(TFlickerlessPaintBox &view, const ViewOverlays &overlays)
+    : StillPictureView(view, SavedAs::Picture, overlays)
 {
     m_frameTimer.setSingleShot(true);
     m_frameTimer.setTimerType(Qt::PreciseTimer);

@@ -22,7 +22,13 @@ class AnimatedPictureView : public QObject, public StillPictureView
     Q_OBJECT
 
 public:
-    explicit AnimatedPictureView(TFlickerlessPaintBox &view);
+    AnimatedPictureView(TFlickerlessPaintBox &view, const ViewOverlays &overlays);
+
+    void setChosen(bool chosen) override
+    {
+        if (!chosen)
+            stop();
+    }
 
     // Starts `animation` on its first frame; nothing animates a null one.
     void start(std::shared_ptr<const GifAnimation> animation);

@@ -17,8 +17,8 @@
 namespace lupora {
 
 LiveDesktopView::LiveDesktopView(Desktop &desktop, TFlickerlessPaintBox &view, WindowTimer &timer,
-                                 ColorReadout &swatch)
-    : m_desktop(desktop), m_view(view), m_timer(timer), m_swatch(swatch),
+                                 ColorReadout &swatch, const ViewOverlays &overlays)
+    : m_desktop(desktop), m_view(view), m_timer(timer), m_swatch(swatch), m_overlays(overlays),
       m_grabber(desktop.screen()), FViewBitmap(NewBitmap24())
 {
 }
@@ -26,12 +26,6 @@ LiveDesktopView::LiveDesktopView(Desktop &desktop, TFlickerlessPaintBox &view, W
 void LiveDesktopView::setZoom(int percent)
 {
     m_zoomPercent = percent;
-}
-
-void LiveDesktopView::setCrosshairs(bool shown)
-{
-    m_crosshairs = shown;
-    m_view.update();
 }
 
 void LiveDesktopView::setActive(bool active)
@@ -131,13 +125,22 @@ bool LiveDesktopView::presentFrame()
     if (!frame)
         return false;
     stretchCapture(m_frameStretcher, *m_capture, *frame, frame->rect());
-    if (m_crosshairs)
-        xorCrosshairs(*frame, crosshairsFor(m_centerCell));
+    m_overlays.drawOver(*frame, overlayFrame());
     const TFlickerlessPaintBox::WindowPlace place = m_view.placeInWindow();
     if (!presenter->present(place.window, place.origin, place.visible))
         return false;
     m_view.drawnPastToolkit();
     return true;
+}
+
+OverlayFrame LiveDesktopView::overlayFrame() const
+{
+    return {m_frameSize, m_zoomPercent, m_centerCell};
+}
+
+ViewSnapshot LiveDesktopView::snapshot()
+{
+    return ViewSnapshot::asIs(viewBitmap());
 }
 
 const QImage &LiveDesktopView::viewBitmap()
@@ -161,8 +164,7 @@ void LiveDesktopView::paint(QPainter &painter, const QRect &)
     // The live frame lives in the last capture; it is stretched at paint time, straight into the
     // window's buffer where the painter allows it, so the frame is written once per tick.
     const bool live = m_active && m_capture;
-    const bool crosshairs = live && m_crosshairs;
-    const Crosshairs lines = crosshairsFor(m_centerCell);
+    const OverlayFrame frame = overlayFrame();
     if (live) {
         const TFlickerlessPaintBox::DirectSurface surface =
             TFlickerlessPaintBox::directSurface(painter);
@@ -170,22 +172,23 @@ void LiveDesktopView::paint(QPainter &painter, const QRect &)
             const QRect view(surface.origin, m_frameSize);
             for (const QRect &part : surface.writable) {
                 stretchCapture(m_frameStretcher, *m_capture, *surface.image, view, part);
-                if (crosshairs)
-                    xorCrosshairs(*surface.image, lines, surface.origin, part & view);
+                m_overlays.drawOver(*surface.image, frame, surface.origin, part & view);
             }
             return;
         }
     }
-    // Elsewhere the frame goes through the painter one to one in device pixels; the crosshairs
-    // are inverted into it for the draw and back after, so FViewBitmap keeps the frame clean.
+    // Elsewhere the frame goes through the painter one to one in device pixels; the overlays
+    // are drawn into a copy, so FViewBitmap keeps the frame clean.
     refreshViewBitmap();
     if (FViewBitmap.isNull())
         return;
-    if (crosshairs)
-        xorCrosshairs(FViewBitmap, lines);
-    painter.drawImage(QPointF(0, 0), FViewBitmap);
-    if (crosshairs)
-        xorCrosshairs(FViewBitmap, lines);
+    if (!live || !m_overlays.drawsOver(frame)) {
+        painter.drawImage(QPointF(0, 0), FViewBitmap);
+        return;
+    }
+    m_overlaid = FViewBitmap.copy();
+    m_overlays.drawOver(m_overlaid, frame);
+    painter.drawImage(QPointF(0, 0), m_overlaid);
 }
 
 } // namespace lupora

@@ -5,6 +5,7 @@
 #include "graphics/LiveFrameGrabber.h"
 #include "graphics/NearestStretcher.h"
 #include "magnifier/LiveGeometry.h"
+#include "view/ViewOverlay.h"
 #include "view/ViewSource.h"
 
 #include <QImage>
@@ -19,20 +20,19 @@ class TFlickerlessPaintBox;
 class WindowTimer;
 
 // The live desktop as the view's source: at every tick of the window's timer the screen around
-// the pointer (or the lock point), magnified by the zoom into the view, with crosshairs around
-// the pixel under the pointer and its colour in the swatch. A still screen under a still
-// pointer makes no frame: the timer rests until the desktop reports activity. Frames go straight
-// onto the window where the desktop can put them there, else through the view's repaint.
+// the pointer (or the lock point), magnified by the zoom into the view, under the overlays (the
+// crosshairs around the pixel under the pointer), and that pixel's colour in the swatch. A still
+// screen under a still pointer makes no frame: the timer rests until the desktop reports activity.
+// Frames go straight onto the window where the desktop can put them there, else through the view's
+// repaint.
 class LiveDesktopView : public ViewSource
 {
 public:
     LiveDesktopView(Desktop &desktop, TFlickerlessPaintBox &view, WindowTimer &timer,
-                    ColorReadout &swatch);
+                    ColorReadout &swatch, const ViewOverlays &overlays);
 
-    void setZoom(int percent);
-    void setCrosshairs(bool shown);
     // While inactive (another source is chosen) ticks do nothing and the last frame is painted
-    // plainly, without crosshairs.
+    // plainly, without overlays.
     void setActive(bool active);
 
     bool isLocked() const { return m_locked; }
@@ -49,23 +49,27 @@ public:
     // Lets go of the capture and the frame (the window closes).
     void release();
 
+    bool isLive() const override { return true; }
+    void setChosen(bool chosen) override { setActive(chosen); }
+    void setZoom(int percent) override;
     QSize contentSize(int zoomPercent, QSize viewport) const override;
     void paint(QPainter &painter, const QRect &dirty) override;
     std::optional<ColorRef> colorAt(QPoint point) override;
-    bool freezesAndLocks() const override { return true; }
     void tick() override;
     const QImage &viewBitmap() override;
+    ViewSnapshot snapshot() override;
 
 private:
     bool presentFrame();
     void refreshViewBitmap();
+    OverlayFrame overlayFrame() const;
 
     Desktop &m_desktop;
     TFlickerlessPaintBox &m_view;
     WindowTimer &m_timer;
     ColorReadout &m_swatch;
+    const ViewOverlays &m_overlays;
     int m_zoomPercent = 100;
-    bool m_crosshairs = false;
     bool m_active = true;
     bool m_locked = false;
     QPoint m_lockPoint;
@@ -78,6 +82,7 @@ private:
     NearestStretcher m_bitmapStretcher; // into FViewBitmap, when asked for
     QImage FViewBitmap;
     bool m_viewBitmapStale = false;
+    QImage m_overlaid; // FViewBitmap with the overlays, for a painter that needs a picture
 };
 
 } // namespace lupora

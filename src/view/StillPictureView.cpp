@@ -11,8 +11,9 @@
 
 namespace lupora {
 
-StillPictureView::StillPictureView(TFlickerlessPaintBox &view, SavedAs savedAs)
-    : m_view(view), m_savedAs(savedAs)
+StillPictureView::StillPictureView(TFlickerlessPaintBox &view, SavedAs savedAs,
+                                   const ViewOverlays &overlays)
+    : m_view(view), m_savedAs(savedAs), m_overlays(overlays)
 {
 }
 
@@ -61,10 +62,13 @@ void StillPictureView::paint(QPainter &painter, const QRect &dirty)
     // zoomed picture is written once, with no copy in between.
     const TFlickerlessPaintBox::DirectSurface surface =
         TFlickerlessPaintBox::directSurface(painter);
+    const OverlayFrame frame{whole.size(), m_zoomPercent, std::nullopt};
     if (surface.image) {
-        for (const QRect &part : surface.writable &area.translated(surface.origin))
+        for (const QRect &part : surface.writable &area.translated(surface.origin)) {
             m_stretcher.stretch(m_picture, m_picture.rect(), *surface.image,
                                 whole.translated(surface.origin), part);
+            m_overlays.drawOver(*surface.image, frame, surface.origin, part);
+        }
         return;
     }
     // Elsewhere the dirty part is stretched into a buffer of its own, in device pixels.
@@ -72,6 +76,7 @@ void StillPictureView::paint(QPainter &painter, const QRect &dirty)
     if (part.isNull())
         return;
     m_stretcher.stretch(m_picture, m_picture.rect(), part, whole.translated(-area.topLeft()));
+    m_overlays.drawOver(part, frame, -area.topLeft());
     part.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(area.left() / ratio, area.top() / ratio), part);
 }
@@ -84,6 +89,13 @@ std::optional<ColorRef> StillPictureView::colorAt(QPoint point)
     const int x = NearestSourceIndex(point.x(), m_picture.width(), zoomed.width());
     const int y = NearestSourceIndex(point.y(), m_picture.height(), zoomed.height());
     return ColorRef::fromQRgb(m_picture.pixel(x, y));
+}
+
+ViewSnapshot StillPictureView::snapshot()
+{
+    if (m_savedAs == SavedAs::Picture)
+        return ViewSnapshot::asIs(m_picture);
+    return ViewSnapshot::zoomed(m_picture, m_zoomPercent);
 }
 
 const QImage &StillPictureView::viewBitmap()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graphics/NearestStretcher.h"
+#include "view/ViewOverlay.h"
 #include "view/ViewSource.h"
 
 #include <QImage>
@@ -23,21 +24,23 @@ public:
     // picture, which is saved and copied as the view shows it).
     enum class SavedAs { Picture, Zoomed };
 
-    StillPictureView(TFlickerlessPaintBox &view, SavedAs savedAs);
+    StillPictureView(TFlickerlessPaintBox &view, SavedAs savedAs, const ViewOverlays &overlays);
 
     // Shows `picture` (32 bits per pixel); a null picture shows nothing.
     void setPicture(QImage picture);
     const QImage &picture() const { return m_picture; }
-    void setZoom(int percent);
 
+    bool isLive() const override { return false; }
+    void setChosen(bool) override {}
+    void setZoom(int percent) override;
     QSize contentSize(int zoomPercent, QSize viewport) const override;
     void paint(QPainter &painter, const QRect &dirty) override;
     std::optional<ColorRef> colorAt(QPoint point) override;
-    bool freezesAndLocks() const override { return false; }
     void tick() override {}
     // For a pasted picture the zoomed picture is made here on demand; it is null when it would
     // exceed the pixel limit of renderZoomedPicture.
     const QImage &viewBitmap() override;
+    ViewSnapshot snapshot() override;
 
 protected:
     TFlickerlessPaintBox &view() const { return m_view; }
@@ -47,6 +50,7 @@ private:
 
     TFlickerlessPaintBox &m_view;
     SavedAs m_savedAs;
+    const ViewOverlays &m_overlays;
     QImage m_picture;
     int m_zoomPercent = 100;
     NearestStretcher m_stretcher;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "color/ColorRef.h"
+#include "view/ViewSnapshot.h"
 
 #include <QImage>
 #include <QPoint>
@@ -24,6 +25,17 @@ class ViewSource
 public:
     virtual ~ViewSource() = default;
 
+    // Whether it shows the live desktop around the pointer: it ticks with the window's timer,
+    // freezes and locks ("F" and "L"), fills the visible area whatever the zoom, and the colour
+    // grab works wherever the pointer is (over a picture, only over the view).
+    virtual bool isLive() const = 0;
+
+    // Chosen to be shown, or another source is: a source not chosen rests (the live desktop
+    // idles, an animation stops).
+    virtual void setChosen(bool chosen) = 0;
+
+    virtual void setZoom(int percent) = 0;
+
     // The size of the view's content at `zoomPercent` in a scroll box whose visible area is
     // `viewport`: the live desktop fills the viewport, a picture is its own size times the zoom.
     virtual QSize contentSize(int zoomPercent, QSize viewport) const = 0;
@@ -34,14 +46,14 @@ public:
     // The colour the view shows at `point`; nothing where it shows nothing.
     virtual std::optional<ColorRef> colorAt(QPoint point) = 0;
 
-    // Whether freezing and locking ("F" and "L") apply to what is shown.
-    virtual bool freezesAndLocks() const = 0;
-
     // One tick of the main window's timer.
     virtual void tick() = 0;
 
-    // The picture the view shows, without crosshairs (FViewBitmap): what is saved and copied.
+    // The picture the view shows, without overlays (FViewBitmap).
     virtual const QImage &viewBitmap() = 0;
+
+    // What Save Viewport writes and Copy puts on the clipboard, as the view shows it now.
+    virtual ViewSnapshot snapshot() = 0;
 };
 
 } // namespace lupora

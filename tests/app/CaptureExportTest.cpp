@@ -227,7 +227,7 @@ private slots:
         auto *view = h->find<TFlickerlessPaintBox>("PaintBox1");
         form.resize(form.size() + QSize(300, 200) - view->deviceSize());
         QTRY_COMPARE(view->deviceSize(), QSize(300, 200));
-        h->find("ViewCrosshairs1")->setChecked(true);
+        h->find("ViewCrosshairs1")->trigger();
         fake->setCursorPos({500, 300});
         h->tick();
         const QImage saved = savedViewport("desktop.bmp");

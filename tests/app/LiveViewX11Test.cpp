@@ -247,7 +247,7 @@ private slots:
         if (!QSystemTrayIcon::isSystemTrayAvailable())
             QSKIP("no notification area on this display");
         TForm1 &form = h->show();
-        h->find("MinimizetoTray1")->setChecked(true);
+        h->find("MinimizetoTray1")->trigger();
         QVERIFY(!form.close());
         QTRY_VERIFY(form.isHidden());
         QVERIFY(h->find<QSystemTrayIcon>("JvTrayIcon1")->isVisible());
@@ -265,7 +265,7 @@ private slots:
         if (!QSystemTrayIcon::isSystemTrayAvailable())
             QSKIP("no notification area on this display");
         TForm1 &form = h->show();
-        h->find("MinimizetoTray1")->setChecked(true);
+        h->find("MinimizetoTray1")->trigger();
         form.close();
         QTRY_VERIFY(form.isHidden());
         auto *timer = h->find<WindowTimer>("Timer1");
@@ -289,7 +289,7 @@ private slots:
             QSKIP("ends the notification area: run on a display of its own");
         QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
         TForm1 &form = h->show();
-        h->find("MinimizetoTray1")->setChecked(true);
+        h->find("MinimizetoTray1")->trigger();
         form.close();
         QTRY_VERIFY(form.isHidden());
         QCOMPARE(::kill(pid_t(trayer), SIGTERM), 0);
@@ -381,7 +381,7 @@ private slots:
             QSKIP("no notification area on this display");
         showFormAwayFromThePattern();
         TForm1 &form = h->form();
-        h->find("MinimizetoTray1")->setChecked(true);
+        h->find("MinimizetoTray1")->trigger();
         h->find("Stayontop1")->trigger();
         QTest::qWait(200);
         form.close();

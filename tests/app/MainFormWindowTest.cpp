@@ -240,7 +240,7 @@ private slots:
         if (QSystemTrayIcon::isSystemTrayAvailable())
             QSKIP("this platform has a notification area");
         TForm1 &form = h->show();
-        h->find("MinimizetoTray1")->setChecked(true);
+        h->find("MinimizetoTray1")->trigger();
         form.close();
         QTRY_VERIFY(form.isMinimized());
         QVERIFY(!form.isHidden());

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <map>
 
 using namespace lupora;
 using namespace lupora::testing;
@@ -70,6 +71,31 @@ private slots:
             QVERIFY2(cardKeys.contains(it.key()),
                      qPrintable(it.value() + QStringLiteral(" has ") + it.key() +
                                 QStringLiteral(", which the card does not list")));
+    }
+
+    // The card lists every key of the window's command table in the group the table names, and
+    // nothing else.
+    void theCardListsTheCommandTablesKeysInTheirGroups()
+    {
+        h->show();
+        const std::map<ShortcutCard, QString> captions{
+            {ShortcutCard::ZoomControl, QStringLiteral("Zoom Control")},
+            {ShortcutCard::ClipboardFile, QStringLiteral("Clipboard / File")},
+            {ShortcutCard::Settings, QStringLiteral("Settings")}};
+        QStringList fromTable;
+        for (const ActionRow &row : h->form().actions().rows()) {
+            if (row.card != ShortcutCard::None)
+                fromTable << captions.at(row.card) + QLatin1Char(' ') + cardKey(row);
+        }
+        QStringList onCard;
+        for (const ShortcutGroup &group : shortcutGroups()) {
+            for (const ShortcutRow &row : group.rows)
+                onCard << QString::fromUtf8(group.caption) + QLatin1Char(' ') +
+                              QString::fromUtf8(row.key);
+        }
+        fromTable.sort();
+        onCard.sort();
+        QCOMPARE(fromTable, onCard);
     }
 
     void eachCardRowNamesTheItemOfItsShortcut_data()

@@ -29,6 +29,8 @@ expect_clipboard() {
   done
   fail "the clipboard holds '$(clipboard)', not '$1'"
 }
+# Clicks a control of the program found by its role and name, as a screen reader finds it.
+click() { /usr/bin/python3 "$here/accessible_click.py" Lupora "$@" || fail "no $1 '$2' to click"; }
 close_dialog() {
   xdotool key Escape
   for _ in $(seq 50); do
@@ -40,7 +42,7 @@ close_dialog() {
 
 start
 reset_clipboard
-info=$(grab)
+grab >/dev/null
 for text in "R:255 FF" "G:140 8C" "B: 10 0A"; do
   /usr/bin/python3 "$here/accessible_text.py" Lupora "$text" || fail "Color Info does not show $text"
 done
@@ -48,11 +50,11 @@ xdotool key Return
 expect_clipboard "#FF8C0A"
 
 # The copy format list: the C++ format is the seventh entry.
-xdotool mousemove --window "$info" 120 213 click 1
+click "combo box" "Copy Format"
 sleep 0.5
 xdotool key --delay 100 Down Down Down Down Down Down Return
 sleep 0.3
-xdotool mousemove --window "$info" 278 213 click 1 # "Copy"
+click "push button" Copy
 expect_clipboard "0x0A8CFF"
 close_dialog
 grep -qx 'lblCurrentFormat_Caption=6' "$ini" || fail "the format was not stored: $(cat "$ini")"
@@ -64,24 +66,24 @@ expect_clipboard "0x0A8CFF"
 close_dialog
 
 # A favourite added under its proposed name, then renamed in the manager.
-info=$(grab)
-xdotool mousemove --window "$info" 278 18 click 1 # "Add"
+grab >/dev/null
+click "push button" Add
 ask=$(timeout 10 xdotool search --sync --onlyvisible --name '^Favorite Color Name$' | head -n1) ||
   fail "Add did not ask for a name"
 xdotool key Return
 sleep 0.3
-xdotool mousemove --window "$info" 278 44 click 1 # "Manage"
-manager=$(timeout 10 xdotool search --sync --onlyvisible --name '^Favorite Colors$' | head -n1) ||
+click "push button" Manage
+timeout 10 xdotool search --sync --onlyvisible --name "^Favorite Colors$" >/dev/null ||
   fail "Manage did not open the manager"
-xdotool mousemove --window "$manager" 60 20 click 1 # the first favourite
-xdotool mousemove --window "$manager" 201 80 click 1 # "Rename"
+click "list item" "" # the first favourite
+click "push button" Rename
 timeout 10 xdotool search --sync --onlyvisible --name '^Rename Favorite Color$' >/dev/null ||
   fail "Rename did not ask for a name"
 xdotool key ctrl+a
 xdotool type --delay 50 'sunset'
 xdotool key Return
 sleep 0.3
-xdotool mousemove --window "$manager" 201 228 click 1 # "Ok"
+click "push button" Ok
 sleep 0.3
 close_dialog
 quit

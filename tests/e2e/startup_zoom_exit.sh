@@ -5,7 +5,8 @@
 # Starts the built program on the current X display with an empty configuration folder, reads
 # its title and status text as a person (or a screen reader) would, types "+" twice, ends it
 # with "E&xit" and checks the settings file it wrote.
-#   startup_zoom_exit.sh <path to lupora>
+#   startup_zoom_exit.sh <path to lupora> <path to print_setting_keys>
+setting_keys=$2
 source "$(dirname "$0")/session.sh"
 
 start
@@ -26,11 +27,8 @@ grep -qx 'lblZoomPercent_Caption=300' "$ini" || fail "the zoom was not stored: $
 
 keys=$(awk '/^\[/{inside=($0=="[TForm1]"); next} inside && /=/{sub(/=.*/, ""); print}' "$ini" |
   sed -E 's/\([0-9]+x[0-9]+\)/(WxH)/' | paste -sd, -)
+# The placement's keys, then the window's settings in the order of its settings table.
 expected="FormVersion,Flags,ShowCmd,PixelsPerInch,MinMaxPos(WxH),MinMaxPos,NormPos(WxH),NormPos,Visible,\
-SaveHistory1_Checked,Windowmode1_Checked,Viewportmode1_Checked,lblZoomPercent_Caption,\
-btnUnPin_Visible,btnPin_Visible,ViewStatusBar1_Checked,ViewCrosshairs1_Checked,\
-SmallThumbnails1_Checked,MediumThumbnails1_Checked,LargeThumbnails1_Checked,btnOpenFile_Down,\
-btnDesktop_Down,btnPasteImage_Down,lblHistoryItemIndex_Caption,Panel2_Width,Timer1_Interval,\
-lbHistory_ItemHeight,MinimizetoTray1_Checked"
+$("$setting_keys" | paste -sd, -)"
 [[ "$keys" == "$expected" ]] || fail "section TForm1 has the keys $keys"
 echo "PASS"

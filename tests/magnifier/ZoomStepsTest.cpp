@@ -97,6 +97,16 @@ TEST(ZoomSteps, NothingTickedLeavesTheZoom)
     EXPECT_EQ(zoomStepDown(333, ZoomTick::none()), 333);
 }
 
+TEST(ZoomSteps, TheTickFollowsTheZoom)
+{
+    EXPECT_EQ(zoomTickFor(0).kind, ZoomTick::Kind::Preset) << "before any zoom, the default";
+    EXPECT_EQ(zoomTickFor(0).preset, kDefaultZoomPercent);
+    EXPECT_EQ(zoomTickFor(750).kind, ZoomTick::Kind::Preset);
+    EXPECT_EQ(zoomTickFor(750).preset, 750);
+    EXPECT_EQ(zoomTickFor(751).kind, ZoomTick::Kind::Custom);
+    EXPECT_EQ(zoomTickFor(5).kind, ZoomTick::Kind::Custom);
+}
+
 TEST(ZoomSteps, PresetCaptionsAreNumberSpacePercent)
 {
     EXPECT_EQ(zoomPresetCaption(200), QStringLiteral("200 %"));

@@ -10,6 +10,7 @@
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/WindowTimer.h"
 #include "platform/fake/FakeDesktop.h"
+#include "view/CrosshairsOverlay.h"
 
 #include <QTest>
 #include <QVBoxLayout>
@@ -26,6 +27,8 @@ class LiveDesktopViewTest : public QObject
     std::unique_ptr<ColorReadout> readout;
     std::unique_ptr<WindowTimer> timer;
     std::unique_ptr<FakeDesktop> desktop;
+    CrosshairsOverlay crosshairs;
+    ViewOverlays overlays;
     std::unique_ptr<LiveDesktopView> live;
 
     // The screen pixel that view pixel `p` shows with the pointer at `centre`, at `zoom`.
@@ -57,7 +60,10 @@ private slots:
         timer = std::make_unique<WindowTimer>();
         timer->setInterval(80);
         desktop = std::make_unique<FakeDesktop>(FakeDesktop::testPattern(QSize(640, 480)));
-        live = std::make_unique<LiveDesktopView>(*desktop, *box, *timer, *readout);
+        overlays = ViewOverlays();
+        overlays.add(crosshairs);
+        crosshairs.setShown(false);
+        live = std::make_unique<LiveDesktopView>(*desktop, *box, *timer, *readout, overlays);
         live->setZoom(200);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -91,7 +97,7 @@ private slots:
     void crosshairsArePaintedButNeverKeptInTheViewBitmap()
     {
         desktop->setCursorPos({300, 200});
-        live->setCrosshairs(true);
+        crosshairs.setShown(true);
         live->tick();
         const QImage clean = live->viewBitmap().copy();
         QImage painted = box->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -4,6 +4,7 @@
 #include "graphics/ZoomedPicture.h"
 #include "view/AnimatedPictureView.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
@@ -30,11 +31,30 @@ GifFrame plainFrame(QRect rect, QRgb colour, int delayMs)
     return {rect, pixels, GifDisposal::Keep, delayMs};
 }
 
+// An overlay that whitens one column of the content, wherever the frame shows it.
+class ColumnOverlay : public ViewOverlay
+{
+public:
+    static constexpr int kColumn = 5;
+
+    bool drawsOver(const OverlayFrame &) const override { return true; }
+    void drawOver(QImage &image, const OverlayFrame &frame, QPoint origin,
+                  QRect clip) const override
+    {
+        const QRect column = QRect(origin + QPoint(kColumn, 0), QSize(1, frame.size.height())) &
+                             (clip.isEmpty() ? image.rect() : clip) & image.rect();
+        for (int y = column.top(); y <= column.bottom(); ++y)
+            image.setPixel(column.left(), y, qRgb(255, 255, 255));
+    }
+};
+
 } // namespace
 
 class PictureViewTest : public QObject
 {
     Q_OBJECT
+
+    const ViewOverlays noOverlays;
 
 private slots:
     void theViewIsThePictureTimesTheZoom_data()
@@ -51,7 +71,7 @@ private slots:
         QFETCH(int, zoom);
         QFETCH(QSize, size);
         TFlickerlessPaintBox box;
-        StillPictureView view(box, StillPictureView::SavedAs::Zoomed);
+        StillPictureView view(box, StillPictureView::SavedAs::Zoomed, noOverlays);
         view.setPicture(numberedPicture(333, 200));
         QCOMPARE(view.contentSize(zoom, QSize(50, 50)), size);
         view.setZoom(zoom);
@@ -67,7 +87,7 @@ private slots:
         const int zoom = 350;
         const QImage whole = RenderSourceImage(picture, zoom).image;
         TFlickerlessPaintBox box;
-        StillPictureView view(box, StillPictureView::SavedAs::Picture);
+        StillPictureView view(box, StillPictureView::SavedAs::Picture, noOverlays);
         view.setPicture(picture);
         view.setZoom(zoom);
 
@@ -95,16 +115,82 @@ private slots:
     {
         const QImage picture = numberedPicture(10, 10);
         TFlickerlessPaintBox box;
-        StillPictureView view(box, StillPictureView::SavedAs::Picture);
+        StillPictureView view(box, StillPictureView::SavedAs::Picture, noOverlays);
         view.setPicture(picture);
         view.setZoom(400);
         QCOMPARE(view.colorAt({13, 38}), ColorRef::fromQRgb(picture.pixel(3, 9)));
         QCOMPARE(view.colorAt({39, 39}), ColorRef::fromQRgb(picture.pixel(9, 9)));
         QCOMPARE(view.colorAt({40, 0}), std::nullopt);
         QCOMPARE(view.colorAt({-1, 5}), std::nullopt);
-        QVERIFY(!view.freezesAndLocks());
+        QVERIFY(!view.isLive());
         // A file's view bitmap is its picture at full size.
         QCOMPARE(view.viewBitmap(), picture);
+    }
+
+    // An overlay shows on both paths to the screen, and never in what is sampled, saved or
+    // copied.
+    void overlaysAreDrawnOverEveryPaintAndKeptOutOfThePicture()
+    {
+        const QImage picture = numberedPicture(12, 8);
+        const int zoom = 200;
+        const QImage whole = RenderSourceImage(picture, zoom).image;
+        ColumnOverlay column;
+        ViewOverlays overlays;
+        overlays.add(column);
+        TFlickerlessPaintBox box;
+        StillPictureView view(box, StillPictureView::SavedAs::Zoomed, overlays);
+        view.setPicture(picture);
+        view.setZoom(zoom);
+
+        QImage expected = whole;
+        for (int y = 0; y < expected.height(); ++y)
+            expected.setPixel(ColumnOverlay::kColumn, y, qRgb(255, 255, 255));
+        QImage direct(whole.size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&direct);
+            view.paint(painter, direct.rect());
+        }
+        QCOMPARE(direct, expected);
+        const QRect dirty(3, 2, 6, 9);
+        QPixmap other(whole.size());
+        {
+            QPainter painter(&other);
+            view.paint(painter, dirty);
+        }
+        QCOMPARE(other.toImage().convertToFormat(QImage::Format_RGB32).copy(dirty),
+                 expected.copy(dirty));
+
+        QCOMPARE(view.viewBitmap(), whole);
+        QCOMPARE(view.snapshot().image().image, whole);
+        QCOMPARE(view.colorAt({ColumnOverlay::kColumn, 0}),
+                 ColorRef::fromQRgb(whole.pixel(ColumnOverlay::kColumn, 0)));
+    }
+
+    // What is saved is the picture as the view shows it: zoomed for a pasted picture, band by
+    // band, and as it is for a file.
+    void aSnapshotIsWhatTheViewShowsAtThatMoment()
+    {
+        const QImage picture = numberedPicture(33, 20);
+        TFlickerlessPaintBox box;
+        StillPictureView pasted(box, StillPictureView::SavedAs::Zoomed, noOverlays);
+        pasted.setPicture(picture);
+        pasted.setZoom(150);
+        const ViewSnapshot zoomed = pasted.snapshot();
+        pasted.setZoom(400); // later changes do not reach a snapshot taken before
+        QCOMPARE(zoomed.size(), QSize(49, 30));
+        QCOMPARE(zoomed.image().image, RenderSourceImage(picture, 150).image);
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        QString reason;
+        QVERIFY(zoomed.writeBmp24(file, &reason));
+        QCOMPARE(QImage::fromData(file.data(), "BMP").convertToFormat(QImage::Format_RGB32),
+                 RenderSourceImage(picture, 150).image);
+
+        StillPictureView opened(box, StillPictureView::SavedAs::Picture, noOverlays);
+        opened.setPicture(picture);
+        opened.setZoom(300);
+        QCOMPARE(opened.snapshot().size(), picture.size());
+        QCOMPARE(opened.snapshot().image().image, picture);
     }
 
     // Each frame stays for its own delay, and a GIF that does not loop ends on its last frame.
@@ -117,7 +203,7 @@ private slots:
                              plainFrame({0, 0, 1, 1}, qRgb(0, 0, 255), 30)};
         TFlickerlessPaintBox box;
         box.show();
-        AnimatedPictureView view(box);
+        AnimatedPictureView view(box, noOverlays);
         view.setZoom(100);
         view.start(animation);
         QCOMPARE(view.picture().pixel(1, 1), qRgb(255, 0, 0));
@@ -146,7 +232,7 @@ private slots:
         animation->frames = {plainFrame({0, 0, 2, 2}, qRgb(255, 0, 0), 20),
                              plainFrame({0, 0, 2, 2}, qRgb(0, 0, 255), 20)};
         TFlickerlessPaintBox box; // never shown
-        AnimatedPictureView view(box);
+        AnimatedPictureView view(box, noOverlays);
         view.start(animation);
         QTest::qWait(150);
         QCOMPARE(view.frameIndex(), 0);

@@ -4,14 +4,17 @@
 
 #include "magnifier/DockGeometry.h"
 
+#include <cstdint>
+
 namespace lupora {
 
 // What the view shows; the three source toggles of the tool bar show it, at most one down.
 enum class ViewSourceKind { None, File, Paste, Desktop };
 
-// The main window's state as its handlers change it and its settings store it, apart from the
-// widgets that show it (the window derives them in one place, TForm1::updateActions).
-struct MainWindowState
+// The main window's state as its handlers change it and its settings store it. The widgets only
+// show it: the window derives every toggle, tick, label and visibility from it in one place
+// (TForm1::updateActions), and nothing reads a widget back into it.
+struct WindowState
 {
     ViewSourceKind source = ViewSourceKind::None;
     // Shown by the pin buttons (btnPin while on top, btnUnPin otherwise) and the menu's tick;
@@ -34,6 +37,18 @@ struct MainWindowState
     // width of the history column.
     int historyItemHeight = 64;
     int historyColumnWidth = 113;
+    // Whether the history is kept for the next start.
+    bool saveHistory = true;
+    bool statusBarShown = true;
+    bool crosshairsShown = false;
+    // The timer's period in milliseconds (a typed negative period is kept as its unsigned value,
+    // which stops the view).
+    std::uint32_t refreshRate = 80;
+    // The ticks of the small, medium and large thumbnail items: stored, never set by the
+    // program (choosing a size leaves them as they are).
+    bool smallThumbnailsTicked = false;
+    bool mediumThumbnailsTicked = false;
+    bool largeThumbnailsTicked = false;
 };
 
 } // namespace lupora

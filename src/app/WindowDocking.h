@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "magnifier/DockGeometry.h"
+
+#include <QObject>
+#include <QRect>
+
+class QWidget;
+
+namespace lupora {
+
+// Where the main window stands on its monitor: docked to a screen edge (following the work
+// area while docked), snapped to the work area's edges when moved near them, and the normal
+// size it goes back to when undocked.
+class WindowDocking : public QObject
+{
+public:
+    // `edge` is the window state's dock edge, which this keeps.
+    WindowDocking(QWidget &window, DockEdge &edge);
+
+    void dockTo(DockEdge edge);
+    // Undocks and gives the window its normal size back.
+    void undock();
+    // The window was resized: a size that is not its monitor's whole height or width is its
+    // normal size.
+    void resized();
+    // The window was moved: near the work area's edges it snaps to them.
+    void moved();
+
+private:
+    void redock();
+    void setOuterGeometry(const QRect &outer);
+
+    QWidget &m_window;
+    DockEdge &m_edge;
+    int m_normalWidth = 0;
+    int m_normalHeight = 0;
+};
+
+} // namespace lupora
