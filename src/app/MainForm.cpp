@@ -8,7 +8,6 @@
 #include "controls/ColorPanel.h"
 #include "controls/ColorReadout.h"
 #include "controls/FlickerlessPaintBox.h"
-#include "controls/HistoryItemDelegate.h"
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
 #include "controls/ToggleSpeedButton.h"
@@ -22,7 +21,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -90,7 +89,6 @@ TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath, QW
 
 TForm1::~TForm1()
 {
-    m_thumbnailBuilder->cancel(); // before the thumbnail list it reports to goes
     if (auto error = JvFormStorage1.windowDestroyed())
         qWarning("%s", qPrintable(*error));
 }
@@ -168,19 +166,8 @@ void TForm1::createControls()
     Label1->setFont(bold);
     history->addWidget(Label1);
     // The list fills the column below its label.
-    lbHistory = named(new QListWidget(Panel2), "lbHistory");
+    createHistoryList(Panel2);
     history->addWidget(lbHistory, 1);
-    lbHistory->setContextMenuPolicy(Qt::CustomContextMenu);
-    lbHistory->setUniformItemSizes(true);
-    m_historyDelegate = new HistoryItemDelegate(
-        [this](const QString &path) { return thumbnailToDraw(path); }, lbHistory);
-    lbHistory->setItemDelegate(m_historyDelegate);
-    m_thumbnailBuilder = new ThumbnailBuilder(this);
-    connect(m_thumbnailBuilder, &ThumbnailBuilder::made, this, &TForm1::thumbnailMade);
-    // A click shows the entry again (also the one already selected), and so does moving the
-    // selection with the keys; the program's own selections call lbHistoryClick themselves.
-    connect(lbHistory, &QListWidget::currentRowChanged, this, &TForm1::lbHistoryClick);
-    connect(lbHistory, &QListWidget::itemClicked, this, &TForm1::lbHistoryClick);
 
     ScrollBox1 = named(new TNewScrollBox(Splitter1), "ScrollBox1");
     ScrollBox1->setFrameShape(QFrame::NoFrame);
@@ -223,7 +210,6 @@ void TForm1::createControls()
 
 void TForm1::FormCreate()
 {
-    m_history.TempFiles.clear();
     // Thumbnail files of runs that ended without their clean-up (a crash) go now.
     RemoveLeftoverThumbnails();
     FSourceBitmap = NewBitmap24();

@@ -3,9 +3,7 @@
 #pragma once
 
 #include "color/ColorRef.h"
-#include "history/HistoryFiles.h"
-#include "history/ThumbnailBuilder.h"
-#include "history/ThumbnailCache.h"
+#include "history/PictureHistory.h"
 #include "magnifier/DockGeometry.h"
 #include "magnifier/MainWindowState.h"
 #include "settings/FormStorage.h"
@@ -23,7 +21,7 @@
 class QAction;
 class QActionGroup;
 class QLabel;
-class QListWidget;
+class QListView;
 class QMenu;
 class QPushButton;
 class QSplitter;
@@ -40,6 +38,7 @@ class AnimatedPictureView;
 struct DecodedPicture;
 struct GifAnimation;
 class HistoryItemDelegate;
+class HistoryListModel;
 class LiveDesktopView;
 class StillPictureView;
 class TFlickerlessPaintBox;
@@ -141,9 +140,13 @@ private:
     void PaintBox1MouseUp(const QMouseEvent &event);
 
     // History (MainFormHistory.cpp).
+    void createHistoryList(QWidget *column);
     void RebuildHistory();
     void lbHistoryClick();
-    TLBRecord *selectedRecord();
+    // The user moved the list's current row (keys, a click): the history selects it.
+    void lbHistoryCurrentChanged(int row);
+    // The list shows the history's selection.
+    void showHistorySelection(int row);
     // Selects a row of the list without showing it (callers show it when they mean to).
     void selectHistoryRow(int row);
     // Adds a picture to the history and shows it; `name` is its file, or "clipboard" for a
@@ -154,10 +157,6 @@ private:
     void Clearhistory1Click();
     void PopupMenu1Popup();
     void setThumbnailSize(int itemHeight);
-    std::optional<QString> makeThumbnailFor(const QImage &bitmap, const QString &path);
-    void forgetThumbnailOf(const QString &path);
-    std::optional<QImage> thumbnailToDraw(const QString &path);
-    void thumbnailMade(const QString &picture, const QString &thumbnail);
 
     // Opening and pasting pictures (MainFormCommands.cpp).
     static bool clipboardHoldsPicture();
@@ -227,7 +226,7 @@ private:
     QSplitter *Splitter1 = nullptr;
     QWidget *Panel2 = nullptr;
     QLabel *Label1 = nullptr;
-    QListWidget *lbHistory = nullptr;
+    QListView *lbHistory = nullptr;
     TNewScrollBox *ScrollBox1 = nullptr;
     TFlickerlessPaintBox *PaintBox1 = nullptr;
     TStatusBar *StatusBar1 = nullptr;
@@ -266,9 +265,7 @@ private:
     // Working state.
     MainWindowState m_state;
     QImage FSourceBitmap;
-    HistoryFiles m_history; // records, record details, thumbnail files, temporary pictures
-    ThumbnailCache m_thumbnailCache{m_history.Thumbnails}; // the list's pictures, decoded once
-    ThumbnailBuilder *m_thumbnailBuilder = nullptr;        // a rebuilt history's thumbnails
+    PictureHistory m_history; // entries, their zoom and scroll, temporary pictures, thumbnails
     bool FStyleApplied = false;
     bool FDesktopWasDown = false;
     bool FFileWasDown = false;
@@ -301,6 +298,7 @@ private:
     LoadedFile m_pastedFile;     // the temporary picture FSourceBitmap holds
     std::shared_ptr<const GifAnimation> m_fileAnimation;
     QString m_openFolder; // where the open dialog starts: the folder of the last file opened
+    HistoryListModel *m_historyList = nullptr; // m_history as lbHistory shows it
     HistoryItemDelegate *m_historyDelegate = nullptr;
     ViewSource *m_source = nullptr; // what the view shows: chosen in chooseSource() only
     std::unique_ptr<WidgetPlacement> m_placement;

@@ -15,7 +15,7 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QSystemTrayIcon>
 

@@ -17,7 +17,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QScreen>
 #include <QSplitter>
@@ -233,7 +233,7 @@ void TForm1::updateActions()
     MinimizetoTray1->setChecked(m_state.closeToTray);
     // Viewport mode shows the view alone; the history column only while it lists something.
     Panel1->setVisible(!m_state.viewportMode);
-    Panel2->setVisible(!m_state.viewportMode && lbHistory->count() > 0);
+    Panel2->setVisible(!m_state.viewportMode && m_history.count() > 0);
     StatusBar1->setVisible(ViewStatusBar1->isChecked());
     if (m_historyDelegate->itemHeight() != m_state.historyItemHeight) {
         m_historyDelegate->setItemHeight(m_state.historyItemHeight);

@@ -10,7 +10,6 @@
 #include "controls/WindowTimer.h"
 #include "dialogs/ErrorBox.h"
 #include "dialogs/InputQuery.h"
-#include "history/StoredHistoryMerge.h"
 #include "magnifier/ZoomSteps.h"
 #include "view/LiveDesktopView.h"
 
@@ -20,9 +19,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QMimeData>
-#include <QSignalBlocker>
 #include <QSystemTrayIcon>
 #include <QToolButton>
 #include <QWindow>
@@ -36,15 +33,6 @@ namespace {
 
 constexpr int kLargestHistoryColumn = 4096;
 constexpr int kLargestHistoryRow = 1024;
-
-QStringList itemTexts(const QListWidget &list)
-{
-    QStringList texts;
-    texts.reserve(list.count());
-    for (int i = 0; i < list.count(); ++i)
-        texts << list.item(i)->text();
-    return texts;
-}
 
 } // namespace
 
@@ -131,12 +119,8 @@ void TForm1::registerStoredProperties()
     // The history and its lines merge with what another instance may have stored meanwhile.
     s.addMergedList(
         QStringLiteral("RecordDetails.Strings"),
-        [this](const QStringList &stored) {
-            QStringList lines = MergeStoredRecordDetails(m_history.RecordDetails, stored);
-            CleanupInvalidRecordDetails(lines);
-            return lines;
-        },
-        [this](const QStringList &lines) { m_history.RecordDetails = lines; });
+        [this](const QStringList &stored) { return m_history.recordDetailsToStore(stored); },
+        [this](const QStringList &lines) { m_history.restoreRecordDetails(lines); });
     addBounded("lbHistory.ItemHeight", m_state.historyItemHeight, 1, kLargestHistoryRow);
     addFlag("MinimizetoTray1.Checked", m_state.closeToTray, false);
     s.addMergedList(
@@ -144,16 +128,10 @@ void TForm1::registerStoredProperties()
         [this](const QStringList &stored) {
             if (!SaveHistory1->isChecked())
                 return QStringList();
-            m_history.StoredEntries =
-                MergeStoredHistory(itemTexts(*lbHistory), m_history.StoredEntries, stored);
-            return m_history.StoredEntries;
+            return m_history.entriesToStore(stored);
         },
-        [this](const QStringList &lines) {
-            m_history.StoredEntries = lines;
-            const QSignalBlocker quiet(lbHistory); // rebuilt and shown after the restore
-            lbHistory->clear();
-            lbHistory->addItems(lines);
-        });
+        // Rebuilt and shown after the restore.
+        [this](const QStringList &lines) { m_history.restoreEntries(lines); });
 
     s.onRestorePlacement = [this] { JvFormStorage1RestorePlacement(); };
     s.onSavePlacement = [this] { JvFormStorage1SavePlacement(); };
@@ -175,14 +153,11 @@ void TForm1::JvFormStorage1RestorePlacement()
     RebuildHistory();
     // Pictures that no entry lists any more (a paste cut short by a kill, the entries of a
     // history another instance ended without) go once they are old enough to be nobody's.
-    QStringList stored;
-    for (const QString &text : std::as_const(m_history.StoredEntries))
-        stored << text.mid(1);
-    m_history.removeOrphanedPictures(stored);
+    m_history.removeOrphanedPictures();
 
     const int selected = m_state.historyIndex;
-    if (selected <= lbHistory->count()) {
-        selectHistoryRow(selected < lbHistory->count() ? selected : -1);
+    if (selected <= m_history.count()) {
+        selectHistoryRow(selected < m_history.count() ? selected : -1);
         lbHistoryClick();
     }
 
@@ -198,11 +173,7 @@ void TForm1::JvFormStorage1RestorePlacement()
 void TForm1::JvFormStorage1SavePlacement()
 {
     // Lines of pictures that are gone (cleared pasted pictures, deleted files) are not kept.
-    CleanupInvalidRecordDetails(m_history.RecordDetails);
-    if (!SaveHistory1->isChecked()) {
-        const QSignalBlocker quiet(lbHistory);
-        lbHistory->clear();
-    }
+    m_history.dropDetailsOfMissingPictures();
 }
 
 void TForm1::ApplyFormStyle()
@@ -319,8 +290,7 @@ void TForm1::FormClose()
     updateActions(); // closed: the timer stops
     JvTrayIcon1->hide();
     // Pasted pictures stay on disk while the saved history refers to them.
-    m_thumbnailBuilder->cancel();
-    m_history.removeAtShutDown(SaveHistory1->isChecked());
+    m_history.shutDown(SaveHistory1->isChecked());
     m_liveView->release();
     FSourceBitmap = QImage();
 }
