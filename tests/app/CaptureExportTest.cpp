@@ -64,7 +64,6 @@ TopLevelWindow fakeWindow(WindowId id, const QString &title, QRect frame)
     return w;
 }
 
-
 } // namespace
 
 class CaptureExportTest : public FakeDesktopFixture

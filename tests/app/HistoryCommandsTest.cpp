@@ -50,7 +50,10 @@ class HistoryCommandsTest : public FakeDesktopFixture
     int currentRow() const { return history()->currentIndex().row(); }
     // Picks a row of the list as the user does; -1 picks none.
     void selectRow(int row) const { history()->setCurrentIndex(history()->model()->index(row, 0)); }
-    QRect rowRect(int row) const { return history()->visualRect(history()->model()->index(row, 0)); }
+    QRect rowRect(int row) const
+    {
+        return history()->visualRect(history()->model()->index(row, 0));
+    }
     TFlickerlessPaintBox *view() const { return h->find<TFlickerlessPaintBox>("PaintBox1"); }
     TNewScrollBox *scrollBox() const { return h->find<TNewScrollBox>("ScrollBox1"); }
     QPoint scroll() const

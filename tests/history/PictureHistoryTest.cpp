@@ -5,6 +5,7 @@
 // pictures of pasted images, the zoom and scroll of each entry, the thumbnails, and the forms
 // the settings store.
 #include "history/PictureHistory.h"
+
 #include "history/TempFileNames.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestPictures.h"
@@ -252,8 +253,9 @@ private slots:
         const QString gone = m_files->filePath(QStringLiteral("gone.png"));
         PictureHistory history(m_cache->path());
         history.restoreRecordDetails({withLine + ",Z=400,H=40,V=20"});
-        history.restoreEntries({PictureHistory::entryText(withLine), PictureHistory::entryText(gone),
-                                withoutLine, PictureHistory::entryText(withoutLine)});
+        history.restoreEntries({PictureHistory::entryText(withLine),
+                                PictureHistory::entryText(gone), withoutLine,
+                                PictureHistory::entryText(withoutLine)});
         QSignalSpy reset(&history, &PictureHistory::entriesReset);
         history.rebuild(keepEntries, 5);
         QCOMPARE(reset.count(), 1);
