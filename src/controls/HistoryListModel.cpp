@@ -9,8 +9,9 @@
 namespace lupora {
 
 HistoryListModel::HistoryListModel(const PictureHistory &history, QObject *parent)
-    : QAbstractListModel(parent), m_history(history), m_rows(history.count())
+    : QAbstractListModel(parent), m_history(history)
 {
+    entriesReset();
     connect(&history, &PictureHistory::entryAdded, this, &HistoryListModel::entryAdded);
     connect(&history, &PictureHistory::entryRemoved, this, &HistoryListModel::entryRemoved);
     connect(&history, &PictureHistory::entriesReset, this, &HistoryListModel::entriesReset);
@@ -22,21 +23,21 @@ HistoryListModel::HistoryListModel(const PictureHistory &history, QObject *paren
 
 int HistoryListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 QVariant HistoryListModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_history.count())
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows.size())
         return {};
-    return PictureHistory::entryText(m_history.entry(index.row()).FileName);
+    return m_rows[index.row()];
 }
 
 void HistoryListModel::entryAdded(int row)
 {
     const QScopedValueRollback changing(m_changingRows, true);
     beginInsertRows({}, row, row);
-    ++m_rows;
+    m_rows.insert(row, PictureHistory::entryText(m_history.entry(row).FileName));
     endInsertRows();
 }
 
@@ -44,7 +45,7 @@ void HistoryListModel::entryRemoved(int row)
 {
     const QScopedValueRollback changing(m_changingRows, true);
     beginRemoveRows({}, row, row);
-    --m_rows;
+    m_rows.removeAt(row);
     endRemoveRows();
 }
 
@@ -52,7 +53,9 @@ void HistoryListModel::entriesReset()
 {
     const QScopedValueRollback changing(m_changingRows, true);
     beginResetModel();
-    m_rows = m_history.count();
+    m_rows.clear();
+    for (const QString &path : m_history.paths())
+        m_rows << PictureHistory::entryText(path);
     endResetModel();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QStringList>
 
 namespace lupora {
 
@@ -10,7 +11,7 @@ class PictureHistory;
 
 // The history as a list view sees it: one row per entry, its text the entry's stored form
 // ("~path"), which HistoryItemDelegate draws as the entry's thumbnail. It follows the history's
-// signals; the entries stay the history's, and nothing is written back through it.
+// signals; nothing is written back through it.
 class HistoryListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -31,9 +32,9 @@ private:
     void entriesReset();
 
     const PictureHistory &m_history;
-    // The rows the views know of: the history has changed already when it tells, and views are
-    // told of a change before it counts.
-    int m_rows = 0;
+    // The rows as the views know them: the history has changed already when it tells, while
+    // views must still read the old rows until they are told.
+    QStringList m_rows;
     bool m_changingRows = false;
 };
 
