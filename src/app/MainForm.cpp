@@ -8,7 +8,6 @@
 #include "app/WindowDocking.h"
 #include "controls/ColorReadout.h"
 #include "controls/FlickerlessPaintBox.h"
-#include "controls/HistoryItemDelegate.h"
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
 #include "controls/WindowTimer.h"
@@ -19,7 +18,6 @@
 #include "view/LiveDesktopView.h"
 
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -90,7 +88,6 @@ TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath, QW
 
 TForm1::~TForm1()
 {
-    m_thumbnailBuilder->cancel(); // before the thumbnail list it reports to goes
     if (auto error = JvFormStorage1.windowDestroyed())
         qWarning("%s", qPrintable(*error));
 }
@@ -103,15 +100,7 @@ void TForm1::connectControls()
     connect(btnInc, &QPushButton::clicked, this, &TForm1::btnIncClick);
     connect(btnDec, &QPushButton::clicked, this, &TForm1::btnDecClick);
 
-    m_historyDelegate = new HistoryItemDelegate(
-        [this](const QString &path) { return thumbnailToDraw(path); }, lbHistory);
-    lbHistory->setItemDelegate(m_historyDelegate);
-    m_thumbnailBuilder = new ThumbnailBuilder(this);
-    connect(m_thumbnailBuilder, &ThumbnailBuilder::made, this, &TForm1::thumbnailMade);
-    // A click shows the entry again (also the one already selected), and so does moving the
-    // selection with the keys; the program's own selections call lbHistoryClick themselves.
-    connect(lbHistory, &QListWidget::currentRowChanged, this, &TForm1::lbHistoryClick);
-    connect(lbHistory, &QListWidget::itemClicked, this, &TForm1::lbHistoryClick);
+    connectHistoryList();
 
     ScrollBox1->viewport()->installEventFilter(this);
     PaintBox1->installEventFilter(this);

@@ -4,9 +4,7 @@
 
 #include "app/MainFormControls.h"
 #include "color/ColorRef.h"
-#include "history/HistoryFiles.h"
-#include "history/ThumbnailBuilder.h"
-#include "history/ThumbnailCache.h"
+#include "history/PictureHistory.h"
 #include "magnifier/DockGeometry.h"
 #include "settings/FormStorage.h"
 #include "view/CrosshairsOverlay.h"
@@ -35,6 +33,7 @@ class AnimatedPictureView;
 struct DecodedPicture;
 struct GifAnimation;
 class HistoryItemDelegate;
+class HistoryListModel;
 class LiveDesktopView;
 class PasteFromMenu;
 class StillPictureView;
@@ -127,9 +126,13 @@ private:
     void PaintBox1MouseUp(const QMouseEvent &event);
 
     // History (MainFormHistory.cpp).
+    void connectHistoryList();
     void RebuildHistory();
     void lbHistoryClick();
-    TLBRecord *selectedRecord();
+    // The user moved the list's current row (keys, a click): the history selects it.
+    void lbHistoryCurrentChanged(int row);
+    // The list shows the history's selection.
+    void showHistorySelection(int row);
     // Selects a row of the list without showing it (callers show it when they mean to).
     void selectHistoryRow(int row);
     // Adds a picture to the history and shows it; `name` is its file, or "clipboard" for a
@@ -140,10 +143,6 @@ private:
     void Clearhistory1Click();
     void PopupMenu1Popup();
     void setThumbnailSize(int itemHeight);
-    std::optional<QString> makeThumbnailFor(const QImage &bitmap, const QString &path);
-    void forgetThumbnailOf(const QString &path);
-    std::optional<QImage> thumbnailToDraw(const QString &path);
-    void thumbnailMade(const QString &picture, const QString &thumbnail);
     StoredHistoryLists storedHistoryLists();
 
     // Opening and pasting pictures (MainFormCommands.cpp).
@@ -214,9 +213,8 @@ private:
     QPoint FDragStart{-1, -1};      // where a drag on the view started; x = -1 while none
 
     QImage FSourceBitmap;
-    HistoryFiles m_history; // records, record details, thumbnail files, temporary pictures
-    ThumbnailCache m_thumbnailCache{m_history.Thumbnails}; // the list's pictures, decoded once
-    ThumbnailBuilder *m_thumbnailBuilder = nullptr;        // a rebuilt history's thumbnails
+    PictureHistory m_history; // entries, their zoom and scroll, temporary pictures, thumbnails
+    HistoryListModel *m_historyList = nullptr; // m_history as lbHistory shows it
     HistoryItemDelegate *m_historyDelegate = nullptr;
     // A picture file as it was when decoded: the file view's (with its animation) and the
     // pasted picture's, so that showing one again right away reads nothing.

@@ -19,7 +19,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QSystemTrayIcon>
 

@@ -18,7 +18,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -86,7 +86,7 @@ void TForm1::actOpenFileExecute()
         return;
     }
     m_openFolder = QFileInfo(files.first()).absolutePath();
-    selectHistoryRow(lbHistory->count() - 1);
+    selectHistoryRow(m_history.count() - 1);
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });

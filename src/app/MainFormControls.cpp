@@ -11,7 +11,7 @@
 #include "controls/WindowTimer.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSplitter>
@@ -106,10 +106,11 @@ void MainFormControls::setupUi(QMainWindow &window, int historyColumnWidth)
     Label1->setFont(bold);
     history->addWidget(Label1);
     // The list fills the column below its label.
-    lbHistory = named(new QListWidget(Panel2), "lbHistory");
+    lbHistory = named(new QListView(Panel2), "lbHistory");
     history->addWidget(lbHistory, 1);
     lbHistory->setContextMenuPolicy(Qt::CustomContextMenu);
     lbHistory->setUniformItemSizes(true);
+    lbHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     ScrollBox1 = named(new TNewScrollBox(Splitter1), "ScrollBox1");
     ScrollBox1->setFrameShape(QFrame::NoFrame);

@@ -3,7 +3,7 @@
 #pragma once
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QMainWindow;
 class QPushButton;
 class QSplitter;
@@ -40,7 +40,7 @@ struct MainFormControls
     QSplitter *Splitter1 = nullptr;
     QWidget *Panel2 = nullptr;
     QLabel *Label1 = nullptr;
-    QListWidget *lbHistory = nullptr;
+    QListView *lbHistory = nullptr;
     TNewScrollBox *ScrollBox1 = nullptr;
     TFlickerlessPaintBox *PaintBox1 = nullptr;
     TStatusBar *StatusBar1 = nullptr;

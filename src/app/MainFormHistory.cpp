@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The history list: its entries rebuilt from the settings, and showing the selected entry's
-// picture at the zoom and scroll position it had.
+// The history list: it shows the history's entries, tells it which one the user picks and shows
+// the picked entry's picture at the zoom and scroll position it had.
 #include "app/MainForm.h"
 #include "controls/FlickerlessPaintBox.h"
+#include "controls/HistoryItemDelegate.h"
+#include "controls/HistoryListModel.h"
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
 #include "history/TempFileNames.h"
@@ -12,84 +14,75 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QScopeGuard>
-#include <QSignalBlocker>
 
 namespace lupora {
 
 namespace {
 
-// An entry's text, as the settings store it: the mark and the picture's full path.
-constexpr QLatin1Char kHistoryEntryMark('~');
-
 // The name AddToHistory is given for a picture without a file of its own.
 constexpr char kClipboardName[] = "clipboard";
 
-QString entryText(const QString &path)
+} // namespace
+
+void TForm1::connectHistoryList()
 {
-    return kHistoryEntryMark + path;
+    m_historyList = new HistoryListModel(m_history, lbHistory);
+    lbHistory->setModel(m_historyList);
+    m_historyDelegate = new HistoryItemDelegate(
+        [this](const QString &path) { return m_history.thumbnailToDraw(path); }, lbHistory);
+    lbHistory->setItemDelegate(m_historyDelegate);
+    connect(&m_history, &PictureHistory::selectionChanged, this, &TForm1::showHistorySelection);
+    // A click shows the entry again (also the one already selected), and so does moving the
+    // selection with the keys; the program's own selections call lbHistoryClick themselves.
+    connect(lbHistory->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { lbHistoryCurrentChanged(current.row()); });
+    connect(lbHistory, &QListView::clicked, this, [this](const QModelIndex &index) {
+        m_history.select(index.row());
+        lbHistoryClick();
+    });
 }
 
-} // namespace
+void TForm1::lbHistoryCurrentChanged(int row)
+{
+    // Rows coming and going move the current row by themselves, and the list following the
+    // history's own selection reports it back: neither is the user's choice.
+    if (m_historyList->isChangingRows() || row == m_history.selectedRow())
+        return;
+    m_history.select(row);
+    lbHistoryClick();
+}
+
+void TForm1::showHistorySelection(int row)
+{
+    lbHistory->selectionModel()->setCurrentIndex(m_historyList->index(row),
+                                                 QItemSelectionModel::ClearAndSelect);
+}
 
 void TForm1::RebuildHistory()
 {
-    QStringList stored;
-    for (int i = 0; i < lbHistory->count(); ++i)
-        stored << lbHistory->item(i)->text();
-    const QSignalBlocker quiet(lbHistory);
-    lbHistory->clear();
-    m_history.Entries.clear();
-    if (!m_state.saveHistory)
-        return;
-    for (const QString &text : std::as_const(stored)) {
-        if (!text.startsWith(kHistoryEntryMark))
-            continue;
-        TLBRecord record{text.mid(1), 0, 0, 0};
-        if (!QFile::exists(record.FileName))
-            continue;
-        ReadRecordDetails(m_history.RecordDetails, record, m_state.zoomPercent);
-        m_history.Entries.push_back(record);
-        lbHistory->addItem(entryText(record.FileName));
-    }
-    m_history.publishPictures();
-    // Large pictures take long to decode: their thumbnails are made on a worker while the
-    // window shows, each entry showing its background until its thumbnail is there.
-    QStringList pictures;
-    for (const TLBRecord &record : m_history.Entries) {
-        m_history.Thumbnails.markPending(record.FileName);
-        pictures << record.FileName;
-    }
-    m_thumbnailBuilder->start(pictures, m_history.Thumbnails.folder());
+    m_history.rebuild(m_state.saveHistory, m_state.zoomPercent);
     updateActions();
-}
-
-TLBRecord *TForm1::selectedRecord()
-{
-    const int index = lbHistory->currentRow();
-    if (index < 0 || index >= int(m_history.Entries.size()))
-        return nullptr;
-    return &m_history.Entries[size_t(index)];
 }
 
 void TForm1::selectHistoryRow(int row)
 {
-    const QSignalBlocker quiet(lbHistory);
-    lbHistory->setCurrentRow(row);
+    m_history.select(row);
     actPasteImageUpdate();
 }
 
 void TForm1::lbHistoryClick()
 {
     actPasteImageUpdate();
-    m_state.historyIndex = lbHistory->currentRow();
+    m_state.historyIndex = m_history.selectedRow();
     updateActions();
 
     // An entry whose file is gone leaves the view as it is: switching to its source would show
     // whatever picture that source held last.
-    if (const TLBRecord *record = selectedRecord(); record && !QFile::exists(record->FileName)) {
+    if (const TLBRecord *record = m_history.selectedEntry();
+        record && !QFile::exists(record->FileName)) {
         StatusBar1->setPanelText(1, QStringLiteral("File not found: \"%1\"").arg(record->FileName));
         return;
     }
@@ -106,7 +99,7 @@ void TForm1::lbHistoryClick()
 
     chooseSource(ViewSourceKind::Paste);
 
-    TLBRecord *record = selectedRecord();
+    const TLBRecord *record = m_history.selectedEntry();
     if (!record)
         return;
     shown = record;
@@ -127,7 +120,7 @@ std::optional<QString> TForm1::AddToHistory(const QImage &bitmap, const QString 
     QString path = name;
     if (name == QLatin1String(kClipboardName)) {
         // A picture without a file of its own is kept in a private file of ours.
-        const HistoryFiles::KeptPicture kept = m_history.keepPicture(bitmap);
+        const TemporaryPictures::Kept kept = m_history.keepPicture(bitmap);
         if (!kept.error.isEmpty())
             return kept.error;
         path = kept.path;
@@ -137,17 +130,9 @@ std::optional<QString> TForm1::AddToHistory(const QImage &bitmap, const QString 
     } else {
         StatusBar1->setPanelText(1, fileStatusText(path));
     }
-    const TLBRecord record{path, 100, 0, 0};
-    if (std::optional<QString> error = makeThumbnailFor(bitmap, path)) {
-        // No entry lists the picture written above: it goes, as if never pasted.
-        m_history.releasePictures({path});
+    if (std::optional<QString> error = m_history.add(path, bitmap))
         return error;
-    }
-    m_history.Entries.push_back(record);
-    lbHistory->addItem(entryText(path));
-    AddRecordDetails(m_history.RecordDetails, record);
-    m_history.publishPictures();
-    selectHistoryRow(lbHistory->count() - 1);
+    actPasteImageUpdate();
     updateActions(); // the history column shows in window mode once it lists something
     lbHistoryClick();
     return std::nullopt;
@@ -155,30 +140,21 @@ std::optional<QString> TForm1::AddToHistory(const QImage &bitmap, const QString 
 
 bool TForm1::IsClipboardImageSelected()
 {
-    const TLBRecord *record = selectedRecord();
-    return record && isTemporaryPicture(record->FileName);
+    return m_history.isTemporaryPictureSelected();
 }
 
 void TForm1::Removefromhistory1Click()
 {
-    const int index = lbHistory->currentRow();
-    if (index < 0 || index >= int(m_history.Entries.size()))
+    if (m_history.selectedRow() < 0)
         return;
-    const QString path = m_history.Entries[size_t(index)].FileName;
-    forgetThumbnailOf(path);
-    m_history.Entries.erase(m_history.Entries.begin() + index);
-    {
-        const QSignalBlocker quiet(lbHistory);
-        delete lbHistory->takeItem(index);
-    }
-    m_history.releasePictures({path});
-    selectHistoryRow(-1);
+    m_history.removeSelected();
+    actPasteImageUpdate();
     updateActions();
 }
 
 void TForm1::Clearhistory1Click()
 {
-    if (lbHistory->count() > 3 &&
+    if (m_history.count() > 3 &&
         QMessageBox::question(
             this, QStringLiteral("Confirm"),
             QStringLiteral("Are you sure that you want to clear all of the history items?\r\r"
@@ -187,57 +163,15 @@ void TForm1::Clearhistory1Click()
         return;
     lbHistory->hide();
     const auto showAgain = qScopeGuard([this] { lbHistory->show(); });
-    // This run's pictures, listed or not, and the kept pictures of earlier runs that the
-    // cleared entries list.
-    for (const QString &path : std::as_const(m_history.TempFiles)) {
-        if (QFile::exists(path))
-            QFile::remove(path);
-    }
-    m_history.TempFiles.clear();
-    QStringList removed;
-    for (const TLBRecord &record : m_history.Entries) {
-        forgetThumbnailOf(record.FileName);
-        removed << record.FileName;
-    }
-    m_history.Entries.clear();
-    {
-        const QSignalBlocker quiet(lbHistory);
-        lbHistory->clear();
-    }
-    m_history.releasePictures(removed);
+    m_history.clear();
     actPasteImageUpdate();
     updateActions();
 }
 
 void TForm1::PopupMenu1Popup()
 {
-    m_actions.action("Removefromhistory1")->setEnabled(lbHistory->currentRow() >= 0);
-    m_actions.action("Clearhistory1")->setEnabled(lbHistory->count() > 0);
-}
-
-void TForm1::thumbnailMade(const QString &picture, const QString &thumbnail)
-{
-    m_history.Thumbnails.add(picture, thumbnail);
-    m_thumbnailCache.forget(picture);
-    lbHistory->viewport()->update();
-}
-
-std::optional<QString> TForm1::makeThumbnailFor(const QImage &bitmap, const QString &path)
-{
-    return m_history.Thumbnails.MakeThumbnail(bitmap, path);
-}
-
-void TForm1::forgetThumbnailOf(const QString &path)
-{
-    m_history.Thumbnails.RemoveThumbnail(path);
-    m_thumbnailCache.forget(path);
-}
-
-std::optional<QImage> TForm1::thumbnailToDraw(const QString &path)
-{
-    if (!QFile::exists(m_history.Thumbnails.ThumbnailFileFor(path)))
-        return std::nullopt;
-    return m_thumbnailCache.thumbnailFor(path);
+    m_actions.action("Removefromhistory1")->setEnabled(m_history.selectedRow() >= 0);
+    m_actions.action("Clearhistory1")->setEnabled(m_history.count() > 0);
 }
 
 void TForm1::setThumbnailSize(int itemHeight)

@@ -15,7 +15,7 @@
 #include "view/LiveDesktopView.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QSplitter>
 #include <QToolButton>
@@ -132,7 +132,7 @@ void TForm1::updateActions()
     lblHistoryItemIndex->setText(QString::number(m_state.historyIndex));
     // Viewport mode shows the view alone; the history column only while it lists something.
     Panel1->setVisible(!m_state.viewportMode);
-    Panel2->setVisible(!m_state.viewportMode && lbHistory->count() > 0);
+    Panel2->setVisible(!m_state.viewportMode && m_history.count() > 0);
     StatusBar1->setVisible(m_state.statusBarShown);
     if (m_historyDelegate->itemHeight() != m_state.historyItemHeight) {
         m_historyDelegate->setItemHeight(m_state.historyItemHeight);

@@ -6,52 +6,24 @@
 #include "app/MainForm.h"
 #include "controls/TrayPresence.h"
 #include "dialogs/ErrorBox.h"
-#include "history/StoredHistoryMerge.h"
 #include "magnifier/ZoomSteps.h"
 #include "view/LiveDesktopView.h"
 
 #include <QCloseEvent>
-#include <QListWidget>
-#include <QSignalBlocker>
 #include <QSystemTrayIcon>
 #include <QWindow>
 
 namespace lupora {
 
-namespace {
-
-QStringList itemTexts(const QListWidget &list)
-{
-    QStringList texts;
-    texts.reserve(list.count());
-    for (int i = 0; i < list.count(); ++i)
-        texts << list.item(i)->text();
-    return texts;
-}
-
-} // namespace
-
 StoredHistoryLists TForm1::storedHistoryLists()
 {
-    return {[this](const QStringList &stored) {
-                QStringList lines = MergeStoredRecordDetails(m_history.RecordDetails, stored);
-                CleanupInvalidRecordDetails(lines);
-                return lines;
-            },
-            [this](const QStringList &lines) { m_history.RecordDetails = lines; },
+    return {[this](const QStringList &stored) { return m_history.recordDetailsToStore(stored); },
+            [this](const QStringList &lines) { m_history.restoreRecordDetails(lines); },
             [this](const QStringList &stored) {
-                if (!m_state.saveHistory)
-                    return QStringList();
-                m_history.StoredEntries =
-                    MergeStoredHistory(itemTexts(*lbHistory), m_history.StoredEntries, stored);
-                return m_history.StoredEntries;
+                return m_state.saveHistory ? m_history.entriesToStore(stored) : QStringList();
             },
-            [this](const QStringList &lines) {
-                m_history.StoredEntries = lines;
-                const QSignalBlocker quiet(lbHistory); // rebuilt and shown after the restore
-                lbHistory->clear();
-                lbHistory->addItems(lines);
-            }};
+            // Rebuilt and shown after the restore.
+            [this](const QStringList &lines) { m_history.restoreEntries(lines); }};
 }
 
 void TForm1::JvFormStorage1RestorePlacement()
@@ -69,14 +41,11 @@ void TForm1::JvFormStorage1RestorePlacement()
     RebuildHistory();
     // Pictures that no entry lists any more (a paste cut short by a kill, the entries of a
     // history another instance ended without) go once they are old enough to be nobody's.
-    QStringList stored;
-    for (const QString &text : std::as_const(m_history.StoredEntries))
-        stored << text.mid(1);
-    m_history.removeOrphanedPictures(stored);
+    m_history.removeOrphanedPictures();
 
     const int selected = m_state.historyIndex;
-    if (selected <= lbHistory->count()) {
-        selectHistoryRow(selected < lbHistory->count() ? selected : -1);
+    if (selected <= m_history.count()) {
+        selectHistoryRow(selected < m_history.count() ? selected : -1);
         lbHistoryClick();
     }
 
@@ -88,11 +57,7 @@ void TForm1::JvFormStorage1RestorePlacement()
 void TForm1::JvFormStorage1SavePlacement()
 {
     // Lines of pictures that are gone (cleared pasted pictures, deleted files) are not kept.
-    CleanupInvalidRecordDetails(m_history.RecordDetails);
-    if (!m_state.saveHistory) {
-        const QSignalBlocker quiet(lbHistory);
-        lbHistory->clear();
-    }
+    m_history.dropDetailsOfMissingPictures();
 }
 
 void TForm1::ApplyFormStyle()
@@ -207,8 +172,7 @@ void TForm1::FormClose()
     updateActions(); // closed: the timer stops
     JvTrayIcon1->hide();
     // Pasted pictures stay on disk while the saved history refers to them.
-    m_thumbnailBuilder->cancel();
-    m_history.removeAtShutDown(m_state.saveHistory);
+    m_history.shutDown(m_state.saveHistory);
     m_liveView->release();
     FSourceBitmap = QImage();
 }

@@ -13,7 +13,6 @@
 #include "view/AnimatedPictureView.h"
 
 #include <QFileInfo>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -78,31 +77,17 @@ void TForm1::resizeViewTo(QSize deviceSize)
 
 void TForm1::StoreScrollPosition()
 {
-    TLBRecord *record = selectedRecord();
-    if (!record)
-        return;
-    record->VScroll = ScrollBox1->verticalScrollBar()->value();
-    record->HScroll = ScrollBox1->horizontalScrollBar()->value();
-    UpdateRecordDetails(m_history.RecordDetails, *record);
+    m_history.recordScroll(ScrollBox1->horizontalScrollBar()->value(),
+                           ScrollBox1->verticalScrollBar()->value());
 }
 
 void TForm1::rescaleSelectedEntry(int oldZoom, int historyIndex)
 {
-    const int index = historyIndex == -1 ? lbHistory->currentRow() : historyIndex;
-    if (index < 0 || index >= int(m_history.Entries.size()))
+    const int row = historyIndex == -1 ? m_history.selectedRow() : historyIndex;
+    const std::optional<QPoint> position = m_history.rezoom(row, m_state.zoomPercent, oldZoom);
+    if (!position)
         return;
-    TLBRecord &record = m_history.Entries[size_t(index)];
-    const int zoom = m_state.zoomPercent;
-    // The entry's positions belong to the zoom it was last shown at, which is the window's
-    // previous zoom only while it stays on show: an entry shown again (the history click, the
-    // start-up) comes back where it was left, not rescaled from another entry's zoom.
-    if (record.Zoom > 0)
-        oldZoom = record.Zoom;
-    record.Zoom = zoom;
-    // The details line keeps the positions as they were; the rescaled ones reach it at the next
-    // scroll or drag.
-    UpdateRecordDetails(m_history.RecordDetails, record);
-    if (isTemporaryPicture(record.FileName)) {
+    if (isTemporaryPicture(m_history.entry(row).FileName)) {
         fitViewToScrollBox();
     } else {
         chooseSource(ViewSourceKind::File);
@@ -110,14 +95,8 @@ void TForm1::rescaleSelectedEntry(int oldZoom, int historyIndex)
         fitViewToScrollBox();
         PaintBox1->update();
     }
-    // The same picture point stays at the top-left corner.
-    const auto rescaled = [zoom, oldZoom](int position) {
-        return oldZoom == 0 ? position : int(double(qint64(position) * zoom) / oldZoom);
-    };
-    record.HScroll = rescaled(record.HScroll);
-    record.VScroll = rescaled(record.VScroll);
-    ScrollBox1->verticalScrollBar()->setValue(record.VScroll);
-    ScrollBox1->horizontalScrollBar()->setValue(record.HScroll);
+    ScrollBox1->verticalScrollBar()->setValue(position->y());
+    ScrollBox1->horizontalScrollBar()->setValue(position->x());
 }
 
 void TForm1::PaintBox1MouseDown(const QMouseEvent &event)

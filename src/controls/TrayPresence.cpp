@@ -4,11 +4,13 @@
 
 namespace lupora {
 
-TrayPresence::TrayPresence(std::function<bool()> available, QObject *parent)
+TrayPresence::TrayPresence(std::function<bool()> available, QObject *parent,
+                           std::chrono::milliseconds period)
     : QObject(parent), m_available(std::move(available))
 {
-    m_poll.setInterval(1000);
-    m_poll.setTimerType(Qt::VeryCoarseTimer);
+    m_poll.setInterval(period);
+    // A timer of whole seconds wakes the least; a shorter period needs a finer one.
+    m_poll.setTimerType(period >= std::chrono::seconds(1) ? Qt::VeryCoarseTimer : Qt::CoarseTimer);
     connect(&m_poll, &QTimer::timeout, this, [this] {
         if (m_available())
             return;

@@ -7,9 +7,10 @@
 #include "controls/FlickerlessPaintBox.h"
 #include "graphics/ZoomedPicture.h"
 #include "support/FileSizeLimit.h"
+#include "support/SettingsFileBuilder.h"
 
 #include <QFileDialog>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -63,18 +64,6 @@ TopLevelWindow fakeWindow(WindowId id, const QString &title, QRect frame)
     return w;
 }
 
-// The settings of a window that shows the history entry `path` at `zoom`.
-QByteArray settingsShowing(const QString &path, int zoom)
-{
-    const QByteArray file = path.toUtf8();
-    const QByteArray percent = QByteArray::number(zoom);
-    return "[TForm1]\nNormPos=50,50,660,500\nlblZoomPercent_Caption=" + percent +
-           "\nbtnOpenFile_Down=True\nbtnDesktop_Down=False\nlblHistoryItemIndex_Caption=0\n"
-           "[TForm1.RecordDetails_Strings]\nCount=1\nItem0=" +
-           file + ",Z=" + percent + ",H=0,V=0\n[TForm1.lbHistory_Items]\nCount=1\nItem0=~" + file +
-           "\n";
-}
-
 } // namespace
 
 class CaptureExportTest : public FakeDesktopFixture
@@ -85,7 +74,7 @@ class CaptureExportTest : public FakeDesktopFixture
 
     QMenu *fileMenu() const { return h->find<QMenu>("File1"); }
     QMenu *pasteFrom() const { return h->find<QMenu>("PasteFrom1"); }
-    QListWidget *history() const { return h->find<QListWidget>("lbHistory"); }
+    int entryCount() const { return h->find<QListView>("lbHistory")->model()->rowCount(); }
 
     QStringList pasteFromCaptions() const
     {
@@ -181,11 +170,11 @@ private slots:
     void choosingAWindowPastesItsAreaOfTheScreenAsANewEntry()
     {
         h->show();
-        const int entries = history()->count();
+        const int entries = entryCount();
         // Hangs over the corner of the screen (800 x 600 where tests run without a display).
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         pasteArea(QRect(screen.right() - 23, screen.bottom() - 67, 60, 90));
-        QCOMPARE(history()->count(), entries + 1);
+        QCOMPARE(entryCount(), entries + 1);
         QVERIFY(toggle("btnPasteImage")->isDown());
         const QImage expected =
             fake->desktop().copy(screen.right() - 23, screen.bottom() - 67, 24, 68);
@@ -213,12 +202,12 @@ private slots:
         fake->fakeWindows().setWindows({fakeWindow(8, QStringLiteral("brief"), QRect(0, 0, 9, 9))});
         emit fileMenu()->aboutToShow();
         fake->fakeWindows().setWindows({});
-        const int entries = history()->count();
+        const int entries = entryCount();
         QString message;
         readNextErrorBox(&message);
         pasteFromItem(QStringLiteral("brief"))->trigger();
         QCOMPARE(message, QStringLiteral("The window no longer exists."));
-        QCOMPARE(history()->count(), entries);
+        QCOMPARE(entryCount(), entries);
     }
 
     void theDesktopViewIsSavedAtTheViewsSizeWithoutCrosshairs()
@@ -257,7 +246,7 @@ private slots:
         picture.fill(qRgb(10, 120, 230));
         const QString path = m_files.filePath(QStringLiteral("picture.bmp"));
         QVERIFY(picture.save(path, "BMP"));
-        h->writeIni(settingsShowing(path, 400));
+        h->writeIni(settingsShowingFile(path, 400).text());
         h->show();
         QVERIFY(toggle("btnOpenFile")->isDown());
         QCOMPARE(h->form().zoomPercent(), 400);

@@ -11,11 +11,12 @@
 #include "dialogs/PicturePreview.h"
 #include "graphics/ZoomedPicture.h"
 #include "history/TempFileNames.h"
-#include "platform/fake/FakeDesktop.h"
 #include "support/FileSizeLimit.h"
+#include "support/SettingsFileBuilder.h"
+#include "support/TestPictures.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -26,30 +27,13 @@ using namespace lupora::testing;
 
 namespace {
 
-// A picture whose every pixel differs from its neighbours, so that a wrong mapping shows.
-QImage numberedPicture(int width, int height, int seed = 0)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y,
-                             qRgb((x * 5 + seed) % 256, (y * 7) % 256, (x * 3 + y * 11) % 256));
-    return picture;
-}
-
+// The settings of an earlier run whose history lists `entries`.
 QByteArray settingsListing(bool saveHistory, const QStringList &entries,
                            const QStringList &detailLines, int selected)
 {
-    QByteArray ini = "[TForm1]\nNormPos=50,50,660,500\nSaveHistory1_Checked=" +
-                     QByteArray(saveHistory ? "True" : "False") +
-                     "\nlblHistoryItemIndex_Caption=" + QByteArray::number(selected) + "\n";
-    ini += "[TForm1.RecordDetails_Strings]\nCount=" + QByteArray::number(detailLines.size()) + "\n";
-    for (int i = 0; i < detailLines.size(); ++i)
-        ini += "Item" + QByteArray::number(i) + "=" + detailLines[i].toUtf8() + "\n";
-    ini += "[TForm1.lbHistory_Items]\nCount=" + QByteArray::number(entries.size()) + "\n";
-    for (int i = 0; i < entries.size(); ++i)
-        ini += "Item" + QByteArray::number(i) + "=~" + entries[i].toUtf8() + "\n";
-    return ini;
+    return historySettings(entries, detailLines, selected)
+        .flag(QStringLiteral("SaveHistory1_Checked"), saveHistory)
+        .text();
 }
 
 } // namespace
@@ -61,7 +45,15 @@ class HistoryCommandsTest : public FakeDesktopFixture
     QTemporaryDir m_files;
     std::unique_ptr<QTemporaryDir> m_cache; // XDG_CACHE_HOME of the window under test
 
-    QListWidget *history() const { return h->find<QListWidget>("lbHistory"); }
+    QListView *history() const { return h->find<QListView>("lbHistory"); }
+    int entryCount() const { return history()->model()->rowCount(); }
+    int currentRow() const { return history()->currentIndex().row(); }
+    // Picks a row of the list as the user does; -1 picks none.
+    void selectRow(int row) const { history()->setCurrentIndex(history()->model()->index(row, 0)); }
+    QRect rowRect(int row) const
+    {
+        return history()->visualRect(history()->model()->index(row, 0));
+    }
     TFlickerlessPaintBox *view() const { return h->find<TFlickerlessPaintBox>("PaintBox1"); }
     TNewScrollBox *scrollBox() const { return h->find<TNewScrollBox>("ScrollBox1"); }
     QPoint scroll() const
@@ -89,8 +81,8 @@ class HistoryCommandsTest : public FakeDesktopFixture
     QStringList entryPaths() const
     {
         QStringList paths;
-        for (int i = 0; i < history()->count(); ++i)
-            paths << history()->item(i)->text().mid(1);
+        for (int i = 0; i < entryCount(); ++i)
+            paths << history()->model()->index(i, 0).data().toString().mid(1);
         return paths;
     }
 
@@ -157,7 +149,7 @@ private slots:
         QVERIFY(!h->find<QWidget>("Panel2")->isVisible());
         openFiles(files);
         QCOMPARE(entryPaths(), files);
-        QCOMPARE(history()->currentRow(), 2);
+        QCOMPARE(currentRow(), 2);
         QCOMPARE(h->find<QLabel>("lblHistoryItemIndex")->text(), QStringLiteral("2"));
         QCOMPARE(h->form().zoomPercent(), 100);
         QCOMPARE(tickedCaptions(zoomMenu()), QStringList{QStringLiteral("100 %")});
@@ -173,7 +165,7 @@ private slots:
         QVERIFY(temporaryPictures().isEmpty()); // files are listed as they are, never copied
 
         // Picking the first entry shows it at the zoom it was left at.
-        history()->setCurrentRow(0);
+        selectRow(0);
         QCOMPARE(h->form().viewBitmap(), numberedPicture(60, 20));
         QCOMPARE(view()->size(), QSize(60, 20));
     }
@@ -218,7 +210,7 @@ private slots:
             pasteImage(numberedPicture(10, 10));
         else
             openFiles({writePicture("one.png", numberedPicture(10, 10))});
-        QCOMPARE(history()->count(), 1);
+        QCOMPARE(entryCount(), 1);
         QVERIFY(column->isVisible());
     }
 
@@ -253,7 +245,7 @@ private slots:
             QVERIFY2(toggle(source.toggle)->isDown() == down, source.toggle);
         }
         QVERIFY(h->find<WindowTimer>("Timer1")->isEnabled());
-        QCOMPARE(history()->count(), shown == QLatin1String("actDesktop") ? 0 : 1);
+        QCOMPARE(entryCount(), shown == QLatin1String("actDesktop") ? 0 : 1);
         if (shown != QLatin1String("actDesktop"))
             QCOMPARE(h->form().viewBitmap(), before);
     }
@@ -266,7 +258,7 @@ private slots:
         pasteImage(first);
         // While a pasted entry is selected, pasting takes it again, whatever the clipboard holds.
         pasteImage(second);
-        history()->setCurrentRow(-1);
+        selectRow(-1);
         pasteImage(second);
         const QStringList paths = entryPaths();
         QCOMPARE(paths.size(), 3);
@@ -282,7 +274,7 @@ private slots:
         QCOMPARE(QImage(paths[0]).convertToFormat(QImage::Format_RGB32), first);
         QCOMPARE(QImage(paths[1]).convertToFormat(QImage::Format_RGB32), first);
         QCOMPARE(QImage(paths[2]).convertToFormat(QImage::Format_RGB32), second);
-        QCOMPARE(history()->currentRow(), 2);
+        QCOMPARE(currentRow(), 2);
         QVERIFY(toggle("btnPasteImage")->isDown());
         QCOMPARE(statusBar()->panelText(1), QStringLiteral("Clipboard image"));
         QCOMPARE(h->form().zoomPercent(), 100);
@@ -318,7 +310,7 @@ private slots:
         delete reader.data();
         if (errorBox)
             QVERIFY2(message.endsWith(QLatin1Char('.')), qPrintable(message));
-        QCOMPARE(history()->count(), 0);
+        QCOMPARE(entryCount(), 0);
         QVERIFY(temporaryPictures().isEmpty());
         QVERIFY(!h->find<QWidget>("Panel2")->isVisible());
     }
@@ -338,8 +330,8 @@ private slots:
         QGuiApplication::clipboard()->clear();
         QVERIFY(h->find("actPasteImage")->isEnabled());
         h->find("actPasteImage")->trigger();
-        QCOMPARE(history()->count(), 2);
-        QCOMPARE(history()->currentRow(), 1);
+        QCOMPARE(entryCount(), 2);
+        QCOMPARE(currentRow(), 1);
         QCOMPARE(h->form().zoomPercent(), 100);
         QCOMPARE(tickedCaptions(zoomMenu()), QStringList{QStringLiteral("100 %")});
         QCOMPARE(view()->size(), QSize(120, 90));
@@ -348,7 +340,7 @@ private slots:
         QCOMPARE(scroll(), QPoint(0, 0));
 
         // The first entry kept its zoom.
-        history()->setCurrentRow(0);
+        selectRow(0);
         QCOMPARE(h->form().zoomPercent(), 300);
         QCOMPARE(h->form().viewBitmap(), atThreeHundred);
     }
@@ -359,7 +351,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             pasteImage(numberedPicture(8, 8, i));
         QVERIFY(!clearHistory(QMessageBox::No));
-        QCOMPARE(history()->count(), 0);
+        QCOMPARE(entryCount(), 0);
         QVERIFY(temporaryPictures().isEmpty());
 
         for (int i = 0; i < 4; ++i)
@@ -368,10 +360,10 @@ private slots:
         QVERIFY(clearHistory(QMessageBox::No));
         QCOMPARE(entryPaths(), four);
         QCOMPARE(temporaryPictures().size(), 4);
-        QCOMPARE(history()->currentRow(), 3);
+        QCOMPARE(currentRow(), 3);
 
         QVERIFY(clearHistory(QMessageBox::Yes));
-        QCOMPARE(history()->count(), 0);
+        QCOMPARE(entryCount(), 0);
         QVERIFY(history()->isVisibleTo(h->find<QWidget>("Panel2")));
         for (const QString &path : four)
             QVERIFY2(!QFile::exists(path), qPrintable(path));
@@ -388,16 +380,16 @@ private slots:
                                 writePicture("b.png", numberedPicture(20, 20, 1))};
         openFiles(files);
         pasteImage(numberedPicture(5, 5));
-        QCOMPARE(history()->count(), 3);
+        QCOMPARE(entryCount(), 3);
         const QString pasted = entryPaths()[2];
         QMenu *popup = h->find<QMenu>("PopupMenu1");
         emit popup->aboutToShow();
         QVERIFY(h->find("Removefromhistory1")->isEnabled());
-        history()->setCurrentRow(1);
+        selectRow(1);
         h->find("Removefromhistory1")->trigger();
         QCOMPARE(entryPaths(), QStringList({files[0], pasted}));
-        QCOMPARE(history()->currentRow(), -1);
-        QVERIFY(history()->selectedItems().isEmpty());
+        QCOMPARE(currentRow(), -1);
+        QVERIFY(history()->selectionModel()->selectedIndexes().isEmpty());
         QCOMPARE(h->form().viewBitmap(), numberedPicture(20, 20, 1)); // the view keeps it
 
         emit popup->aboutToShow();
@@ -405,7 +397,7 @@ private slots:
         QVERIFY(h->find("Clearhistory1")->isEnabled());
 
         // A removed pasted entry takes its private file along; an opened file is never deleted.
-        history()->setCurrentRow(1);
+        selectRow(1);
         emit popup->aboutToShow();
         h->find("Removefromhistory1")->trigger();
         QCOMPARE(entryPaths(), QStringList{files[0]});
@@ -422,8 +414,8 @@ private slots:
         start();
         openFiles({writePicture("a.png", numberedPicture(20, 20)),
                    writePicture("b.png", numberedPicture(30, 10))});
-        history()->setCurrentRow(0);
-        QTRY_COMPARE(history()->visualItemRect(history()->item(1)).height(), 64);
+        selectRow(0);
+        QTRY_COMPARE(rowRect(1).height(), 64);
         const struct
         {
             const char *item;
@@ -435,9 +427,9 @@ private slots:
             const bool ticked = item->isChecked();
             item->trigger();
             QCOMPARE(item->isChecked(), ticked);
-            QCOMPARE(history()->currentRow(), 0);
-            QCOMPARE(history()->visualItemRect(history()->item(0)).height(), size.height);
-            QCOMPARE(history()->visualItemRect(history()->item(1)).top(), size.height);
+            QCOMPARE(currentRow(), 0);
+            QCOMPARE(rowRect(0).height(), size.height);
+            QCOMPARE(rowRect(1).top(), size.height);
         }
         h->find("LargeThumbnails1")->trigger();
         h->form().close();
@@ -449,7 +441,7 @@ private slots:
         const QString path = writePicture("kept.png", numberedPicture(20, 20));
         h->writeIni(settingsListing(false, {path}, {path + ",Z=300,H=0,V=0"}, 0));
         start();
-        QCOMPARE(history()->count(), 0);
+        QCOMPARE(entryCount(), 0);
         QVERIFY(!h->find<QWidget>("Panel2")->isVisible());
         QVERIFY(toggle("btnDesktop")->isDown());
     }
@@ -476,7 +468,7 @@ private slots:
                                     {withLine + ",Z=400,H=40,V=20"}, selected));
         start();
         QCOMPARE(entryPaths(), QStringList({withLine, withoutLine}));
-        QCOMPARE(history()->currentRow(), selected);
+        QCOMPARE(currentRow(), selected);
         QCOMPARE(h->form().zoomPercent(), zoom);
         QVERIFY(toggle("btnOpenFile")->isDown());
         QCOMPARE(scroll(), position);
@@ -489,7 +481,7 @@ private slots:
         const QString first = writePicture("first.png", numberedPicture(300, 200));
         const QString second = writePicture("second.png", numberedPicture(50, 40, 1));
         openFiles({first, second});
-        history()->setCurrentRow(0);
+        selectRow(0);
         zoomItem(QStringLiteral("200 %"))->trigger();
         QScrollBar *horizontal = scrollBox()->horizontalScrollBar();
         QScrollBar *vertical = scrollBox()->verticalScrollBar();
@@ -503,9 +495,9 @@ private slots:
         QCOMPARE(scroll(), at200 * 2); // the same picture point at the top-left corner
 
         // Another entry shown at another zoom, then this one again: where it was left.
-        history()->setCurrentRow(1);
+        selectRow(1);
         QCOMPARE(h->form().zoomPercent(), 100);
-        history()->setCurrentRow(0);
+        selectRow(0);
         QCOMPARE(h->form().zoomPercent(), 400);
         QCOMPARE(scroll(), at200 * 2);
     }
@@ -518,15 +510,15 @@ private slots:
             files << writePicture(QStringLiteral("%1.png").arg(i), numberedPicture(80, 40, i));
         openFiles(files);
         QWidget *column = h->find<QWidget>("Panel2");
-        QListWidget *list = history();
+        QListView *list = history();
         const QWidget *label = h->find<QLabel>("Label1");
         QCOMPARE(list->geometry(),
                  QRect(0, label->height(), column->width(), column->height() - label->height()));
         QTRY_VERIFY(list->verticalScrollBar()->isVisible());
         QVERIFY(!list->horizontalScrollBar()->isVisible());
         QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
-        for (int row = 0; row < list->count(); ++row)
-            QVERIFY(list->visualItemRect(list->item(row)).width() <= list->viewport()->width());
+        for (int row = 0; row < entryCount(); ++row)
+            QVERIFY(rowRect(row).width() <= list->viewport()->width());
     }
 
     void anEntryStoredAtItsFarCornerComesBackThereAtStart()
@@ -547,7 +539,7 @@ private slots:
         const QString first = writePicture("first.png", numberedPicture(200, 150));
         const QString second = writePicture("second.png", numberedPicture(200, 150, 1));
         openFiles({first, second});
-        history()->setCurrentRow(0);
+        selectRow(0);
         zoomItem(QStringLiteral("400 %"))->trigger();
         QScrollBar *horizontal = scrollBox()->horizontalScrollBar();
         QScrollBar *vertical = scrollBox()->verticalScrollBar();
@@ -584,7 +576,7 @@ private slots:
         QVERIFY(answered(reader));
         delete reader.data();
         QVERIFY2(message.contains(QStringLiteral("File too large")), qPrintable(message));
-        QCOMPARE(history()->count(), 0);
+        QCOMPARE(entryCount(), 0);
         QVERIFY(temporaryPictures().isEmpty());
         h->form().close();
         QVERIFY2(!h->readIni().contains(QLatin1String(kTempPictureEnding)),
@@ -600,85 +592,10 @@ private slots:
         openFiles({gone, shown});
         const QImage before = h->form().viewBitmap();
         QVERIFY(QFile::remove(gone));
-        history()->setCurrentRow(1);
+        selectRow(1);
         QCOMPARE(h->form().viewBitmap(), before);
         QVERIFY(toggle("btnOpenFile")->isDown());
         QCOMPARE(statusBar()->panelText(1), QStringLiteral("File not found: \"%1\"").arg(gone));
-    }
-
-    // Pictures kept from an earlier run go with their entries, unless an entry still lists
-    // them; a file of the user's that merely has the same ending is never ours to delete.
-    void removedEntriesTakeTheirKeptPicturesAlong()
-    {
-        start();
-        const QString kept = TempFolder() + QStringLiteral("/TMPkept01") + kTempPictureEnding;
-        const QString other = TempFolder() + QStringLiteral("/TMPkept02") + kTempPictureEnding;
-        const QString users =
-            writePicture(QStringLiteral("mine") + kTempPictureEnding, numberedPicture(8, 8));
-        for (const QString &path : {kept, other})
-            QVERIFY(numberedPicture(8, 8).save(path, "BMP"));
-        h->destroy();
-        h = std::make_unique<MainFormHarness>(
-            std::make_unique<FakeDesktop>(FakeDesktop::testPattern(kDesktopSize)));
-        h->writeIni(settingsListing(true, {kept, kept, other, users}, {}, 0));
-        h->show();
-        QCOMPARE(history()->count(), 4);
-
-        const auto removeFirst = [this] {
-            history()->setCurrentRow(0);
-            emit h->find<QMenu>("PopupMenu1")->aboutToShow();
-            h->find("Removefromhistory1")->trigger();
-        };
-        removeFirst();
-        QCOMPARE(history()->count(), 3);
-        QVERIFY(QFile::exists(kept)); // the next entry lists it too
-        removeFirst();
-        QVERIFY(!QFile::exists(kept));
-
-        QVERIFY(!clearHistory(QMessageBox::No));
-        QVERIFY(!QFile::exists(other));
-        QVERIFY(QFile::exists(users));
-    }
-
-    // Two instances on one settings file and cache folder: whichever ends last keeps the
-    // other's entries, and neither deletes a picture the other still lists.
-    void twoInstancesKeepEachOthersEntriesAndPictures()
-    {
-        start();
-        pasteImage(numberedPicture(8, 8, 1));
-        const QString stored = entryPaths().constFirst();
-        h->form().close();
-        const auto instance = [this] {
-            auto form = std::make_unique<TForm1>(
-                std::make_unique<FakeDesktop>(FakeDesktop::testPattern(kDesktopSize)),
-                h->iniPath());
-            form->show();
-            return form;
-        };
-        const auto paste = [](TForm1 &form, const QImage &picture) {
-            form.findChild<QListWidget *>(QStringLiteral("lbHistory"))->setCurrentRow(-1);
-            QGuiApplication::clipboard()->setImage(picture);
-            form.findChild<QAction *>(QStringLiteral("actPasteImage"))->trigger();
-            const auto *list = form.findChild<QListWidget *>(QStringLiteral("lbHistory"));
-            return list->item(list->count() - 1)->text().mid(1);
-        };
-        std::unique_ptr<TForm1> first = instance();
-        std::unique_ptr<TForm1> second = instance();
-        QCOMPARE(second->findChild<QListWidget *>(QStringLiteral("lbHistory"))->count(), 1);
-        const QString firstsPaste = paste(*first, numberedPicture(8, 8, 2));
-        paste(*second, numberedPicture(8, 8, 3));
-
-        // The second clears its list: the first still lists the stored picture.
-        emit second->findChild<QMenu *>(QStringLiteral("PopupMenu1"))->aboutToShow();
-        second->findChild<QAction *>(QStringLiteral("Clearhistory1"))->trigger();
-        QVERIFY(QFile::exists(stored));
-
-        // The first ends first; the second, ending last, keeps what the first added.
-        first->close();
-        second->close();
-        const QString ini = h->readIni();
-        QVERIFY2(ini.contains(QStringLiteral("=~") + firstsPaste), qPrintable(ini));
-        QVERIFY(QFile::exists(firstsPaste));
     }
 };
 

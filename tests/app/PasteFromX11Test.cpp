@@ -12,7 +12,7 @@
 #include "platform/loader/DesktopLoader.h"
 
 #include <QFileDialog>
-#include <QListWidget>
+#include <QListView>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -98,7 +98,7 @@ class PasteFromX11Test : public QObject
     QTemporaryDir m_files;
 
     QMenu *pasteFrom() const { return h->find<QMenu>("PasteFrom1"); }
-    QListWidget *history() const { return h->find<QListWidget>("lbHistory"); }
+    int entryCount() const { return h->find<QListView>("lbHistory")->model()->rowCount(); }
 
     QStringList listedTestWindows()
     {
@@ -174,9 +174,9 @@ private slots:
         QVERIFY2(listed.indexOf(front.title()) < listed.indexOf(back.title()),
                  qPrintable(listed.join(QStringLiteral(", "))));
 
-        const int entries = history()->count();
+        const int entries = entryCount();
         itemFor(front.title())->trigger();
-        QCOMPARE(history()->count(), entries + 1);
+        QCOMPARE(entryCount(), entries + 1);
         form.SetZoom(100, -1);
         const QImage pasted = form.viewBitmap().copy();
         const TopLevelWindow window = *findWindow(*observer, front.title());
@@ -201,7 +201,7 @@ private slots:
 
         // A minimised window is shown before it is captured.
         itemFor(minimised.title())->trigger();
-        QCOMPARE(history()->count(), entries + 2);
+        QCOMPARE(entryCount(), entries + 2);
         QVERIFY(!findWindow(*observer, minimised.title()).value_or(TopLevelWindow()).minimised);
     }
 

@@ -9,6 +9,8 @@
 #include "controls/NewScrollBox.h"
 #include "controls/ToggleSpeedButton.h"
 #include "platform/fake/FakeDesktop.h"
+#include "support/SettingsFileBuilder.h"
+#include "support/TestPictures.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,31 +19,8 @@
 namespace lupora {
 
 using testing::MainFormHarness;
-
-namespace {
-
-QImage numberedPicture(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y, qRgb((x * 5) % 256, (y * 7) % 256, (x * 3 + y * 11) % 256));
-    return picture;
-}
-
-// The settings of a window that shows the history entry `path` at `zoom`, as the last run left it.
-QByteArray settingsShowing(const QString &path, int zoom)
-{
-    const QByteArray file = path.toUtf8();
-    const QByteArray percent = QByteArray::number(zoom);
-    return "[TForm1]\nNormPos=50,50,660,500\nlblZoomPercent_Caption=" + percent +
-           "\nbtnOpenFile_Down=True\nbtnDesktop_Down=False\nlblHistoryItemIndex_Caption=0\n"
-           "[TForm1.RecordDetails_Strings]\nCount=1\nItem0=" +
-           file + ",Z=" + percent + ",H=0,V=0\n[TForm1.lbHistory_Items]\nCount=1\nItem0=~" + file +
-           "\n";
-}
-
-} // namespace
+using testing::numberedPicture;
+using testing::settingsShowingFile;
 
 class PictureViewX11Test : public QObject
 {
@@ -103,7 +82,7 @@ private slots:
     {
         const QImage picture = numberedPicture(200, 150);
         const QString path = writeFile("numbers.png", testing::writePng(picture));
-        h->writeIni(settingsShowing(path, 400));
+        h->writeIni(settingsShowingFile(path, 400).text());
         h->show();
         QVERIFY(h->find<ToggleSpeedButton>("btnOpenFile")->isDown());
         QCOMPARE(view()->size(), QSize(800, 600));
@@ -142,7 +121,7 @@ private slots:
             gif.frames << frame;
         }
         const QString path = writeFile("blink.gif", testing::writeGif(gif));
-        h->writeIni(settingsShowing(path, 1000));
+        h->writeIni(settingsShowingFile(path, 1000).text());
         h->show();
         QCOMPARE(view()->size(), QSize(80, 80));
         const auto shown = [this] { return visibleView().pixel(40, 40); };

@@ -3,6 +3,7 @@
 #include "codecs/BmpWriter.h"
 
 #include "graphics/ZoomedPicture.h"
+#include "support/TestPictures.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -10,16 +11,10 @@
 #include <gtest/gtest.h>
 
 namespace lupora {
-namespace {
 
-QImage numbered(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * 7 + y * 3) % 256));
-    return image;
-}
+using testing::numberedPicture;
+
+namespace {
 
 template<class T> T field(const QByteArray &bytes, int offset)
 {
@@ -59,7 +54,7 @@ private:
 
 TEST(BmpWriter, writes24BitRowsBottomUpPaddedToFourBytes)
 {
-    const QImage picture = numbered(3, 2); // 9 bytes a row, padded to 12
+    const QImage picture = numberedPicture(3, 2); // 9 bytes a row, padded to 12
     const QByteArray bmp = written(picture);
     ASSERT_EQ(bmp.size(), 54 + 2 * 12);
     EXPECT_EQ(bmp.left(2), QByteArray("BM"));
@@ -84,7 +79,7 @@ TEST(BmpWriter, writes24BitRowsBottomUpPaddedToFourBytes)
 TEST(BmpWriter, readsBackEveryRowWidthPadding)
 {
     for (int width : {1, 2, 4, 5, 7}) {
-        const QImage picture = numbered(width, 3);
+        const QImage picture = numberedPicture(width, 3);
         const QImage back =
             QImage::fromData(written(picture), "BMP").convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(back, picture) << "width " << width;
@@ -93,7 +88,7 @@ TEST(BmpWriter, readsBackEveryRowWidthPadding)
 
 TEST(BmpWriter, aZoomedPictureWrittenBandByBandEqualsTheWholeRendering)
 {
-    const QImage source = numbered(1000, 600);
+    const QImage source = numberedPicture(1000, 600);
     const QSize zoomed = ZoomedSize(source.size(), 250); // 2500 x 1500: several bands
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -135,7 +130,7 @@ TEST(BmpWriter, reportsADeviceThatRefusesAWrite)
     for (qint64 room : {qint64(10), qint64(54 + 12 * 50)}) {
         FullDevice device(room);
         QString error;
-        EXPECT_FALSE(WriteBmp24(device, numbered(4, 100), &error)) << "room " << room;
+        EXPECT_FALSE(WriteBmp24(device, numberedPicture(4, 100), &error)) << "room " << room;
         EXPECT_TRUE(error.contains(QStringLiteral("No space left on device")));
     }
 }

@@ -6,6 +6,15 @@
 #include <QTest>
 
 using namespace lupora;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The poll's period here, and a wait of several periods.
+constexpr auto kPeriod = 20ms;
+constexpr int kSeveralPeriodsMs = 5 * int(kPeriod.count());
+
+} // namespace
 
 class TrayPresenceTest : public QObject
 {
@@ -15,21 +24,21 @@ private slots:
     void tellsOnceWhenTheAreaGoesAwayWhileWatching()
     {
         bool available = true;
-        TrayPresence presence([&available] { return available; });
+        TrayPresence presence([&available] { return available; }, nullptr, kPeriod);
         QSignalSpy gone(&presence, &TrayPresence::gone);
 
         available = false;
-        QTest::qWait(1300);
+        QTest::qWait(kSeveralPeriodsMs);
         QCOMPARE(gone.count(), 0); // not watching: nothing hidden depends on it
 
         presence.startWatching();
         available = true;
-        QTest::qWait(1300);
+        QTest::qWait(kSeveralPeriodsMs);
         QCOMPARE(gone.count(), 0);
         available = false;
         QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, 3000);
         QVERIFY(!presence.isWatching());
-        QTest::qWait(1300);
+        QTest::qWait(kSeveralPeriodsMs);
         QCOMPARE(gone.count(), 1);
     }
 };

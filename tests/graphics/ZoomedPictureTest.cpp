@@ -2,19 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphics/ZoomedPicture.h"
 
+#include "support/TestPictures.h"
+
 #include <gtest/gtest.h>
 
 namespace lupora {
-namespace {
 
-QImage numberedPicture(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
-    return picture;
-}
+using testing::numberedPicture;
+
+namespace {
 
 TEST(ZoomedSize, truncatesEachSideTowardZero)
 {

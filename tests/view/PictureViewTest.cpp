@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/FlickerlessPaintBox.h"
 #include "graphics/ZoomedPicture.h"
+#include "support/TestPictures.h"
 #include "view/AnimatedPictureView.h"
 
 #include <QBuffer>
@@ -11,16 +12,9 @@
 
 namespace lupora {
 
-namespace {
+using testing::numberedPicture;
 
-QImage numberedPicture(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y, qRgb(x % 256, y % 256, (3 * x + y) % 256));
-    return picture;
-}
+namespace {
 
 // A GIF frame of one colour covering `rect` of the logical screen.
 GifFrame plainFrame(QRect rect, QRgb colour, int delayMs)

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "history/HistoryFiles.h"
+#include "history/TemporaryPictures.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -26,34 +26,34 @@ struct ShutDownCase
     bool keepPictures;
 };
 
-class HistoryFilesShutDown : public ::testing::TestWithParam<ShutDownCase>
+class TemporaryPicturesShutDown : public ::testing::TestWithParam<ShutDownCase>
 {
 };
 
-// Thumbnails always go; temporary pictures only when no saved history refers to them.
-TEST_P(HistoryFilesShutDown, RemovesThumbnailsAndTheUnkeptPictures)
+// This run's pictures go only when no saved history refers to them; one already gone is no
+// trouble.
+TEST_P(TemporaryPicturesShutDown, RemovesTheUnkeptPictures)
 {
     QTemporaryDir dir;
-    HistoryFiles files(dir.path());
-    const QString picture = touch(dir, "1~Lupora_Temp.BMP");
-    const QString thumbnail = touch(dir, "thumb.bmp");
-    files.TempFiles = {picture, dir.filePath(QStringLiteral("already gone~Lupora_Temp.BMP"))};
-    files.Thumbnails.add(QStringLiteral("/pictures/big.jpg"), thumbnail);
+    TemporaryPictures pictures(dir.path());
+    QImage bitmap(4, 3, QImage::Format_RGB32);
+    bitmap.fill(Qt::red);
+    const QString picture = pictures.keep(bitmap).path;
+    const QString alreadyGone = pictures.keep(bitmap).path;
+    ASSERT_TRUE(QFile::remove(alreadyGone));
 
-    files.removeAtShutDown(GetParam().keepPictures);
+    pictures.removeAtShutDown(GetParam().keepPictures);
     EXPECT_EQ(QFile::exists(picture), GetParam().keepPictures);
-    EXPECT_FALSE(QFile::exists(thumbnail));
-    EXPECT_TRUE(files.TempFiles.isEmpty());
-    EXPECT_TRUE(files.Thumbnails.isEmpty());
+    EXPECT_TRUE(pictures.madeThisRun().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveHistory, HistoryFilesShutDown,
+INSTANTIATE_TEST_SUITE_P(SaveHistory, TemporaryPicturesShutDown,
                          ::testing::Values(ShutDownCase{"history_saved", true},
                                            ShutDownCase{"history_not_saved", false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // The start-up sweep: only old pictures of ours that nothing lists.
-TEST(HistoryFilesSweep, RemovesOnlyOldPicturesNothingLists)
+TEST(TemporaryPicturesSweep, RemovesOnlyOldPicturesNothingLists)
 {
     QTemporaryDir dir;
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -64,7 +64,7 @@ TEST(HistoryFilesSweep, RemovesOnlyOldPicturesNothingLists)
         file.setFileTime(now.addSecs(-ageSeconds), QFileDevice::FileModificationTime);
         return path;
     };
-    const qint64 day = HistoryFiles::kOrphanAgeSeconds;
+    const qint64 day = TemporaryPictures::kOrphanAgeSeconds;
     const QString oldOrphan = picture("TMPold~Lupora_Temp.BMP", day + 60);
     const QString youngOrphan = picture("TMPyoung~Lupora_Temp.BMP", day - 60);
     const QString stored = picture("TMPstored~Lupora_Temp.BMP", 30 * day);
@@ -72,15 +72,13 @@ TEST(HistoryFilesSweep, RemovesOnlyOldPicturesNothingLists)
     const QString claimed = picture("TMPclaimed~Lupora_Temp.BMP", 30 * day);
     const QString notOurs = picture("notes.txt", 30 * day);
 
-    HistoryFiles other(dir.path());
-    other.Entries.push_back({claimed});
-    ASSERT_TRUE(other.publishPictures());
-    HistoryFiles files(dir.path());
-    files.Entries.push_back({listed});
+    TemporaryPictures other(dir.path());
+    ASSERT_TRUE(other.publish({claimed}));
+    TemporaryPictures pictures(dir.path());
     // The settings file may spell the folder differently.
     const QString storedAsWritten = dir.path() + QStringLiteral("//TMPstored~Lupora_Temp.BMP");
 
-    EXPECT_EQ(files.removeOrphanedPictures({storedAsWritten}, now), 1);
+    EXPECT_EQ(pictures.removeOrphaned({storedAsWritten, listed}, now), 1);
     EXPECT_FALSE(QFile::exists(oldOrphan));
     for (const QString &kept : {youngOrphan, stored, listed, claimed, notOurs})
         EXPECT_TRUE(QFile::exists(kept)) << kept.toStdString();
@@ -88,27 +86,26 @@ TEST(HistoryFilesSweep, RemovesOnlyOldPicturesNothingLists)
 
 // A removed entry's picture goes unless another entry or another instance lists it, and only
 // when it is one of ours.
-TEST(HistoryFilesRelease, DeletesOnlyPicturesNothingElseLists)
+TEST(TemporaryPicturesRelease, DeletesOnlyPicturesNothingElseLists)
 {
     QTemporaryDir dir;
     QTemporaryDir elsewhere;
     const QString twice = touch(dir, "TMPtwice~Lupora_Temp.BMP");
     const QString claimed = touch(dir, "TMPclaimed~Lupora_Temp.BMP");
-    const QString alone = touch(dir, "TMPalone~Lupora_Temp.BMP");
+    TemporaryPictures pictures(dir.path());
+    QImage bitmap(2, 2, QImage::Format_RGB32);
+    bitmap.fill(Qt::blue);
+    const QString alone = pictures.keep(bitmap).path;
     const QString users = touch(elsewhere, "mine~Lupora_Temp.BMP");
-    HistoryFiles other(dir.path());
-    other.Entries.push_back({claimed});
-    ASSERT_TRUE(other.publishPictures());
-    HistoryFiles files(dir.path());
-    files.Entries.push_back({twice});
-    files.TempFiles = {alone};
+    TemporaryPictures other(dir.path());
+    ASSERT_TRUE(other.publish({claimed}));
 
-    files.releasePictures({twice, claimed, alone, users});
+    pictures.release({twice, claimed, alone, users}, {twice});
     EXPECT_TRUE(QFile::exists(twice));
     EXPECT_TRUE(QFile::exists(claimed));
     EXPECT_FALSE(QFile::exists(alone));
     EXPECT_TRUE(QFile::exists(users));
-    EXPECT_TRUE(files.TempFiles.isEmpty());
+    EXPECT_TRUE(pictures.madeThisRun().isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,253 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history/PictureHistory.h"
+
+#include "history/StoredHistoryMerge.h"
+#include "history/TempFileNames.h"
+
+#include <QFile>
+
+namespace lupora {
+
+namespace {
+
+constexpr QLatin1Char kEntryMark('~');
+
+} // namespace
+
+PictureHistory::PictureHistory(const QString &tempFolder, QObject *parent)
+    : QObject(parent), m_pictures(tempFolder), m_thumbnails(tempFolder)
+{
+    connect(&m_thumbnailBuilder, &ThumbnailBuilder::made, this, &PictureHistory::thumbnailMade);
+}
+
+PictureHistory::~PictureHistory()
+{
+    m_thumbnailBuilder.cancel(); // before the thumbnail list it reports to goes
+}
+
+QString PictureHistory::entryText(const QString &path)
+{
+    return kEntryMark + path;
+}
+
+QStringList PictureHistory::paths() const
+{
+    QStringList listed;
+    listed.reserve(count());
+    for (const TLBRecord &record : m_entries)
+        listed << record.FileName;
+    return listed;
+}
+
+QStringList PictureHistory::texts() const
+{
+    QStringList listed = m_restoredTexts;
+    for (const TLBRecord &record : m_entries)
+        listed << entryText(record.FileName);
+    return listed;
+}
+
+const TLBRecord *PictureHistory::selectedEntry() const
+{
+    return m_selected < 0 ? nullptr : &m_entries[size_t(m_selected)];
+}
+
+void PictureHistory::select(int row)
+{
+    const int selected = row >= 0 && row < count() ? row : -1;
+    m_selected = selected;
+    emit selectionChanged(selected);
+}
+
+bool PictureHistory::isTemporaryPictureSelected() const
+{
+    const TLBRecord *record = selectedEntry();
+    return record && isTemporaryPicture(record->FileName);
+}
+
+TemporaryPictures::Kept PictureHistory::keepPicture(const QImage &bitmap)
+{
+    return m_pictures.keep(bitmap);
+}
+
+std::optional<QString> PictureHistory::add(const QString &path, const QImage &bitmap)
+{
+    if (std::optional<QString> error = m_thumbnails.MakeThumbnail(bitmap, path)) {
+        // No entry lists a picture kept for it: it goes, as if never pasted.
+        releasePictures({path});
+        return error;
+    }
+    const TLBRecord record{path, 100, 0, 0};
+    m_entries.push_back(record);
+    AddRecordDetails(m_recordDetails, record);
+    m_pictures.publish(paths());
+    emit entryAdded(count() - 1);
+    select(count() - 1);
+    return std::nullopt;
+}
+
+void PictureHistory::removeSelected()
+{
+    if (m_selected < 0)
+        return;
+    const int row = m_selected;
+    const QString path = m_entries[size_t(row)].FileName;
+    forgetThumbnailOf(path);
+    m_entries.erase(m_entries.begin() + row);
+    m_selected = -1;
+    emit entryRemoved(row);
+    releasePictures({path});
+    emit selectionChanged(-1);
+}
+
+void PictureHistory::clear()
+{
+    m_pictures.removeMadeThisRun();
+    const QStringList removed = paths();
+    for (const QString &path : removed)
+        forgetThumbnailOf(path);
+    m_entries.clear();
+    m_restoredTexts.clear();
+    m_selected = -1;
+    emit entriesReset();
+    releasePictures(removed);
+    emit selectionChanged(-1);
+}
+
+void PictureHistory::releasePictures(const QStringList &removed)
+{
+    m_pictures.release(removed, paths());
+}
+
+void PictureHistory::recordScroll(int horizontal, int vertical)
+{
+    if (m_selected < 0)
+        return;
+    TLBRecord &record = m_entries[size_t(m_selected)];
+    record.HScroll = horizontal;
+    record.VScroll = vertical;
+    UpdateRecordDetails(m_recordDetails, record);
+}
+
+std::optional<QPoint> PictureHistory::rezoom(int row, int zoom, int previousZoom)
+{
+    if (row < 0 || row >= count())
+        return std::nullopt;
+    TLBRecord &record = m_entries[size_t(row)];
+    // The positions belong to the zoom the entry was last shown at, which is the window's
+    // previous zoom only while it stays on show: an entry shown again comes back where it was
+    // left, not rescaled from another entry's zoom.
+    const int oldZoom = record.Zoom > 0 ? record.Zoom : previousZoom;
+    record.Zoom = zoom;
+    UpdateRecordDetails(m_recordDetails, record);
+    const auto rescaled = [zoom, oldZoom](int position) {
+        return oldZoom == 0 ? position : int(double(qint64(position) * zoom) / oldZoom);
+    };
+    record.HScroll = rescaled(record.HScroll);
+    record.VScroll = rescaled(record.VScroll);
+    return QPoint(record.HScroll, record.VScroll);
+}
+
+void PictureHistory::thumbnailMade(const QString &picture, const QString &thumbnail)
+{
+    m_thumbnails.add(picture, thumbnail);
+    m_thumbnailCache.forget(picture);
+    for (int row = 0; row < count(); ++row) {
+        if (m_entries[size_t(row)].FileName == picture)
+            emit entryChanged(row);
+    }
+}
+
+void PictureHistory::forgetThumbnailOf(const QString &path)
+{
+    m_thumbnails.RemoveThumbnail(path);
+    m_thumbnailCache.forget(path);
+}
+
+std::optional<QImage> PictureHistory::thumbnailToDraw(const QString &path)
+{
+    if (!QFile::exists(m_thumbnails.ThumbnailFileFor(path)))
+        return std::nullopt;
+    return m_thumbnailCache.thumbnailFor(path);
+}
+
+void PictureHistory::restoreEntries(const QStringList &texts)
+{
+    m_storedEntries = texts;
+    m_restoredTexts = texts;
+    m_entries.clear();
+    m_selected = -1;
+    emit entriesReset();
+}
+
+QStringList PictureHistory::entriesToStore(const QStringList &storedNow)
+{
+    m_storedEntries = MergeStoredHistory(texts(), m_storedEntries, storedNow);
+    return m_storedEntries;
+}
+
+void PictureHistory::restoreRecordDetails(const QStringList &lines)
+{
+    m_recordDetails = lines;
+}
+
+QStringList PictureHistory::recordDetailsToStore(const QStringList &storedNow) const
+{
+    QStringList lines = MergeStoredRecordDetails(m_recordDetails, storedNow);
+    CleanupInvalidRecordDetails(lines);
+    return lines;
+}
+
+void PictureHistory::dropDetailsOfMissingPictures()
+{
+    CleanupInvalidRecordDetails(m_recordDetails);
+}
+
+void PictureHistory::rebuild(bool keepEntries, int currentZoom)
+{
+    const QStringList stored = texts();
+    m_restoredTexts.clear();
+    m_entries.clear();
+    m_selected = -1;
+    if (!keepEntries) {
+        emit entriesReset();
+        return;
+    }
+    for (const QString &text : stored) {
+        if (!text.startsWith(kEntryMark))
+            continue;
+        TLBRecord record{text.mid(1), 0, 0, 0};
+        if (!QFile::exists(record.FileName))
+            continue;
+        ReadRecordDetails(m_recordDetails, record, currentZoom);
+        m_entries.push_back(record);
+    }
+    m_pictures.publish(paths());
+    for (const TLBRecord &record : m_entries)
+        m_thumbnails.markPending(record.FileName);
+    emit entriesReset();
+    m_thumbnailBuilder.start(paths(), m_thumbnails.folder());
+}
+
+int PictureHistory::removeOrphanedPictures(const QDateTime &now)
+{
+    QStringList listed = paths();
+    for (const QString &text : std::as_const(m_storedEntries))
+        listed << text.mid(1);
+    return m_pictures.removeOrphaned(listed, now);
+}
+
+void PictureHistory::shutDown(bool keepPictures)
+{
+    m_thumbnailBuilder.cancel();
+    m_pictures.removeAtShutDown(keepPictures);
+    m_thumbnails.removeAll();
+}
+
+void PictureHistory::waitForThumbnails()
+{
+    m_thumbnailBuilder.waitForDone();
+}
+
+} // namespace lupora

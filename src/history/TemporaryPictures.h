@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "history/PictureClaims.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QStringList>
+
+namespace lupora {
+
+// The temporary pictures of pasted and captured images: a 24-bit BMP each in the private
+// temporary folder, the list of those this run made, and the claims that keep other running
+// instances from deleting a picture this one still lists. The history says which pictures its
+// entries list; this decides which files may go.
+class TemporaryPictures
+{
+public:
+    // A temporary picture no entry lists is deleted at start once it is this old: younger ones
+    // may belong to a paste that another instance is making right now.
+    static constexpr qint64 kOrphanAgeSeconds = 24 * 60 * 60;
+
+    // `folder` empty means TempFolder(); tests pass a folder of their own.
+    explicit TemporaryPictures(const QString &folder = {});
+
+    // Whether `path` is one of the program's own temporary pictures: named as one, in the
+    // temporary folder. A file of the user's that only ends the same way is not.
+    bool isOwn(const QString &path) const;
+
+    // A pasted or captured picture kept in a temporary picture of its own: its path, or why
+    // there is none.
+    struct Kept
+    {
+        QString path;
+        QString error;
+    };
+    // Writes `bitmap` whole into a new temporary picture and remembers it as this run's; on
+    // failure no file, not even a partial or empty one, is left behind.
+    Kept keep(const QImage &bitmap);
+
+    // The pictures this run made and has not deleted yet.
+    const QStringList &madeThisRun() const { return m_madeThisRun; }
+
+    // Tells other running instances which of `listed` (the paths the history lists) are ours;
+    // call it whenever the list changes. False when the claims could not be written.
+    bool publish(const QStringList &listed);
+
+    // Deletes the temporary pictures of entries just taken out of the history, unless `listed`
+    // (what it lists now) or another running instance still lists one; publishes `listed`.
+    void release(const QStringList &removed, const QStringList &listed);
+
+    // Deletes every picture this run made, listed or not.
+    void removeMadeThisRun();
+
+    // The start-up sweep: deletes the temporary pictures in the temporary folder that neither
+    // `listed` (the stored and the current entries) nor another running instance lists and
+    // that were last written before `now` minus kOrphanAgeSeconds, such as the part of a paste
+    // that a killed run left. Returns how many went.
+    int removeOrphaned(const QStringList &listed,
+                       const QDateTime &now = QDateTime::currentDateTimeUtc());
+
+    // The clean-up when the program ends: this run's pictures go unless `keepPictures` (a saved
+    // history still refers to them).
+    void removeAtShutDown(bool keepPictures);
+
+private:
+    QString folder() const;
+
+    QString m_folder;
+    PictureClaims m_claims;
+    QStringList m_madeThisRun;
+};
+
+} // namespace lupora
