@@ -41,6 +41,7 @@ struct DecodedPicture;
 struct GifAnimation;
 class HistoryItemDelegate;
 class LiveDesktopView;
+class OneShotGrab;
 class StillPictureView;
 class TFlickerlessPaintBox;
 class TNewScrollBox;
@@ -204,8 +205,9 @@ private:
     void AddPasteFromItem(const QString &title, quint32 window);
     void NewPasteItemOnClick(quint32 window);
     void EntireDesktop1Click();
-    // Pastes a captured picture (or tells why there is none) and comes back to the front.
-    void pasteCaptured(const QImage &picture, const QString &problem);
+    // Once the grab answers: pastes its picture (or tells why there is none) and comes back to
+    // the front.
+    void pasteCaptured(OneShotGrab *grab);
     void SaveViewport1Click();
     void CopyViewportToClipboard();
     QAction *EntireDesktop1 = nullptr;

@@ -11,6 +11,8 @@
 #include "graphics/WindowCapture.h"
 #include "graphics/ZoomedPicture.h"
 #include "platform/Desktop.h"
+#include "platform/MonitorGeometry.h"
+#include "platform/OneShotGrab.h"
 #include "platform/WindowActivation.h"
 #include "platform/WindowList.h"
 #include "view/StillPictureView.h"
@@ -22,10 +24,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QScopeGuard>
-#include <QScreen>
 #include <QThread>
-#include <qpa/qplatformscreen.h>
 
 #include <algorithm>
 
@@ -42,19 +41,9 @@ constexpr int kLongestCaptionWidth = 400;
 // The property of a window item that holds the window it captures.
 constexpr char kWindowProperty[] = "luporaWindow";
 
-// A screen's rectangle in device pixels of the desktop (the platform's own geometry: Qt's
-// geometry() is in scaled pixels).
-QRect deviceGeometry(const QScreen *screen)
-{
-    return screen && screen->handle() ? screen->handle()->geometry() : QRect();
-}
-
 QRect virtualDesktop()
 {
-    QRect all;
-    for (const QScreen *screen : QGuiApplication::screens())
-        all |= deviceGeometry(screen);
-    return all;
+    return MonitorGeometry::current().virtualDesktop();
 }
 
 // Waits while the program goes on drawing its own windows (a closed menu leaves a hole to
@@ -97,6 +86,8 @@ void TForm1::createCaptureMenu(QMenu *file)
 void TForm1::File1Click()
 {
     ClearPasteFromItems();
+    if (!m_desktop->capabilities().windowList)
+        return;
     const std::vector<TopLevelWindow> windows = m_desktop->windows().topLevelWindows();
     for (const PasteFromEntry &entry : PasteFromEntries(windows, windowTitle()))
         AddPasteFromItem(entry.caption, entry.id);
@@ -132,40 +123,35 @@ void TForm1::NewPasteItemOnClick(quint32 window)
 {
     if (window == 0)
         return;
-    WindowCapture capture;
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        capture = CaptureWindow(*m_desktop, window, virtualDesktop(),
-                                {kShowDelayMs, kSettleMs, waitDrawing});
-    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WindowCapture capture = CaptureWindow(*m_desktop, window, virtualDesktop(),
+                                                {kShowDelayMs, kSettleMs, waitDrawing}, this);
     if (!capture.broughtToFront)
         QApplication::beep(); // captured all the same, with whatever covers the window
-    pasteCaptured(capture.picture, capture.problem);
+    pasteCaptured(capture.grab);
 }
 
 void TForm1::EntireDesktop1Click()
 {
-    WindowCapture capture;
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        waitDrawing(kSettleMs); // what the closed menus covered is drawn again first
-        capture = CaptureDesktop(m_desktop->screen(), virtualDesktop());
-    }
-    pasteCaptured(capture.picture, capture.problem);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    waitDrawing(kSettleMs); // what the closed menus covered is drawn again first
+    pasteCaptured(CaptureDesktop(*m_desktop, virtualDesktop(), this));
 }
 
-void TForm1::pasteCaptured(const QImage &picture, const QString &problem)
+void TForm1::pasteCaptured(OneShotGrab *grab)
 {
-    if (picture.isNull())
-        showErrorBox(this, problem);
-    else
-        pastePicture(picture);
-    show();
-    raise();
-    activateWindow();
-    m_desktop->windowActivation().activate(quint32(winId()));
+    // The wait cursor set when the capture began lasts until the desktop answers.
+    grab->whenAnswered(this, [this](const QImage &picture, const QString &problem) {
+        QApplication::restoreOverrideCursor();
+        if (picture.isNull())
+            showErrorBox(this, problem);
+        else
+            pastePicture(picture);
+        show();
+        raise();
+        activateWindow();
+        m_desktop->windowActivation().activate(quint32(winId()));
+    });
 }
 
 void TForm1::SaveViewport1Click()
