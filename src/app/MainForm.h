@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "color/ColorRef.h"
 #include "history/HistoryFiles.h"
 #include "history/ThumbnailBuilder.h"
 #include "history/ThumbnailCache.h"
 #include "magnifier/DockGeometry.h"
 #include "magnifier/MainWindowState.h"
+#include "pixels/ColorRef.h"
 #include "settings/FormStorage.h"
 
 #include <QDateTime>

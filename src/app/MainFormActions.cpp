@@ -3,8 +3,8 @@
 //
 // The main window's actions, menus and notification-area icon. Items whose commands arrive
 // later exist already with their captions and shortcuts, disabled until they do something.
-#include "app/AppIcon.h"
 #include "app/MainForm.h"
+#include "controls/AppIcon.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/ToggleSpeedButton.h"
 #include "controls/TrayPresence.h"

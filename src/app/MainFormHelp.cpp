@@ -4,8 +4,8 @@
 // The main window's Help menu (the keyboard shortcuts and About windows) and its "Look For
 // Images" menu of web shortcuts.
 #include "Version.h"
-#include "app/AppIcon.h"
 #include "app/MainForm.h"
+#include "controls/AppIcon.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/Shortcuts.h"
 #include "dialogs/WebShortcutsMenu.h"
