@@ -9,23 +9,28 @@
 #   check-layers.sh --self-test  checks small trees with one include each, good and bad
 set -euo pipefail
 
-# The layers, top first. A folder may include the headers of its own row and of every row below
-# it, never of a row above. `color` holds the colour type and its text forms, which controls and
-# views show; its windows (Color Info) will sit with the dialogs. `files` writes a file whole or
-# not at all, for every layer that saves one.
+# The layers, top first. A folder may include the headers of its own folder and of the rows
+# below its own, never of its own row or of one above: two folders on one row cannot include
+# each other, so every row lists folders that are independent of one another. `color` holds the
+# colour copy formats, sampling and favourites; the colour type itself sits in `pixels`, which
+# every layer shows. `files` writes a file whole or not at all, for every layer that saves one.
 layers=(
-  "app dialogs"
-  "view controls"
-  "history settings codecs graphics magnifier color"
-  "pixels platform files"
+  "app"
+  "dialogs"
+  "view window"
+  "controls"
+  "history color magnifier"
+  "graphics settings codecs"
+  "platform files"
+  "pixels"
 )
 
 # The folders beside the layers: what each may include, and which folders may include it.
 # The X11 and fake desktops implement the platform's interfaces; only the loader picks one (and
-# the program's entry asks X11 whether a display can be used at all).
+# tells the program which toolkit platform its windows need).
 #   folder          | may include                         | may be included by
 beside=(
-  "platform/x11     | platform pixels                     | platform/loader app"
+  "platform/x11     | platform pixels                     | platform/loader"
   "platform/fake    | platform pixels                     | platform/loader"
   "platform/loader  | platform platform/x11 platform/fake | app"
 )
@@ -54,7 +59,7 @@ allowed() {
   elif [[ -v included_by[$to] ]]; then
     [[ ${included_by[$to]} == *" $from "* ]]
   else
-    ((row_of[$to] >= row_of[$from]))
+    ((row_of[$to] > row_of[$from]))
   fi
 }
 
@@ -86,11 +91,15 @@ self_test() {
   local cases=(
     # including file           header                 expected
     "graphics/Stretch.cpp      pixels/Row.h           pass" # a row below
-    "platform/Reader.cpp       pixels/Row.h           pass" # the same row
+    "graphics/Stretch.cpp      graphics/Rect.h        pass" # its own folder
     "app/main.cpp              platform/loader/Pick.h pass" # the program picks a desktop
     "platform/loader/Pick.cpp  platform/x11/Screen.h  pass"
     "pixels/Row.cpp            graphics/Stretch.h     fail" # a row above
+    "dialogs/Keys.cpp          app/KeyPreview.h       fail"
+    "graphics/Stretch.cpp      settings/Ini.h         fail" # its own row, another folder
+    "codecs/Gif.cpp            graphics/Stretch.h     fail"
     "graphics/Capture.cpp      platform/x11/Screen.h  fail" # an implementation, not an interface
+    "app/main.cpp              platform/x11/Screen.h  fail"
     "platform/x11/Screen.cpp   platform/fake/Fake.h   fail"
     "platform/Reader.cpp       platform/fake/Fake.h   fail"
     "gadgets/Thing.cpp         pixels/Row.h           fail" # a folder missing from the table

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainForm.h"
 
-#include "app/AppIcon.h"
-#include "app/KeyPreview.h"
 #include "app/WidgetPlacement.h"
 #include "app/WindowDocking.h"
 #include "controls/ColorReadout.h"
 #include "controls/FlickerlessPaintBox.h"
+#include "controls/AppIcon.h"
+#include "controls/KeyPreview.h"
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
 #include "controls/WindowTimer.h"

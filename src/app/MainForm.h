@@ -3,9 +3,9 @@
 #pragma once
 
 #include "app/MainFormControls.h"
-#include "color/ColorRef.h"
 #include "history/PictureHistory.h"
 #include "magnifier/DockGeometry.h"
+#include "pixels/ColorRef.h"
 #include "settings/FormStorage.h"
 #include "view/CrosshairsOverlay.h"
 #include "window/ActionTable.h"
@@ -36,6 +36,7 @@ class HistoryItemDelegate;
 class HistoryListModel;
 class LiveDesktopView;
 class PasteFromMenu;
+class OneShotGrab;
 class StillPictureView;
 class TfrmShortcuts;
 class TrayPresence;
@@ -182,8 +183,9 @@ private:
     // Captures and export (MainFormCapture.cpp).
     void NewPasteItemOnClick(quint32 window);
     void EntireDesktop1Click();
-    // Pastes a captured picture (or tells why there is none) and comes back to the front.
-    void pasteCaptured(const QImage &picture, const QString &problem);
+    // Once the grab answers: pastes its picture (or tells why there is none) and comes back to
+    // the front.
+    void pasteCaptured(OneShotGrab *grab);
     void SaveViewport1Click();
     void CopyViewportToClipboard();
 

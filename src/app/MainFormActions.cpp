@@ -4,7 +4,7 @@
 // The main window's commands as one table, the menus that list them, and the notification
 // area's icon. Every tick shows the window's state; a click runs the handler, which changes the
 // state, and the window shows it again.
-#include "app/AppIcon.h"
+#include "controls/AppIcon.h"
 #include "app/MainForm.h"
 #include "app/PasteFromMenu.h"
 #include "app/WindowDocking.h"
@@ -244,7 +244,10 @@ void TForm1::createMenus()
 {
     ActionTable &a = m_actions;
     m_pasteFrom = new PasteFromMenu(
-        *this, [this]() -> WindowList & { return m_desktop->windows(); },
+        *this,
+        [this]() -> WindowList * {
+            return m_desktop->capabilities().windowList ? &m_desktop->windows() : nullptr;
+        },
         [this] { return windowTitle(); });
     connect(m_pasteFrom, &PasteFromMenu::entireDesktopChosen, this, &TForm1::EntireDesktop1Click);
     connect(m_pasteFrom, &PasteFromMenu::windowChosen, this, &TForm1::NewPasteItemOnClick);

@@ -10,6 +10,8 @@
 #include "files/WholeFile.h"
 #include "graphics/WindowCapture.h"
 #include "platform/Desktop.h"
+#include "platform/MonitorGeometry.h"
+#include "platform/OneShotGrab.h"
 #include "platform/WindowActivation.h"
 #include "view/ViewSource.h"
 
@@ -18,10 +20,7 @@
 #include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QScopeGuard>
-#include <QScreen>
 #include <QThread>
-#include <qpa/qplatformscreen.h>
 
 #include <algorithm>
 
@@ -33,19 +32,9 @@ namespace {
 constexpr int kShowDelayMs = 2000;
 // How long the screen is given to draw again what a closed menu or a raised window uncovered.
 constexpr int kSettleMs = 200;
-// A screen's rectangle in device pixels of the desktop (the platform's own geometry: Qt's
-// geometry() is in scaled pixels).
-QRect deviceGeometry(const QScreen *screen)
-{
-    return screen && screen->handle() ? screen->handle()->geometry() : QRect();
-}
-
 QRect virtualDesktop()
 {
-    QRect all;
-    for (const QScreen *screen : QGuiApplication::screens())
-        all |= deviceGeometry(screen);
-    return all;
+    return MonitorGeometry::current().virtualDesktop();
 }
 
 // Waits while the program goes on drawing its own windows (a closed menu leaves a hole to
@@ -63,40 +52,35 @@ void waitDrawing(int ms)
 
 void TForm1::NewPasteItemOnClick(quint32 window)
 {
-    WindowCapture capture;
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        capture = CaptureWindow(*m_desktop, window, virtualDesktop(),
-                                {kShowDelayMs, kSettleMs, waitDrawing});
-    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WindowCapture capture = CaptureWindow(*m_desktop, window, virtualDesktop(),
+                                                {kShowDelayMs, kSettleMs, waitDrawing}, this);
     if (!capture.broughtToFront)
         QApplication::beep(); // captured all the same, with whatever covers the window
-    pasteCaptured(capture.picture, capture.problem);
+    pasteCaptured(capture.grab);
 }
 
 void TForm1::EntireDesktop1Click()
 {
-    WindowCapture capture;
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        waitDrawing(kSettleMs); // what the closed menus covered is drawn again first
-        capture = CaptureDesktop(m_desktop->screen(), virtualDesktop());
-    }
-    pasteCaptured(capture.picture, capture.problem);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    waitDrawing(kSettleMs); // what the closed menus covered is drawn again first
+    pasteCaptured(CaptureDesktop(*m_desktop, virtualDesktop(), this));
 }
 
-void TForm1::pasteCaptured(const QImage &picture, const QString &problem)
+void TForm1::pasteCaptured(OneShotGrab *grab)
 {
-    if (picture.isNull())
-        showErrorBox(this, problem);
-    else
-        pastePicture(picture);
-    show();
-    raise();
-    activateWindow();
-    m_desktop->windowActivation().activate(quint32(winId()));
+    // The wait cursor set when the capture began lasts until the desktop answers.
+    grab->whenAnswered(this, [this](const QImage &picture, const QString &problem) {
+        QApplication::restoreOverrideCursor();
+        if (picture.isNull())
+            showErrorBox(this, problem);
+        else
+            pastePicture(picture);
+        show();
+        raise();
+        activateWindow();
+        m_desktop->windowActivation().activate(quint32(winId()));
+    });
 }
 
 void TForm1::SaveViewport1Click()

@@ -9,12 +9,13 @@
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/NewScrollBox.h"
 #include "dialogs/ColorInfoForm.h"
+#include "dialogs/ErrorBox.h"
 #include "dialogs/FavoriteColorsForm.h"
 #include "magnifier/LiveGeometry.h"
 #include "platform/Desktop.h"
 #include "platform/MonitorGeometry.h"
+#include "platform/OneShotGrab.h"
 #include "platform/PointerSource.h"
-#include "platform/ScreenReader.h"
 #include "view/ViewSource.h"
 
 #include <QPointer>
@@ -60,25 +61,32 @@ bool TForm1::GrabColor()
             m_currentColor->ShowColor(*colour);
     }
 
-    const QImage &square = m_desktop->screen().grab(toQRect(grabSquareAround(cursor)));
-    const GrabPictures pictures = grabPicturesOf(square);
+    OneShotGrab *grab = m_desktop->grabOnce(toQRect(grabSquareAround(cursor)), this);
+    grab->whenAnswered(
+        this, [this, cursor, monitors](const QImage &square, const QString &problem) {
+            if (square.isNull()) {
+                showErrorBox(this, problem);
+                ScrollBox1->setFocus();
+                return;
+            }
+            const GrabPictures pictures = grabPicturesOf(square);
+            auto *dialog = new TForm2({this, [this](QChar key) { return m_actions.typeKey(key); },
+                                       JvFormStorage1.iniFilePath()},
+                                      this);
+            dialog->setSample(pictures.magnified, pictures.actualSize);
+            placeColorInfo(*dialog, cursor, monitors);
 
-    auto *dialog = new TForm2(
-        {this, [this](QChar key) { return m_actions.typeKey(key); }, JvFormStorage1.iniFilePath()},
-        this);
-    dialog->setSample(pictures.magnified, pictures.actualSize);
-    placeColorInfo(*dialog, cursor, monitors);
-
-    // Over a window that stays on top a modeless dialog could end up behind it.
-    if (m_state.stayOnTop) {
-        const QPointer<TForm2> modal(dialog);
-        dialog->exec();
-        delete modal.data();
-    } else {
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->show();
-    }
-    ScrollBox1->setFocus();
+            // Over a window that stays on top a modeless dialog could end up behind it.
+            if (m_state.stayOnTop) {
+                const QPointer<TForm2> modal(dialog);
+                dialog->exec();
+                delete modal.data();
+            } else {
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                dialog->show();
+            }
+            ScrollBox1->setFocus();
+        });
     return true;
 }
 

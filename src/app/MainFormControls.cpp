@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainFormControls.h"
 
-#include "app/AppIcon.h"
+#include "controls/AppIcon.h"
 #include "controls/ColorPanel.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/NewScrollBox.h"

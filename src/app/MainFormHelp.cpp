@@ -3,8 +3,8 @@
 //
 // The main window's Help menu: the keyboard shortcuts and About windows.
 #include "Version.h"
-#include "app/AppIcon.h"
 #include "app/MainForm.h"
+#include "controls/AppIcon.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/Shortcuts.h"
 

@@ -24,7 +24,7 @@ QString menuCaption(QString title)
 
 } // namespace
 
-PasteFromMenu::PasteFromMenu(QWidget &parent, std::function<WindowList &()> windows,
+PasteFromMenu::PasteFromMenu(QWidget &parent, std::function<WindowList *()> windows,
                              std::function<QString()> ownTitle)
     : QObject(&parent), m_menu(new QMenu(QStringLiteral("Paste From..."), &parent)),
       m_windows(std::move(windows)), m_ownTitle(std::move(ownTitle))
@@ -46,7 +46,10 @@ void PasteFromMenu::listWindowsWhenShown(QMenu &holder)
 void PasteFromMenu::listWindows()
 {
     clearWindowItems();
-    const std::vector<TopLevelWindow> windows = m_windows().topLevelWindows();
+    WindowList *list = m_windows();
+    if (!list)
+        return;
+    const std::vector<TopLevelWindow> windows = list->topLevelWindows();
     for (const PasteFromEntry &entry : PasteFromEntries(windows, m_ownTitle()))
         addWindowItem(entry.caption, entry.id);
 }

@@ -14,13 +14,13 @@ namespace lupora {
 class WindowList;
 
 // "Paste From...": "Entire Desktop", then the top-level windows but the one titled `ownTitle`
-// (Lupora's own).
+// (Lupora's own), when the desktop can list them (`windows` gives no list otherwise).
 class PasteFromMenu : public QObject
 {
     Q_OBJECT
 
 public:
-    PasteFromMenu(QWidget &parent, std::function<WindowList &()> windows,
+    PasteFromMenu(QWidget &parent, std::function<WindowList *()> windows,
                   std::function<QString()> ownTitle);
 
     QMenu *menu() const { return m_menu; }
@@ -37,7 +37,7 @@ private:
     void addWindowItem(const QString &title, quint32 window);
 
     QMenu *m_menu;
-    std::function<WindowList &()> m_windows;
+    std::function<WindowList *()> m_windows;
     std::function<QString()> m_ownTitle;
 };
 

@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WaylandNotice.h"
 
+#include "platform/loader/SessionChoice.h"
+
 #include <QMessageBox>
 
 namespace lupora {
 
-bool explainWaylandLimit(QWidget *window)
+bool explainWaylandLimit(QWidget *window, const SessionChoice &session)
 {
-    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (!session.screenReadsBlack)
         return false;
     auto *note = new QMessageBox(
         QMessageBox::Information, QStringLiteral("Lupora"),

@@ -6,10 +6,12 @@ class QWidget;
 
 namespace lupora {
 
+struct SessionChoice;
+
 // Under Wayland the X server Lupora reads is XWayland, which holds only the windows of X11
-// programs; the rest of the screen reads as black. On such a session (WAYLAND_DISPLAY set) this
-// says so in a non-modal note over `window` (object name "WaylandNotice") and answers true;
-// elsewhere it does nothing and answers false.
-bool explainWaylandLimit(QWidget *window);
+// programs; the rest of the screen reads as black. When the session's choice says so this tells
+// the user in a non-modal note over `window` (object name "WaylandNotice") and answers true;
+// otherwise it does nothing and answers false.
+bool explainWaylandLimit(QWidget *window, const SessionChoice &session);
 
 } // namespace lupora

@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qplatformscreen.h>
 
 #include <cmath>
 
@@ -124,10 +123,13 @@ void WidgetPlacement::setPlacement(const WindowPlacement &placement)
 
 QSize WidgetPlacement::primaryScreenSize() const
 {
-    // From the platform: the toolkit's logical size is rounded, so scaling it back can miss by
-    // a pixel (1024 / 1.5 reads 683, which is 1025 again).
-    QScreen *screen = primaryScreen();
-    return screen ? screen->handle()->geometry().size() : QSize();
+    // In device pixels as the platform knows them: the toolkit's logical size is rounded, so
+    // scaling it back can miss by a pixel (1024 / 1.5 reads 683, which is 1025 again).
+    for (const MonitorArea &monitor : MonitorGeometry::current().monitors()) {
+        if (monitor.primary)
+            return monitor.device.size();
+    }
+    return QSize();
 }
 
 int WidgetPlacement::pixelsPerInch() const

@@ -3,7 +3,7 @@
 #include "app/MainForm.h"
 #include "app/WaylandNotice.h"
 #include "platform/loader/DesktopLoader.h"
-#include "platform/x11/X11Display.h"
+#include "platform/loader/SessionChoice.h"
 #include "settings/SettingsPath.h"
 
 #include <QApplication>
@@ -13,25 +13,21 @@
 
 int main(int argc, char *argv[])
 {
-    // Wayland sessions are served through XWayland: the live view needs X11's screen access.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    // Without a display the toolkit would abort with advice that does not help here.
-    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("xcb")) {
-        if (const QString problem = lupora::x11DisplayProblem(); !problem.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(problem));
-            return 1;
-        }
+    const lupora::SessionChoice session =
+        lupora::chooseSession(lupora::SessionEnvironment::current());
+    if (const QString problem = lupora::prepareToolkitPlatform(session); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return 1;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lupora"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setQuitOnLastWindowClosed(false);
 
-    lupora::TForm1 form(lupora::createDesktop(), lupora::settingsFilePath());
+    lupora::TForm1 form(lupora::createDesktop(session), lupora::settingsFilePath());
     QObject::connect(&form, &lupora::TForm1::closedForGood, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     form.show();
-    QTimer::singleShot(0, &form, [&form] { lupora::explainWaylandLimit(&form); });
+    QTimer::singleShot(0, &form, [&form, session] { lupora::explainWaylandLimit(&form, session); });
     return QApplication::exec();
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "color/ColorRef.h"
 #include "graphics/Rect.h"
+#include "pixels/ColorRef.h"
 
 #include <QImage>
 #include <QPoint>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/ColorInfoForm.h"
 
-#include "app/KeyPreview.h"
 #include "color/CopyFormats.h"
 #include "controls/ColorPanel.h"
+#include "controls/KeyPreview.h"
 #include "dialogs/ErrorBox.h"
 #include "dialogs/FavoriteColorsComboBox.h"
 #include "dialogs/FavoriteColorsForm.h"

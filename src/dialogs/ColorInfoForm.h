@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "color/ColorRef.h"
 #include "color/ColorSampling.h"
 #include "color/FavoriteList.h"
 #include "controls/ColorReadout.h"
 #include "dialogs/ColorInfoHost.h"
+#include "pixels/ColorRef.h"
 #include "settings/FormStorage.h"
 
 #include <QDialog>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/WebShortcutsMenu.h"
 
-#include "app/AppIcon.h"
+#include "controls/AppIcon.h"
 #include "dialogs/WidenTexts.h"
 #include "settings/WebShortcuts.h"
 

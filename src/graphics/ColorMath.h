@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "color/ColorRef.h"
+#include "pixels/ColorRef.h"
 
 #include <QImage>
 #include <QStringList>

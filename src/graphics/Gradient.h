@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "color/ColorRef.h"
 #include "graphics/ColorMath.h"
 #include "graphics/Rect.h"
+#include "pixels/ColorRef.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "graphics/WindowCapture.h"
 
 #include "platform/Desktop.h"
-#include "platform/ScreenReader.h"
+#include "platform/OneShotGrab.h"
 #include "platform/WindowActivation.h"
 
 namespace lupora {
@@ -14,19 +14,6 @@ void waitFor(const WindowCaptureOptions &options, int ms)
 {
     if (ms > 0 && options.wait)
         options.wait(ms);
-}
-
-WindowCapture grabArea(ScreenReader &screen, const QRect &area)
-{
-    WindowCapture result;
-    result.broughtToFront = true;
-    // The reader's image is reused at the next grab: the picture gets pixels of its own.
-    result.picture = screen.grab(area).copy();
-    if (result.picture.isNull())
-        result.problem = QStringLiteral("Not enough memory to capture %1 x %2 pixels.")
-                             .arg(area.width())
-                             .arg(area.height());
-    return result;
 }
 
 QString goneProblem()
@@ -43,13 +30,13 @@ QRect CaptureRange(const QRect &frame, const QRect &virtualDesktop)
 }
 
 WindowCapture CaptureWindow(Desktop &desktop, WindowId id, const QRect &virtualDesktop,
-                            const WindowCaptureOptions &options)
+                            const WindowCaptureOptions &options, QObject *parent)
 {
     WindowList &windows = desktop.windows();
     WindowActivation &activation = desktop.windowActivation();
     std::optional<TopLevelWindow> window = windows.window(id);
     if (!window)
-        return {QImage(), goneProblem(), false};
+        return {OneShotGrab::refused(goneProblem(), parent), false};
     if (!window->visible || window->minimised) {
         activation.showWindow(id);
         waitFor(options, options.showDelayMs);
@@ -60,24 +47,23 @@ WindowCapture CaptureWindow(Desktop &desktop, WindowId id, const QRect &virtualD
     // Showing or restoring may have moved or resized it.
     window = windows.window(id);
     if (!window)
-        return {QImage(), goneProblem(), inFront};
+        return {OneShotGrab::refused(goneProblem(), parent), inFront};
     const QRect range = CaptureRange(window->frame, virtualDesktop);
     if (range.isEmpty())
-        return {QImage(),
-                QStringLiteral("The window \"%1\" lies wholly outside the screen, so there is "
-                               "nothing of it to capture.")
-                    .arg(window->title),
+        return {OneShotGrab::refused(
+                    QStringLiteral("The window \"%1\" lies wholly outside the screen, so there "
+                                   "is nothing of it to capture.")
+                        .arg(window->title),
+                    parent),
                 inFront};
-    WindowCapture result = grabArea(desktop.screen(), range);
-    result.broughtToFront = inFront;
-    return result;
+    return {desktop.grabOnce(range, parent), inFront};
 }
 
-WindowCapture CaptureDesktop(ScreenReader &screen, const QRect &virtualDesktop)
+OneShotGrab *CaptureDesktop(Desktop &desktop, const QRect &virtualDesktop, QObject *parent)
 {
     if (virtualDesktop.isEmpty())
-        return {QImage(), QStringLiteral("There is no screen to capture."), true};
-    return grabArea(screen, virtualDesktop);
+        return OneShotGrab::refused(QStringLiteral("There is no screen to capture."), parent);
+    return desktop.grabOnce(virtualDesktop, parent);
 }
 
 } // namespace lupora

@@ -4,16 +4,16 @@
 
 #include "platform/WindowList.h"
 
-#include <QImage>
 #include <QRect>
-#include <QString>
 
 #include <functional>
+
+class QObject;
 
 namespace lupora {
 
 class Desktop;
-class ScreenReader;
+class OneShotGrab;
 
 // The part of a window's frame that a capture reads: the frame intersected with the virtual
 // desktop (all monitors' bounding box), so that a window hanging over any edge is captured as
@@ -32,20 +32,20 @@ struct WindowCaptureOptions
 
 struct WindowCapture
 {
-    QImage picture;              // null when nothing was captured
-    QString problem;             // why, in words for the user
+    OneShotGrab *grab = nullptr; // answers with the picture, or with why there is none
     bool broughtToFront = false; // false: the window could not be activated (the caller beeps)
 };
 
 // The screen's area of one top-level window: a hidden or minimised window is shown first and
 // given options.showDelayMs, the window is brought to the front, and its frame, cut to the
 // virtual desktop, is read from the screen with whatever lies in front of it. A window that
-// no longer exists, or lies wholly off the desktop, gives a problem and no picture.
+// no longer exists, or lies wholly off the desktop, is refused with the reason. The grab belongs
+// to `parent` until it answers.
 WindowCapture CaptureWindow(Desktop &desktop, WindowId id, const QRect &virtualDesktop,
-                            const WindowCaptureOptions &options);
+                            const WindowCaptureOptions &options, QObject *parent);
 
 // The pixels of the whole desktop (`virtualDesktop`: the bounding box of every monitor), black
-// where no monitor shows it; a null image with a problem when memory for it cannot be had.
-WindowCapture CaptureDesktop(ScreenReader &screen, const QRect &virtualDesktop);
+// where no monitor shows it; refused with the reason when there is no screen or no memory.
+OneShotGrab *CaptureDesktop(Desktop &desktop, const QRect &virtualDesktop, QObject *parent);
 
 } // namespace lupora

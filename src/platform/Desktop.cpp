@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Desktop.h"
 
+#include "platform/OneShotGrab.h"
+#include "platform/ScreenReader.h"
 #include "platform/WindowActivation.h"
 #include "platform/WindowList.h"
 
@@ -17,6 +19,18 @@ WindowActivation &Desktop::windowActivation()
 {
     static NoWindowActivation none;
     return none;
+}
+
+OneShotGrab *Desktop::grabOnce(const QRect &area, QObject *parent)
+{
+    // The reader's image is reused at the next grab: the picture gets pixels of its own.
+    const QImage picture = screen().grab(area).copy();
+    if (picture.isNull())
+        return OneShotGrab::refused(QStringLiteral("Not enough memory to capture %1 x %2 pixels.")
+                                        .arg(area.width())
+                                        .arg(area.height()),
+                                    parent);
+    return OneShotGrab::answered(picture, parent);
 }
 
 } // namespace lupora

@@ -2,9 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/DesktopCapabilities.h"
+
+class QObject;
+class QRect;
+
 namespace lupora {
 
 class ActivityNotifier;
+class OneShotGrab;
 class FramePresenter;
 class PointerSource;
 class ScreenReader;
@@ -19,6 +25,10 @@ class Desktop
 public:
     virtual ~Desktop() = default;
 
+    // What this desktop can do. A service it lacks still answers, emptily (no windows, a black
+    // screen, the pointer at 0, 0): callers that would offer it ask here first.
+    virtual DesktopCapabilities capabilities() const = 0;
+
     virtual ScreenReader &screen() = 0;
     virtual PointerSource &pointer() = 0;
     virtual ActivityNotifier &activity() = 0;
@@ -30,6 +40,11 @@ public:
     // activation fails.
     virtual WindowList &windows();
     virtual WindowActivation &windowActivation();
+
+    // Reads `area` once, for a command; the grab belongs to `parent` until it answers. By default
+    // the screen is read at once and the answer given from the event loop; the picture is
+    // refused when memory for area's size cannot be had.
+    virtual OneShotGrab *grabOnce(const QRect &area, QObject *parent);
 };
 
 } // namespace lupora

@@ -100,6 +100,7 @@ class CaptureExportTest : public FakeDesktopFixture
         QAction *item = pasteFromItem(QStringLiteral("source"));
         QVERIFY(item);
         item->trigger();
+        h->awaitGrabs();
     }
 
     QImage savedViewport(const char *name)
@@ -189,6 +190,7 @@ private slots:
         QAction *entireDesktop = h->find("EntireDesktop1");
         QVERIFY(entireDesktop->isEnabled());
         entireDesktop->trigger();
+        h->awaitGrabs();
         QVERIFY(toggle("btnPasteImage")->isDown());
         h->form().SetZoom(100, -1);
         QCOMPARE(h->form().viewBitmap().size(),
@@ -206,6 +208,7 @@ private slots:
         QString message;
         readNextErrorBox(&message);
         pasteFromItem(QStringLiteral("brief"))->trigger();
+        h->awaitGrabs();
         QCOMPARE(message, QStringLiteral("The window no longer exists."));
         QCOMPARE(entryCount(), entries);
     }

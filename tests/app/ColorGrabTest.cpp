@@ -76,6 +76,7 @@ private slots:
         QCOMPARE(h->find<ColorPanel>("pCurrentColor")->color(), pointersPixel);
 
         typeKeys("c");
+        h->awaitGrabs();
         const QList<TForm2 *> dialogs = form.findChildren<TForm2 *>();
         QCOMPARE(dialogs.size(), 1);
         TForm2 *dialog = dialogs.front();

@@ -5,6 +5,7 @@
 #include "app/MainForm.h"
 #include "controls/WindowTimer.h"
 #include "platform/Desktop.h"
+#include "platform/OneShotGrab.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,6 +81,10 @@ public:
     }
 
     void tick() { emit find<WindowTimer>("Timer1")->timeout(); }
+
+    // Lets every screen read that a command started (a paste from the screen, a colour grab)
+    // answer and be handled: the desktop answers from the event loop.
+    void awaitGrabs() const { QTRY_VERIFY(m_form->findChildren<OneShotGrab *>().isEmpty()); }
 
 private:
     QTemporaryDir m_dir;

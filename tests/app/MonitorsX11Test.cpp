@@ -88,6 +88,7 @@ private slots:
     {
         TForm1 &form = h->show();
         h->find("EntireDesktop1")->trigger();
+        h->awaitGrabs();
         form.SetZoom(100, -1);
         const MonitorGeometry monitors = MonitorGeometry::current();
         const QRect desktop = monitors.virtualDesktop();
@@ -195,6 +196,7 @@ private slots:
         waitFramed(form);
         h->find("Stayontop1")->trigger(); // modeless Color Info dialogs
         h->find("EntireDesktop1")->trigger();
+        h->awaitGrabs();
         placeOn(form, *second);
         const QWidget *view = h->find<QWidget>("ScrollBox1")
                                   ->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"));
@@ -208,12 +210,14 @@ private slots:
         moveMouseTo(other->device.center());
         QTest::qWait(100);
         QTest::keyClicks(&form, QStringLiteral("c"));
+        h->awaitGrabs();
         QCOMPARE(form.findChildren<TForm2 *>().size(), 0);
 
         // Over the view: a dialog, on the pointer's monitor.
         moveMouseTo(viewOnScreen.center());
         QTest::qWait(100);
         QTest::keyClicks(&form, QStringLiteral("c"));
+        h->awaitGrabs();
         const QList<TForm2 *> dialogs = form.findChildren<TForm2 *>();
         QCOMPARE(dialogs.size(), 1);
         QTRY_VERIFY(dialogs.front()->isVisible());

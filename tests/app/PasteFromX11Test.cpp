@@ -176,6 +176,7 @@ private slots:
 
         const int entries = entryCount();
         itemFor(front.title())->trigger();
+        h->awaitGrabs();
         QCOMPARE(entryCount(), entries + 1);
         form.SetZoom(100, -1);
         const QImage pasted = form.viewBitmap().copy();
@@ -201,6 +202,7 @@ private slots:
 
         // A minimised window is shown before it is captured.
         itemFor(minimised.title())->trigger();
+        h->awaitGrabs();
         QCOMPARE(entryCount(), entries + 2);
         QVERIFY(!findWindow(*observer, minimised.title()).value_or(TopLevelWindow()).minimised);
     }
@@ -209,6 +211,7 @@ private slots:
     {
         TForm1 &form = h->show();
         h->find("EntireDesktop1")->trigger();
+        h->awaitGrabs();
         form.SetZoom(100, -1);
         QCOMPARE(form.viewBitmap().size(), screenSize());
     }
@@ -217,6 +220,7 @@ private slots:
     {
         TForm1 &form = h->show();
         h->find("EntireDesktop1")->trigger();
+        h->awaitGrabs();
         form.SetZoom(50, -1);
         const QSize expected = ZoomedSize(screenSize(), 50);
         const QString path = m_files.filePath(QStringLiteral("viewport.bmp"));

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WaylandNotice.h"
 
+#include "platform/loader/SessionChoice.h"
+
 #include <QMessageBox>
 #include <QTest>
 
@@ -14,9 +16,10 @@ class WaylandNoticeTest : public QObject
 private slots:
     void onAWaylandSessionItSaysTheScreenReadsBlack()
     {
-        qputenv("WAYLAND_DISPLAY", "wayland-0");
+        SessionChoice wayland;
+        wayland.screenReadsBlack = true;
         QWidget window;
-        QVERIFY(explainWaylandLimit(&window));
+        QVERIFY(explainWaylandLimit(&window, wayland));
         auto *note = window.findChild<QMessageBox *>(QStringLiteral("WaylandNotice"));
         QVERIFY(note);
         QVERIFY(note->isVisible());
@@ -26,9 +29,8 @@ private slots:
 
     void elsewhereItSaysNothing()
     {
-        qunsetenv("WAYLAND_DISPLAY");
         QWidget window;
-        QVERIFY(!explainWaylandLimit(&window));
+        QVERIFY(!explainWaylandLimit(&window, SessionChoice()));
         QVERIFY(!window.findChild<QMessageBox *>());
     }
 };

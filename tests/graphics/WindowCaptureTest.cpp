@@ -3,6 +3,7 @@
 #include "graphics/WindowCapture.h"
 
 #include "platform/fake/FakeDesktop.h"
+#include "support/GrabAnswer.h"
 
 #include <QPainter>
 
@@ -56,6 +57,8 @@ TEST(CaptureRange, followsADesktopThatDoesNotStartAtTheOrigin)
 class CaptureWindowTest : public ::testing::Test
 {
 protected:
+    CaptureWindowTest() { testing::ensureApplication(); }
+
     FakeDesktop desktop{FakeDesktop::testPattern({1280, 1024})};
     QStringList waits;
     WindowCaptureOptions options{2000, 200, [this](int ms) { waits << QString::number(ms); }};
@@ -69,15 +72,23 @@ protected:
         w.frame = frame;
         return w;
     }
+
+    // Captures window `id` of the whole 1280 x 1024 desktop and waits for the answer.
+    std::pair<testing::GrabAnswer, bool> capture(WindowId id)
+    {
+        const WindowCapture started =
+            CaptureWindow(desktop, id, QRect(0, 0, 1280, 1024), options, nullptr);
+        return {testing::waitForAnswer(started.grab), started.broughtToFront};
+    }
 };
 
 TEST_F(CaptureWindowTest, readsTheScreenUnderTheFrameCutToTheDesktop)
 {
     desktop.fakeWindows().setWindows({window(7, QRect(1180, 900, 300, 200))});
-    const WindowCapture capture = CaptureWindow(desktop, 7, QRect(0, 0, 1280, 1024), options);
-    ASSERT_TRUE(capture.problem.isEmpty()) << capture.problem.toStdString();
-    EXPECT_TRUE(capture.broughtToFront);
-    EXPECT_EQ(capture.picture, desktop.desktop().copy(1180, 900, 100, 124));
+    const auto [answer, broughtToFront] = capture(7);
+    ASSERT_TRUE(answer.problem.isEmpty()) << answer.problem.toStdString();
+    EXPECT_TRUE(broughtToFront);
+    EXPECT_EQ(answer.picture, desktop.desktop().copy(1180, 900, 100, 124));
     EXPECT_EQ(desktop.fakeWindows().calls(), QStringList{QStringLiteral("activate 7")});
     EXPECT_EQ(waits, QStringList{QStringLiteral("200")}); // no show delay for a shown window
 }
@@ -87,8 +98,8 @@ TEST_F(CaptureWindowTest, showsAHiddenOrMinimisedWindowAndWaitsBeforeReadingIt)
     TopLevelWindow minimised = window(3, QRect(10, 20, 30, 40), false);
     minimised.minimised = true;
     desktop.fakeWindows().setWindows({window(1, QRect(0, 0, 5, 5)), minimised});
-    const WindowCapture capture = CaptureWindow(desktop, 3, QRect(0, 0, 1280, 1024), options);
-    EXPECT_EQ(capture.picture.size(), QSize(30, 40));
+    const auto [answer, broughtToFront] = capture(3);
+    EXPECT_EQ(answer.picture.size(), QSize(30, 40));
     EXPECT_EQ(desktop.fakeWindows().calls(),
               (QStringList{QStringLiteral("show 3"), QStringLiteral("activate 3")}));
     EXPECT_EQ(waits, (QStringList{QStringLiteral("2000"), QStringLiteral("200")}));
@@ -98,21 +109,21 @@ TEST_F(CaptureWindowTest, aWindowThatCannotBeActivatedIsCapturedAnyway)
 {
     desktop.fakeWindows().setWindows({window(5, QRect(0, 0, 64, 48))});
     desktop.fakeWindows().refuseActivation();
-    const WindowCapture capture = CaptureWindow(desktop, 5, QRect(0, 0, 1280, 1024), options);
-    EXPECT_FALSE(capture.broughtToFront);
-    EXPECT_EQ(capture.picture, desktop.desktop().copy(0, 0, 64, 48));
+    const auto [answer, broughtToFront] = capture(5);
+    EXPECT_FALSE(broughtToFront);
+    EXPECT_EQ(answer.picture, desktop.desktop().copy(0, 0, 64, 48));
 }
 
 TEST_F(CaptureWindowTest, aGoneOrOffScreenWindowGivesAProblemAndNoPicture)
 {
     desktop.fakeWindows().setWindows({window(9, QRect(2000, 0, 100, 100))});
-    const WindowCapture offScreen = CaptureWindow(desktop, 9, QRect(0, 0, 1280, 1024), options);
+    const testing::GrabAnswer offScreen = capture(9).first;
     EXPECT_TRUE(offScreen.picture.isNull());
     EXPECT_TRUE(offScreen.problem.contains(QStringLiteral("window 9")));
     EXPECT_TRUE(offScreen.problem.contains(QStringLiteral("outside the screen")));
 
     const int grabs = desktop.grabCount();
-    const WindowCapture gone = CaptureWindow(desktop, 4, QRect(0, 0, 1280, 1024), options);
+    const testing::GrabAnswer gone = capture(4).first;
     EXPECT_TRUE(gone.picture.isNull());
     EXPECT_EQ(gone.problem, QStringLiteral("The window no longer exists."));
     EXPECT_EQ(desktop.grabCount(), grabs);
@@ -120,12 +131,24 @@ TEST_F(CaptureWindowTest, aGoneOrOffScreenWindowGivesAProblemAndNoPicture)
 
 TEST(CaptureDesktop, readsEveryMonitorAndBlackWhereNoneShowsTheDesktop)
 {
+    testing::ensureApplication();
     FakeDesktop desktop(FakeDesktop::testPattern({1680, 1024}));
     desktop.setMonitors({QRect(0, 0, 1280, 1024), QRect(1280, 0, 400, 300)});
-    const WindowCapture capture = CaptureDesktop(desktop, QRect(0, 0, 1680, 1024));
+    const testing::GrabAnswer answer =
+        testing::waitForAnswer(CaptureDesktop(desktop, QRect(0, 0, 1680, 1024), nullptr));
     QImage expected = desktop.desktop().copy();
     QPainter(&expected).fillRect(QRect(1280, 300, 400, 724), Qt::black);
-    EXPECT_EQ(capture.picture, expected);
+    EXPECT_EQ(answer.picture, expected);
+}
+
+TEST(CaptureDesktop, withoutAScreenGivesAProblemAndNoPicture)
+{
+    testing::ensureApplication();
+    FakeDesktop desktop(FakeDesktop::testPattern({8, 8}));
+    const testing::GrabAnswer answer =
+        testing::waitForAnswer(CaptureDesktop(desktop, QRect(), nullptr));
+    EXPECT_TRUE(answer.picture.isNull());
+    EXPECT_EQ(answer.problem, QStringLiteral("There is no screen to capture."));
 }
 
 } // namespace

@@ -12,6 +12,17 @@ FakeDesktop::FakeDesktop(const QImage &desktop, QPoint origin)
     m_layout.setMonitors({QRect(origin, m_desktop.size())});
 }
 
+DesktopCapabilities FakeDesktop::capabilities() const
+{
+    DesktopCapabilities can;
+    can.liveFrames = true;
+    can.pointerPosition = true;
+    can.windowList = true;
+    can.windowCapture = true;
+    can.damage = true;
+    return can;
+}
+
 ScreenCapture FakeDesktop::grabVisible(const QRect &area)
 {
     ++m_grabCount;

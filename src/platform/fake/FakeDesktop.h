@@ -29,6 +29,8 @@ class FakeDesktop : public Desktop,
 public:
     explicit FakeDesktop(const QImage &desktop, QPoint origin = QPoint(0, 0));
 
+    // Everything but direct presenting; changes are known from markChanged().
+    DesktopCapabilities capabilities() const override;
     ScreenReader &screen() override { return *this; }
     PointerSource &pointer() override { return *this; }
     ActivityNotifier &activity() override { return *this; }

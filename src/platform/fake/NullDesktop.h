@@ -18,6 +18,8 @@ class NullDesktop : public Desktop,
                     public ActivityNotifier
 {
 public:
+    // Nothing at all: the screen is black and the pointer stays at 0, 0.
+    DesktopCapabilities capabilities() const override { return {}; }
     ScreenReader &screen() override { return *this; }
     PointerSource &pointer() override { return *this; }
     ActivityNotifier &activity() override { return *this; }

@@ -3,13 +3,18 @@
 #pragma once
 
 #include "platform/Desktop.h"
+#include "platform/loader/SessionChoice.h"
 
 #include <memory>
 
 namespace lupora {
 
-// Picks the implementation: LUPORA_SCREEN=x11, fake or null steers it (tests); by default the
-// X11 desktop when an X display can be opened, otherwise a null desktop that shows black.
+// The desktop of the back end chosen for the session (see SessionChoice.h). The X11 desktop
+// falls back to a null desktop that shows black when no X display can be opened.
+std::unique_ptr<Desktop> createDesktop(const SessionChoice &choice);
+
+// The same for this process's environment; the environment variable LUPORA_SCREEN=x11, fake or
+// null steers it (tests, and trying the program without a screen to read).
 std::unique_ptr<Desktop> createDesktop();
 
 } // namespace lupora

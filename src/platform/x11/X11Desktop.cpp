@@ -87,6 +87,18 @@ X11Desktop::X11Desktop(Connection connection, const xcb_screen_t &screen)
         m_shm = std::make_unique<ShmSegment>(m_connection.get());
 }
 
+DesktopCapabilities X11Desktop::capabilities() const
+{
+    DesktopCapabilities can;
+    can.liveFrames = m_formatSupported;
+    can.pointerPosition = true;
+    can.windowList = true;
+    can.windowCapture = m_formatSupported;
+    can.damage = m_damage.available();
+    can.directPresent = m_shm && m_formatSupported;
+    return can;
+}
+
 ScreenCapture X11Desktop::grabVisible(const QRect &area)
 {
     drainEvents(); // a monitor change must be known before the monitors are used

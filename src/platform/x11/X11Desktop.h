@@ -40,6 +40,9 @@ public:
     // variable LUPORA_NO_SHM to a non-empty value turns MIT-SHM off (tests of the plain path).
     static std::unique_ptr<X11Desktop> open();
 
+    // Reading needs a pixel format the capture understands; changes are known only with DAMAGE,
+    // and frames are presented directly only through MIT-SHM (which a remote display refuses).
+    DesktopCapabilities capabilities() const override;
     ScreenReader &screen() override { return *this; }
     PointerSource &pointer() override { return *this; }
     ActivityNotifier &activity() override { return *this; }

@@ -59,6 +59,16 @@ TEST(FakeDesktop, CursorIsSetByHand)
     EXPECT_EQ(screen.cursorPos(), QPoint(-3, 7));
 }
 
+// What each desktop held in memory says it can do, as the program reads it.
+TEST(DesktopCapabilities, FakeCanAllButPresentAndNullCanNothing)
+{
+    DesktopCapabilities fake;
+    fake.liveFrames = fake.pointerPosition = fake.windowList = fake.windowCapture = fake.damage =
+        true;
+    EXPECT_EQ(FakeDesktop(FakeDesktop::testPattern(QSize(8, 8))).capabilities(), fake);
+    EXPECT_EQ(NullDesktop().capabilities(), DesktopCapabilities());
+}
+
 TEST(NullDesktop, BlackStillScreenWithPointerAtOrigin)
 {
     NullDesktop screen;

@@ -14,6 +14,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -94,6 +96,31 @@ TEST_P(X11DesktopTest, GrabsAWindowBackExactly)
     expectPicture(screen->grab(place), picture, QPoint(0, 0));
     const QRect inner(110, 90, 20, 10);
     expectPicture(screen->grab(inner), picture, place.topLeft() - inner.topLeft());
+}
+
+// Whether the server offers an extension, asked over a connection of the test's own.
+bool serverOffers(const char *extension)
+{
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    const auto cookie = xcb_query_extension(connection.get(), std::strlen(extension), extension);
+    xcb_query_extension_reply_t *reply =
+        xcb_query_extension_reply(connection.get(), cookie, nullptr);
+    const bool present = reply && reply->present;
+    std::free(reply);
+    return present;
+}
+
+// Damage as the server offers it, direct presenting exactly when MIT-SHM is in use.
+TEST_P(X11DesktopTest, CapabilitiesFollowTheServer)
+{
+    DesktopCapabilities expected;
+    expected.liveFrames = expected.pointerPosition = expected.windowList = expected.windowCapture =
+        true;
+    expected.damage = serverOffers("DAMAGE");
+    expected.directPresent = GetParam();
+    EXPECT_EQ(screen->capabilities(), expected);
+    EXPECT_EQ(screen->framePresenter() != nullptr, expected.directPresent);
 }
 
 TEST_P(X11DesktopTest, AreaAcrossTheScreenEdgesIsBlackOutside)

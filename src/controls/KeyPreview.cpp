@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/KeyPreview.h"
+#include "controls/KeyPreview.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

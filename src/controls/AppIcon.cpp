@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/AppIcon.h"
+#include "controls/AppIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>
