@@ -16,7 +16,7 @@ set -euo pipefail
 layers=(
   "app dialogs"
   "view controls"
-  "history settings codecs graphics magnifier color"
+  "history pictures settings codecs graphics magnifier color"
   "pixels platform files"
 )
 

@@ -15,6 +15,7 @@
 #include "controls/WindowTimer.h"
 #include "dialogs/ErrorBox.h"
 #include "graphics/Bitmap.h"
+#include "pictures/PictureStore.h"
 #include "platform/Desktop.h"
 #include "view/AnimatedPictureView.h"
 #include "view/LiveDesktopView.h"
@@ -215,6 +216,15 @@ void TForm1::createControls()
     m_liveView->setActive(false); // until the desktop is chosen
     m_fileView = std::make_unique<AnimatedPictureView>(*PaintBox1);
     m_pasteView = std::make_unique<StillPictureView>(*PaintBox1, StillPictureView::SavedAs::Zoomed);
+    m_pictures = std::make_unique<PictureStore>(this);
+    m_pictures->setObjectName(QStringLiteral("PictureStore"));
+    // The window stays usable while a picture loads; the cursor says that one is on its way.
+    connect(m_pictures.get(), &PictureStore::busyChanged, this, [](bool busy) {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
     // The colour under the mouse shows while it moves over the view, pressed or not.
     PaintBox1->setMouseTracking(true);
     connect(ScrollBox1, &TNewScrollBox::OnVerticalScroll, this, &TForm1::StoreScrollPosition);

@@ -116,6 +116,14 @@ class HistoryCommandsTest : public FakeDesktopFixture
         h->find("actOpenFile")->trigger();
         QVERIFY2(answered(answer), "no open dialog came");
         delete answer.data();
+        h->waitForPictures();
+    }
+
+    // Selects the history entry `row` as a click does, and waits for its picture.
+    void selectEntry(int row)
+    {
+        history()->setCurrentRow(row);
+        h->waitForPictures();
     }
 
     void pasteImage(const QImage &picture)
@@ -173,7 +181,7 @@ private slots:
         QVERIFY(temporaryPictures().isEmpty()); // files are listed as they are, never copied
 
         // Picking the first entry shows it at the zoom it was left at.
-        history()->setCurrentRow(0);
+        selectEntry(0);
         QCOMPARE(h->form().viewBitmap(), numberedPicture(60, 20));
         QCOMPARE(view()->size(), QSize(60, 20));
     }
@@ -348,7 +356,7 @@ private slots:
         QCOMPARE(scroll(), QPoint(0, 0));
 
         // The first entry kept its zoom.
-        history()->setCurrentRow(0);
+        selectEntry(0);
         QCOMPARE(h->form().zoomPercent(), 300);
         QCOMPARE(h->form().viewBitmap(), atThreeHundred);
     }
@@ -393,7 +401,7 @@ private slots:
         QMenu *popup = h->find<QMenu>("PopupMenu1");
         emit popup->aboutToShow();
         QVERIFY(h->find("Removefromhistory1")->isEnabled());
-        history()->setCurrentRow(1);
+        selectEntry(1);
         h->find("Removefromhistory1")->trigger();
         QCOMPARE(entryPaths(), QStringList({files[0], pasted}));
         QCOMPARE(history()->currentRow(), -1);
@@ -405,7 +413,7 @@ private slots:
         QVERIFY(h->find("Clearhistory1")->isEnabled());
 
         // A removed pasted entry takes its private file along; an opened file is never deleted.
-        history()->setCurrentRow(1);
+        selectEntry(1);
         emit popup->aboutToShow();
         h->find("Removefromhistory1")->trigger();
         QCOMPARE(entryPaths(), QStringList{files[0]});
@@ -422,7 +430,7 @@ private slots:
         start();
         openFiles({writePicture("a.png", numberedPicture(20, 20)),
                    writePicture("b.png", numberedPicture(30, 10))});
-        history()->setCurrentRow(0);
+        selectEntry(0);
         QTRY_COMPARE(history()->visualItemRect(history()->item(1)).height(), 64);
         const struct
         {
@@ -489,7 +497,7 @@ private slots:
         const QString first = writePicture("first.png", numberedPicture(300, 200));
         const QString second = writePicture("second.png", numberedPicture(50, 40, 1));
         openFiles({first, second});
-        history()->setCurrentRow(0);
+        selectEntry(0);
         zoomItem(QStringLiteral("200 %"))->trigger();
         QScrollBar *horizontal = scrollBox()->horizontalScrollBar();
         QScrollBar *vertical = scrollBox()->verticalScrollBar();
@@ -503,9 +511,9 @@ private slots:
         QCOMPARE(scroll(), at200 * 2); // the same picture point at the top-left corner
 
         // Another entry shown at another zoom, then this one again: where it was left.
-        history()->setCurrentRow(1);
+        selectEntry(1);
         QCOMPARE(h->form().zoomPercent(), 100);
-        history()->setCurrentRow(0);
+        selectEntry(0);
         QCOMPARE(h->form().zoomPercent(), 400);
         QCOMPARE(scroll(), at200 * 2);
     }
@@ -547,7 +555,7 @@ private slots:
         const QString first = writePicture("first.png", numberedPicture(200, 150));
         const QString second = writePicture("second.png", numberedPicture(200, 150, 1));
         openFiles({first, second});
-        history()->setCurrentRow(0);
+        selectEntry(0);
         zoomItem(QStringLiteral("400 %"))->trigger();
         QScrollBar *horizontal = scrollBox()->horizontalScrollBar();
         QScrollBar *vertical = scrollBox()->verticalScrollBar();
@@ -600,7 +608,7 @@ private slots:
         openFiles({gone, shown});
         const QImage before = h->form().viewBitmap();
         QVERIFY(QFile::remove(gone));
-        history()->setCurrentRow(1);
+        selectEntry(1);
         QCOMPARE(h->form().viewBitmap(), before);
         QVERIFY(toggle("btnOpenFile")->isDown());
         QCOMPARE(statusBar()->panelText(1), QStringLiteral("File not found: \"%1\"").arg(gone));
@@ -625,7 +633,7 @@ private slots:
         QCOMPARE(history()->count(), 4);
 
         const auto removeFirst = [this] {
-            history()->setCurrentRow(0);
+            selectEntry(0);
             emit h->find<QMenu>("PopupMenu1")->aboutToShow();
             h->find("Removefromhistory1")->trigger();
         };

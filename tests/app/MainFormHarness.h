@@ -4,6 +4,7 @@
 
 #include "app/MainForm.h"
 #include "controls/WindowTimer.h"
+#include "pictures/PictureStore.h"
 #include "platform/Desktop.h"
 
 #include <QAction>
@@ -80,6 +81,14 @@ public:
     }
 
     void tick() { emit find<WindowTimer>("Timer1")->timeout(); }
+
+    // Waits until the pictures asked for are decoded and shown (they load off the GUI thread).
+    void waitForPictures() const
+    {
+        const auto *store = find<PictureStore>("PictureStore");
+        QVERIFY(store);
+        QTRY_VERIFY_WITH_TIMEOUT(!store->isBusy(), 20000);
+    }
 
 private:
     QTemporaryDir m_dir;
