@@ -3,9 +3,9 @@
 // Decoding a 24-megapixel photo-sized JPEG and PNG, beside reading the same file whole into
 // memory (the least any decoder must do), and the reduced JPEG decode of thumbnails. The files
 // are made once, at the first benchmark, in a temporary folder.
-#include "codecs/PictureWriters.h"
-
+#include "BenchPictures.h"
 #include "codecs/PictureDecoder.h"
+#include "codecs/PictureWriters.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,27 +15,10 @@
 namespace {
 
 using namespace lupora;
+using lupora::bench::texturedPicture;
 
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
-
-// Gradients, a fine pattern and some noise: texture a camera picture has, not a flat colour.
-QImage texturedPicture()
-{
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    unsigned int seed = 1;
-    for (int y = 0; y < kHeight; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < kWidth; ++x) {
-            seed = seed * 1103515245U + 12345U;
-            const int noise = int(seed >> 27); // 0..31
-            line[x] = qRgb((x * 255 / kWidth + noise) & 255,
-                           (y * 255 / kHeight + ((x ^ y) & 31)) & 255,
-                           (((x / 40 + y / 40) % 2) * 96 + noise * 2) & 255);
-        }
-    }
-    return image;
-}
 
 struct Files
 {
@@ -45,7 +28,7 @@ struct Files
 
     Files()
     {
-        const QImage picture = texturedPicture();
+        const QImage picture = texturedPicture(QSize(kWidth, kHeight));
         jpeg = write(QStringLiteral("photo.jpg"),
                      testing::writeJpeg(picture, testing::JpegKind::Baseline, 90));
         png = write(QStringLiteral("photo.png"), testing::writePng(picture));
@@ -95,11 +78,26 @@ void Decode(benchmark::State &state, const QString &path, int minHeight)
     state.counters["height"] = size.height();
 }
 
-void ReadJpegFile(benchmark::State &state) { ReadFile(state, files().jpeg); }
-void DecodeJpeg(benchmark::State &state) { Decode(state, files().jpeg, 0); }
-void DecodeJpegEighth(benchmark::State &state) { Decode(state, files().jpeg, kHeight / 8); }
-void ReadPngFile(benchmark::State &state) { ReadFile(state, files().png); }
-void DecodePng(benchmark::State &state) { Decode(state, files().png, 0); }
+void ReadJpegFile(benchmark::State &state)
+{
+    ReadFile(state, files().jpeg);
+}
+void DecodeJpeg(benchmark::State &state)
+{
+    Decode(state, files().jpeg, 0);
+}
+void DecodeJpegEighth(benchmark::State &state)
+{
+    Decode(state, files().jpeg, kHeight / 8);
+}
+void ReadPngFile(benchmark::State &state)
+{
+    ReadFile(state, files().png);
+}
+void DecodePng(benchmark::State &state)
+{
+    Decode(state, files().png, 0);
+}
 
 BENCHMARK(ReadJpegFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeJpeg)->Unit(benchmark::kMillisecond);

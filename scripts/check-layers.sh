@@ -19,7 +19,7 @@ layers=(
   "dialogs"
   "view window"
   "controls"
-  "history color magnifier"
+  "history pictures color magnifier"
   "graphics settings codecs"
   "platform files"
   "pixels"

@@ -4,19 +4,21 @@
 
 #include "app/WidgetPlacement.h"
 #include "app/WindowDocking.h"
+#include "controls/AppIcon.h"
 #include "controls/ColorReadout.h"
 #include "controls/FlickerlessPaintBox.h"
-#include "controls/AppIcon.h"
 #include "controls/KeyPreview.h"
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
 #include "controls/WindowTimer.h"
 #include "dialogs/ErrorBox.h"
 #include "graphics/Bitmap.h"
+#include "pictures/PictureStore.h"
 #include "platform/Desktop.h"
 #include "view/AnimatedPictureView.h"
 #include "view/LiveDesktopView.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -115,6 +117,15 @@ void TForm1::connectControls()
         StatusBar1, &TStatusBar::drawPanel, this,
         [this](QPainter &painter, int, const QRect &rect) { StatusBar1DrawPanel(painter, rect); });
     connect(Timer1, &WindowTimer::timeout, this, &TForm1::Timer1Timer);
+    m_pictures = std::make_unique<PictureStore>(this);
+    m_pictures->setObjectName(QStringLiteral("PictureStore"));
+    // The window stays usable while a picture loads; the cursor says that one is on its way.
+    connect(m_pictures.get(), &PictureStore::busyChanged, this, [](bool busy) {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
 }
 
 void TForm1::showEvent(QShowEvent *event)

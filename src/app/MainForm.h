@@ -18,6 +18,7 @@
 #include <QPoint>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,7 +32,8 @@ class ColorReadout;
 class Desktop;
 class AnimatedPictureView;
 struct DecodedPicture;
-struct GifAnimation;
+class PictureStore;
+struct StoredPicture;
 class HistoryItemDelegate;
 class HistoryListModel;
 class LiveDesktopView;
@@ -114,7 +116,10 @@ private:
     void updateActions();
 
     // Still pictures (MainFormPictures.cpp).
-    void LoadImageFile(const QString &path);
+    // Shows the picture of the file at `path` as the picture store gives it, then calls `loaded`
+    // with the complete picture (at once when the store holds it).
+    void LoadImageFile(const QString &path, std::function<void(const StoredPicture &)> loaded = {});
+    void showFilePicture(const StoredPicture &picture);
     // The status bar's words for the file on show: its name, and why it shows only in part
     // or not at all.
     QString fileStatusText(const QString &path) const;
@@ -151,6 +156,11 @@ private:
     static DecodedPicture clipboardPicture();
     void actPasteImageUpdate();
     void actOpenFileExecute();
+    // Opens files[first] and then each after it as a history entry, one at a time; `untilDone`
+    // is released when the last is in or another picture is asked for.
+    void openFilesFrom(const QStringList &files, int first, std::shared_ptr<void> untilDone);
+    // What follows the opening of the files chosen: the file view at 100 %.
+    void showOpenedFiles();
     // The open dialog, with a preview of the picture chosen in it: the files chosen, or none.
     QStringList askPictureFiles();
     void actPasteImageExecute();
@@ -218,20 +228,8 @@ private:
     PictureHistory m_history; // entries, their zoom and scroll, temporary pictures, thumbnails
     HistoryListModel *m_historyList = nullptr; // m_history as lbHistory shows it
     HistoryItemDelegate *m_historyDelegate = nullptr;
-    // A picture file as it was when decoded: the file view's (with its animation) and the
-    // pasted picture's, so that showing one again right away reads nothing.
-    struct LoadedFile
-    {
-        QString path;
-        qint64 size = -1;
-        QDateTime modified;
-        friend bool operator==(const LoadedFile &, const LoadedFile &) = default;
-    };
-    static LoadedFile loadedFileOf(const QString &path);
-    LoadedFile m_loadedFile;
-    QString m_loadedFileProblem; // why m_loadedFile shows in part or not at all; empty if whole
-    LoadedFile m_pastedFile;     // the temporary picture FSourceBitmap holds
-    std::shared_ptr<const GifAnimation> m_fileAnimation;
+    // The pictures of the files on show, decoded off the GUI thread.
+    std::unique_ptr<PictureStore> m_pictures;
 
     bool FStyleApplied = false;
     bool FExitRequested = false;

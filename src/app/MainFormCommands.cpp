@@ -5,11 +5,13 @@
 // picture (captures of a window or of the desktop go through the same paste steps).
 #include "app/MainForm.h"
 #include "codecs/ClipboardPicture.h"
+#include "codecs/PictureFormat.h"
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
 #include "controls/ToggleSpeedButton.h"
 #include "dialogs/ErrorBox.h"
 #include "dialogs/PicturePreview.h"
+#include "pictures/StoredPicture.h"
 #include "view/AnimatedPictureView.h"
 
 #include <QAction>
@@ -24,19 +26,6 @@
 #include <QScrollBar>
 
 namespace lupora {
-
-namespace {
-
-// The open dialog's choices, in this order. The dialog reads the patterns between the
-// parentheses split at spaces (and matches them without regard to case), so the first choice
-// lists its four patterns with spaces, not semicolons, which would match no file at all.
-QString openPictureFilter()
-{
-    return QStringLiteral("All (*.jpg *.bmp *.png *.gif);;JPEG Image File (*.jpg);;"
-                          "Bitmaps (*.bmp);;Portable Network Graphic (*.PNG);;GIF (*.gif)");
-}
-
-} // namespace
 
 bool TForm1::clipboardHoldsPicture()
 {
@@ -66,7 +55,7 @@ void TForm1::actPasteImageUpdate()
 
 QStringList TForm1::askPictureFiles()
 {
-    QFileDialog dialog(this, QStringLiteral("Open"), m_openFolder, openPictureFilter());
+    QFileDialog dialog(this, QStringLiteral("Open"), m_openFolder, openDialogFilter());
     dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     PicturePreview::attachTo(dialog);
@@ -87,28 +76,44 @@ void TForm1::actOpenFileExecute()
     }
     m_openFolder = QFileInfo(files.first()).absolutePath();
     selectHistoryRow(m_history.count() - 1);
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    // Several files: the list shows again once they are all in, or once another picture is
+    // asked for before that.
+    std::shared_ptr<QListView> listHidden;
+    if (files.size() > 1) {
+        lbHistory->hide();
+        listHidden.reset(lbHistory, [](QListView *list) { list->show(); });
+    }
+    openFilesFrom(files, 0, std::move(listHidden));
+}
+
+void TForm1::openFilesFrom(const QStringList &files, int first, std::shared_ptr<void> untilDone)
+{
+    LoadImageFile(files.at(first), [this, files, first, untilDone](const StoredPicture &picture) {
+        const QString &file = files.at(first);
         if (files.size() == 1) {
-            LoadImageFile(files.first());
             // A file chosen on its own that shows nothing is worth a message; one that shows
             // in part says so in the status bar.
-            if (m_fileView->picture().isNull())
-                showErrorBox(this, QStringLiteral("Cannot show \"%1\": %2.")
-                                       .arg(files.first(), m_loadedFileProblem));
-            if (std::optional<QString> error = AddToHistory(m_fileView->picture(), files.first()))
+            if (picture.image.isNull())
+                showErrorBox(this,
+                             QStringLiteral("Cannot show \"%1\": %2.").arg(file, picture.problem));
+            if (std::optional<QString> error = AddToHistory(picture.image, file))
                 showErrorBox(this, *error);
         } else {
             // Several files: one that fails is passed over and the next one opened.
-            lbHistory->hide();
-            const auto showAgain = qScopeGuard([this] { lbHistory->show(); });
-            for (const QString &file : files) {
-                LoadImageFile(file);
-                AddToHistory(m_fileView->picture(), file);
-            }
+            AddToHistory(picture.image, file);
         }
-    }
+        if (first + 1 < files.size()) {
+            openFilesFrom(files, first + 1, untilDone);
+            return;
+        }
+        if (auto *list = static_cast<QListView *>(untilDone.get()))
+            list->show();
+        showOpenedFiles();
+    });
+}
+
+void TForm1::showOpenedFiles()
+{
     SetZoom(100, -1);
     chooseSource(ViewSourceKind::File);
     StatusBar1->setColor(palette().color(QPalette::Button));

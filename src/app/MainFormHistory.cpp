@@ -10,6 +10,7 @@
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
 #include "history/TempFileNames.h"
+#include "pictures/PictureStore.h"
 
 #include <QAction>
 #include <QFile>
@@ -125,7 +126,7 @@ std::optional<QString> TForm1::AddToHistory(const QImage &bitmap, const QString 
             return kept.error;
         path = kept.path;
         FSourceBitmap = bitmap;
-        m_pastedFile = loadedFileOf(path);
+        m_pictures->remember(path, bitmap);
         StatusBar1->setPanelText(1, QStringLiteral("Clipboard image"));
     } else {
         StatusBar1->setPanelText(1, fileStatusText(path));

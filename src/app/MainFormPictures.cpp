@@ -4,12 +4,13 @@
 // Still pictures in the view: loading a file, showing a pasted picture, the scroll position the
 // selected history entry remembers, panning by dragging, and the colour under the mouse.
 #include "app/MainForm.h"
-#include "codecs/PictureDecoder.h"
 #include "controls/ColorReadout.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/NewScrollBox.h"
+#include "controls/StatusBar.h"
 #include "history/TempFileNames.h"
 #include "magnifier/PanGeometry.h"
+#include "pictures/PictureStore.h"
 #include "view/AnimatedPictureView.h"
 
 #include <QFileInfo>
@@ -20,52 +21,61 @@
 
 namespace lupora {
 
-TForm1::LoadedFile TForm1::loadedFileOf(const QString &path)
+void TForm1::LoadImageFile(const QString &path, std::function<void(const StoredPicture &)> loaded)
 {
-    const QFileInfo file(path);
-    return {path, file.size(), file.lastModified()};
+    // Until a picture that is not held yet is decoded, the view shows none (not the file
+    // shown before) and the window stays usable.
+    m_fileView->stop();
+    m_fileView->setPicture(QImage());
+    m_pictures->request(path, [this, loaded = std::move(loaded)](const StoredPicture &picture) {
+        showFilePicture(picture);
+        if (picture.complete && loaded)
+            loaded(picture);
+    });
 }
 
-void TForm1::LoadImageFile(const QString &path)
+void TForm1::showFilePicture(const StoredPicture &picture)
 {
-    // The file just opened is shown again when its entry is selected: it is decoded again only
-    // when it changed in between.
-    const LoadedFile loaded = loadedFileOf(path);
-    if (loaded != m_loadedFile || m_fileView->picture().isNull()) {
-        // A file that cannot be decoded shows what could be read of it, or nothing; the
-        // reason goes to the status bar (fileStatusText).
-        DecodedPicture decoded = decodePictureFile(path);
-        m_fileView->setPicture(std::move(decoded.image));
-        m_fileAnimation = std::move(decoded.animation);
-        m_loadedFile = loaded;
-        m_loadedFileProblem = decoded.error;
-    }
-    m_fileView->start(m_fileAnimation);
+    // A file that cannot be decoded shows what could be read of it, or nothing; the reason
+    // goes to the status bar (fileStatusText).
+    m_fileView->setPicture(picture.image);
+    m_fileView->start(picture.animation);
     resizeViewTo(m_fileView->contentSize(m_state.zoomPercent, {}));
     PaintBox1->update();
+    if (!picture.waitedFor)
+        return;
+    // Decoded after the entry was chosen: its status and scroll position were set for a view
+    // without the picture.
+    if (picture.complete)
+        StatusBar1->setPanelText(1, fileStatusText(picture.path));
+    if (const TLBRecord *record = m_history.selectedEntry();
+        record && record->FileName == picture.path)
+        ScrollBox1->restoreScrollPosition(record->HScroll, record->VScroll);
 }
 
 QString TForm1::fileStatusText(const QString &path) const
 {
-    if (path != m_loadedFile.path || m_loadedFileProblem.isEmpty())
+    const QString problem = m_pictures->problemOf(path);
+    if (problem.isEmpty())
         return QStringLiteral("File: \"%1\"").arg(path);
     // The reason first: a long path would push it out of a narrow window's status bar.
-    QString reason = m_loadedFileProblem;
+    QString reason = problem;
     reason[0] = reason[0].toUpper();
     return QStringLiteral("%1: \"%2\"").arg(reason, path);
 }
 
 void TForm1::showPastedFile(const QString &path)
 {
-    // The picture just pasted is in memory already: its file is read only when another entry
-    // (or a changed file) is shown.
-    const LoadedFile file = loadedFileOf(path);
-    if (file != m_pastedFile || FSourceBitmap.isNull()) {
-        FSourceBitmap = decodePictureFile(path).image;
-        m_pastedFile = file;
-    }
-    m_pasteView->setPicture(FSourceBitmap);
-    fitViewToScrollBox();
+    // The picture just pasted is held already: its file is read only when another entry (or
+    // a changed file) was shown in between.
+    m_pictures->request(path, [this](const StoredPicture &picture) {
+        FSourceBitmap = picture.image;
+        m_pasteView->setPicture(FSourceBitmap);
+        fitViewToScrollBox();
+        if (const TLBRecord *record = m_history.selectedEntry();
+            picture.waitedFor && record && record->FileName == picture.path)
+            ScrollBox1->restoreScrollPosition(record->HScroll, record->VScroll);
+    });
 }
 
 void TForm1::resizeViewTo(QSize deviceSize)

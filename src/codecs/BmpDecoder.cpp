@@ -174,7 +174,6 @@ private:
 DecodedPicture decodeBmp(QByteArrayView data, const DecodeOptions &options)
 {
     DecodedPicture result;
-    result.format = PictureFormat::Bmp;
     const std::variant<BmpHeader, QString> parsed = readBmpHeader(data);
     if (const auto *problem = std::get_if<QString>(&parsed)) {
         result.error = *problem;

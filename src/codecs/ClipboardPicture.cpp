@@ -3,35 +3,53 @@
 #include "codecs/ClipboardPicture.h"
 
 #include "codecs/PictureDecoder.h"
+#include "codecs/PictureFormat.h"
 
 #include <QMimeData>
+
+#include <algorithm>
 
 namespace lupora {
 
 namespace {
 
-// In order of preference: lossless first.
-const char *const kTypes[] = {"image/png", "image/bmp", "image/x-bmp", "image/gif", "image/jpeg"};
+// The types of every format, in the order of the formats' clipboard ranks.
+const QStringList &clipboardTypes()
+{
+    static const QStringList types = [] {
+        QList<const PictureFormat *> formats;
+        for (const PictureFormat &format : pictureFormats())
+            formats << &format;
+        std::stable_sort(formats.begin(), formats.end(), [](const auto *a, const auto *b) {
+            return a->clipboardRank < b->clipboardRank;
+        });
+        QStringList names;
+        for (const PictureFormat *format : std::as_const(formats)) {
+            for (QLatin1StringView type : format->clipboardTypes)
+                names << QString(type);
+        }
+        return names;
+    }();
+    return types;
+}
 
 } // namespace
 
 DecodedPicture decodeClipboardPicture(const QMimeData &data, const DecodeOptions &options)
 {
-    for (const char *type : kTypes) {
-        const QString name = QString::fromLatin1(type);
-        if (data.hasFormat(name))
-            return decodePictureData(data.data(name), options);
+    // The type only says where to look: the bytes are decoded by what they are.
+    for (const QString &type : clipboardTypes()) {
+        if (data.hasFormat(type))
+            return decodePictureData(data.data(type), options);
     }
     return {};
 }
 
 bool offersDecodablePicture(const QMimeData &data)
 {
-    for (const char *type : kTypes) {
-        if (data.hasFormat(QString::fromLatin1(type)))
-            return true;
-    }
-    return false;
+    const QStringList &types = clipboardTypes();
+    return std::any_of(types.begin(), types.end(),
+                       [&data](const QString &type) { return data.hasFormat(type); });
 }
 
 } // namespace lupora

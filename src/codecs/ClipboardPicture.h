@@ -8,7 +8,8 @@ class QMimeData;
 
 namespace lupora {
 
-// The picture a clipboard owner offers as PNG, BMP, GIF or JPEG bytes, through our own decoders:
+// The picture a clipboard owner offers in the types of the formats Lupora reads (PNG, BMP, GIF,
+// JPEG), through our own decoders:
 // they hold it to the memory budget rather than to Qt's fixed reader limit (256 MB), so a large
 // picture that fits is pasted and one that does not is refused with its size. Lossless types
 // are preferred. A null image with no error when none of these types is offered (the caller

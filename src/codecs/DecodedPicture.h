@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "codecs/GifAnimation.h"
+#include "codecs/Animation.h"
 #include "codecs/MemoryBudget.h"
 #include "codecs/PictureFormat.h"
 
@@ -11,17 +11,17 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 namespace lupora {
 
 struct DecodeOptions
 {
-    // When positive, a JPEG may be decoded reduced (1/8, 1/4 or 1/2 by its DCT scaling) as
-    // long as the result is still at least this high; other formats decode whole.
+    // When positive, a format that decodes reduced (PictureFormat::decodesReduced: JPEG by
+    // its DCT scaling to 1/8, 1/4 or 1/2) may do so as long as the result is still at least
+    // this high; other formats decode whole.
     int minHeight = 0;
-    // The most bytes the decoded picture may take (for a GIF its screen and every frame kept
-    // together); checked before anything is allocated. Only tests and fuzzers set it.
+    // The most bytes the decoded picture may take (for an animation its screen and every
+    // frame kept together); checked before anything is allocated. Only tests and fuzzers set it.
     qint64 maxBytes = pictureMemoryBudget();
 };
 
@@ -30,18 +30,19 @@ struct DecodeOptions
 // white) and an error. Errors are the plain words of pictureProblem.
 struct DecodedPicture
 {
-    // The picture, opaque Format_RGB32 (transparent parts drawn on plain white); for a GIF its
-    // first frame on the logical screen. Null when nothing could be decoded.
+    // The picture, opaque Format_RGB32 (transparent parts drawn on plain white); for an
+    // animation its first frame. Null when nothing could be decoded.
     QImage image;
     // The picture's size as the file states it; differs from image.size() after a reduced
     // (scaled) decode. Empty when not even the header could be read.
     QSize fileSize;
-    // The format the content showed; nothing when it showed none.
-    std::optional<PictureFormat> format;
+    // The format the content showed; null when it showed none (or a decoder was called
+    // directly).
+    const PictureFormat *format = nullptr;
     // Empty when the whole file decoded; otherwise a message fit for a person.
     QString error;
-    // Set only for a GIF with more than one frame: everything needed to animate it.
-    std::shared_ptr<const GifAnimation> animation;
+    // Set only for a picture with more than one frame: everything needed to animate it.
+    std::shared_ptr<const Animation> animation;
 
     bool isComplete() const { return error.isEmpty() && !image.isNull(); }
     bool isDamaged() const { return !error.isEmpty() && !image.isNull(); }

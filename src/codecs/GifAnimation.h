@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "codecs/Animation.h"
+
 #include <QImage>
 #include <QList>
 #include <QRect>
-#include <QSize>
-
-#include <optional>
 
 namespace lupora {
 
@@ -27,18 +26,21 @@ struct GifFrame
     // else global); the transparent index, when there is one, has alpha 0 in that table.
     QImage pixels;
     GifDisposal disposal = GifDisposal::Keep;
-    // The delay stored in the file, in milliseconds (10 x the file's hundredths of a second).
-    int delayMs = 0;
 };
 
-// Every frame of a GIF file that fits the memory budget, with the file's timing and loop setting.
-struct GifAnimation
+// Every frame of a GIF file that fits the memory budget, as the file stores them. The size is
+// the logical screen; the delays are 10 x the file's hundredths of a second; the loop count is
+// the NETSCAPE2.0 extension's (nothing when the file has none). Frames are composed by
+// GifComposer.
+class GifAnimation : public Animation
 {
-    QSize screenSize;
+public:
+    std::unique_ptr<AnimationComposer> newComposer() const override;
+
+    // Adds a frame with its stored delay.
+    void append(GifFrame frame, int delayMs);
+
     QList<GifFrame> frames;
-    // The NETSCAPE2.0 loop count: 0 = loop for ever, n = play n more times after the first;
-    // nothing when the file has no loop extension (then it plays once).
-    std::optional<int> loopCount;
     // True when frames were dropped because they did not fit the memory budget or could not be
     // decoded.
     bool truncated = false;

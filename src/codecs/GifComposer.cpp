@@ -20,14 +20,11 @@ void fillRect(QImage &canvas, const QRect &rect)
 
 } // namespace
 
-GifComposer::GifComposer(std::shared_ptr<const GifAnimation> animation)
-    : m_animation(std::move(animation))
-{
-}
+GifComposer::GifComposer(const GifAnimation &animation) : m_animation(animation) {}
 
 int GifComposer::frameCount() const
 {
-    return m_animation ? int(m_animation->frames.size()) : 0;
+    return int(m_animation.frames.size());
 }
 
 const QImage &GifComposer::compose(int n)
@@ -52,8 +49,8 @@ void GifComposer::reset()
 {
     m_current = -1;
     m_saved = QImage();
-    if (m_canvas.size() != m_animation->screenSize)
-        m_canvas = QImage(m_animation->screenSize, QImage::Format_RGB32);
+    if (m_canvas.size() != m_animation.size)
+        m_canvas = QImage(m_animation.size, QImage::Format_RGB32);
     m_canvas.fill(kBackground);
     drawFrame(0);
     m_current = 0;
@@ -61,7 +58,7 @@ void GifComposer::reset()
 
 void GifComposer::drawFrame(int n)
 {
-    const GifFrame &frame = m_animation->frames.at(n);
+    const GifFrame &frame = m_animation.frames.at(n);
     if (m_canvas.isNull() || frame.rect.isEmpty() || frame.pixels.isNull())
         return;
     if (frame.disposal == GifDisposal::Previous)
@@ -70,8 +67,8 @@ void GifComposer::drawFrame(int n)
     const int tableSize = int(table.size());
     for (int y = 0; y < frame.rect.height(); ++y) {
         const uchar *src = frame.pixels.constScanLine(y);
-        auto *dst = reinterpret_cast<QRgb *>(m_canvas.scanLine(frame.rect.top() + y)) +
-                    frame.rect.left();
+        auto *dst =
+            reinterpret_cast<QRgb *>(m_canvas.scanLine(frame.rect.top() + y)) + frame.rect.left();
         for (int x = 0; x < frame.rect.width(); ++x) {
             const QRgb colour = src[x] < tableSize ? table[src[x]] : qRgb(0, 0, 0);
             if (qAlpha(colour) != 0)
@@ -82,7 +79,7 @@ void GifComposer::drawFrame(int n)
 
 void GifComposer::dispose(int n)
 {
-    const GifFrame &frame = m_animation->frames.at(n);
+    const GifFrame &frame = m_animation.frames.at(n);
     if (m_canvas.isNull() || frame.rect.isEmpty())
         return;
     switch (frame.disposal) {

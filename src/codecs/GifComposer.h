@@ -6,22 +6,19 @@
 
 #include <QImage>
 
-#include <memory>
-
 namespace lupora {
 
 // Draws the frames of a GIF onto its logical screen in order, disposing of each earlier frame
 // as it asks, and gives the screen as an opaque Format_RGB32 picture (what no frame covers is
 // plain white). Asking for frame n + 1 after frame n draws one frame; asking for an earlier
-// frame starts again from frame 0.
-class GifComposer
+// frame starts again from frame 0. The animation must outlive the composer.
+class GifComposer : public AnimationComposer
 {
 public:
-    explicit GifComposer(std::shared_ptr<const GifAnimation> animation);
+    explicit GifComposer(const GifAnimation &animation);
 
-    // The logical screen showing frame `n` (clamped to the frames there are). The reference
-    // stays valid until the next call.
-    const QImage &compose(int n);
+    // The logical screen showing frame `n` (clamped to the frames there are).
+    const QImage &compose(int n) override;
 
     int frameCount() const;
     int currentFrame() const { return m_current; }
@@ -31,7 +28,7 @@ private:
     void drawFrame(int n);
     void dispose(int n);
 
-    std::shared_ptr<const GifAnimation> m_animation;
+    const GifAnimation &m_animation;
     QImage m_canvas;
     QImage m_saved; // the area under the current frame when it is to be restored afterwards
     int m_current = -1;

@@ -191,7 +191,7 @@ bool Reader::readFrame()
     }
     const GifImageDesc &desc = gif->Image;
     const QRect full(desc.Left, desc.Top, desc.Width, desc.Height);
-    if (animation.screenSize.isEmpty()) {
+    if (animation.size.isEmpty()) {
         // A file with no logical screen size shows its first frame whole. The size is taken
         // only once it fits: the frames kept so far must never get a screen they cannot pay.
         const QSize screenSize(full.right() + 1, full.bottom() + 1);
@@ -200,19 +200,20 @@ bool Reader::readFrame()
             error = pictureProblem::tooLarge(screenSize);
             return false;
         }
-        animation.screenSize = screenSize;
+        animation.size = screenSize;
         used += screen;
     }
     GifFrame frame;
-    frame.rect = full.intersected(QRect(QPoint(0, 0), animation.screenSize));
+    frame.rect = full.intersected(QRect(QPoint(0, 0), animation.size));
     const qint64 cost = kFrameOverheadBytes + qint64(frame.rect.width()) * frame.rect.height();
     if (used + cost > maxBytes) {
         animation.truncated = true;
         return false;
     }
+    int delayMs = 0;
     if (hasPending) {
         frame.disposal = disposalOf(pending.DisposalMode);
-        frame.delayMs = pending.DelayTime * 10;
+        delayMs = pending.DelayTime * 10;
     }
     QList<QRgb> table = desc.ColorMap != nullptr ? colourTable(desc.ColorMap) : globalTable;
     const int transparent = hasPending ? pending.TransparentColor : NO_TRANSPARENT_COLOR;
@@ -225,7 +226,7 @@ bool Reader::readFrame()
             error = gifError(gif->Error);
             return false;
         }
-        animation.frames.append(std::move(frame));
+        animation.append(std::move(frame), delayMs);
         used += cost;
         return true;
     }
@@ -264,7 +265,7 @@ bool Reader::readFrame()
                 if (!desc.Interlace && lastRow >= 0) {
                     frame.rect.setHeight(lastRow + 1);
                     frame.pixels = frame.pixels.copy(0, 0, frame.rect.width(), lastRow + 1);
-                    animation.frames.append(std::move(frame));
+                    animation.append(std::move(frame), delayMs);
                 }
                 return false;
             }
@@ -275,7 +276,7 @@ bool Reader::readFrame()
             }
         }
     }
-    animation.frames.append(std::move(frame));
+    animation.append(std::move(frame), delayMs);
     used += cost;
     return true;
 }
@@ -285,7 +286,6 @@ bool Reader::readFrame()
 DecodedPicture decodeGif(QByteArrayView data, const DecodeOptions &options)
 {
     DecodedPicture result;
-    result.format = PictureFormat::Gif;
     GifSource source{reinterpret_cast<const GifByteType *>(data.data()), data.size(), 0};
     int openError = 0;
     GifHandle gif(DGifOpen(&source, readGif, &openError));
@@ -297,10 +297,10 @@ DecodedPicture decodeGif(QByteArrayView data, const DecodeOptions &options)
     reader.gif = gif.get();
     reader.maxBytes = options.maxBytes;
     reader.globalTable = colourTable(gif->SColorMap);
-    reader.animation.screenSize = QSize(gif->SWidth, gif->SHeight);
-    const qint64 screen = screenBytes(reader.animation.screenSize);
+    reader.animation.size = QSize(gif->SWidth, gif->SHeight);
+    const qint64 screen = screenBytes(reader.animation.size);
     if (screen > options.maxBytes) {
-        result.fileSize = reader.animation.screenSize;
+        result.fileSize = reader.animation.size;
         result.error = pictureProblem::tooLarge(result.fileSize);
         return result;
     }
@@ -328,13 +328,13 @@ DecodedPicture decodeGif(QByteArrayView data, const DecodeOptions &options)
     }
 
     auto animation = std::make_shared<GifAnimation>(std::move(reader.animation));
-    result.fileSize = animation->screenSize;
+    result.fileSize = animation->size;
     if (!reader.error.isEmpty()) {
         animation->truncated = true;
         result.error = reader.error;
     } else if (animation->truncated) {
         result.error = animation->frames.isEmpty()
-                           ? pictureProblem::tooLarge(animation->screenSize)
+                           ? pictureProblem::tooLarge(animation->size)
                            : pictureProblem::framesDropped(int(animation->frames.size()));
     }
     if (animation->frames.isEmpty()) {
@@ -342,7 +342,7 @@ DecodedPicture decodeGif(QByteArrayView data, const DecodeOptions &options)
             result.error = pictureProblem::damaged(QStringLiteral("no frames"));
         return result;
     }
-    GifComposer composer(animation);
+    GifComposer composer(*animation);
     result.image = composer.compose(0);
     if (animation->frames.size() > 1)
         result.animation = std::move(animation);

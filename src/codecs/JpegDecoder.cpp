@@ -190,7 +190,6 @@ bool readPixels(JpegJob &job, uchar *bits, qsizetype bytesPerLine, JSAMPLE *cmyk
 DecodedPicture decodeJpeg(QByteArrayView data, const DecodeOptions &options)
 {
     DecodedPicture result;
-    result.format = PictureFormat::Jpeg;
     auto job = std::make_unique<JpegJob>();
     prepare(*job);
     if (!readHeader(*job, data, options.minHeight, options.maxBytes)) {

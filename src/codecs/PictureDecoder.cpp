@@ -2,57 +2,72 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/PictureDecoder.h"
 
-#include "codecs/BmpDecoder.h"
-#include "codecs/GifDecoder.h"
-#include "codecs/JpegDecoder.h"
 #include "codecs/PictureProblems.h"
-#include "codecs/PngDecoder.h"
 
 #include <QFile>
 
 namespace lupora {
 
-DecodedPicture decodePicture(QByteArrayView data, PictureFormat format,
+namespace {
+
+DecodedPicture notAPicture()
+{
+    DecodedPicture result;
+    result.error = pictureProblem::notAPicture();
+    return result;
+}
+
+} // namespace
+
+DecodedPicture decodePicture(QByteArrayView data, const PictureFormat &format,
                              const DecodeOptions &options)
 {
-    switch (format) {
-    case PictureFormat::Bmp:
-        return decodeBmp(data, options);
-    case PictureFormat::Png:
-        return decodePng(data, options);
-    case PictureFormat::Gif:
-        return decodeGif(data, options);
-    case PictureFormat::Jpeg:
-        break;
-    }
-    return decodeJpeg(data, options);
+    DecodedPicture result = format.decode(data, options);
+    result.format = &format;
+    return result;
 }
 
 DecodedPicture decodePictureData(QByteArrayView data, const DecodeOptions &options)
 {
-    const std::optional<PictureFormat> format = formatFromSignature(data);
-    if (!format) {
-        DecodedPicture result;
-        result.error = pictureProblem::notAPicture();
-        return result;
-    }
+    const PictureFormat *format = formatFromSignature(data);
+    if (!format)
+        return notAPicture();
     DecodedPicture result = decodePicture(data, *format, options);
     if (result.image.isNull() && result.error.isEmpty())
         result.error = pictureProblem::notAPicture();
     return result;
 }
 
-DecodedPicture decodePictureFile(const QString &path, const DecodeOptions &options)
+PictureFileData readPictureFile(const QString &path)
 {
+    PictureFileData data;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        DecodedPicture result;
-        result.error = QStringLiteral("cannot be opened (%1)").arg(file.errorString());
-        return result;
+        data.error = QStringLiteral("cannot be opened (%1)").arg(file.errorString());
+        return data;
+    }
+    // A file that is no picture (a film chosen by mistake) is refused by its first bytes,
+    // before the whole of it is read.
+    data.format = formatFromSignature(file.peek(signatureBytes()));
+    if (!data.format) {
+        data.error = pictureProblem::notAPicture();
+        return data;
     }
     // Read whole rather than mapped: a file shortened by another program while mapped would
     // end this one with SIGBUS.
-    return decodePictureData(file.readAll(), options);
+    data.bytes = file.readAll();
+    return data;
+}
+
+DecodedPicture decodePictureFile(const QString &path, const DecodeOptions &options)
+{
+    const PictureFileData data = readPictureFile(path);
+    if (!data.format) {
+        DecodedPicture result;
+        result.error = data.error;
+        return result;
+    }
+    return decodePictureData(data.bytes, options);
 }
 
 DecodedPicture decodeJpegForHeight(const QString &path, int minHeight)

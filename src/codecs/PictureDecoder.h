@@ -5,6 +5,7 @@
 #include "codecs/DecodedPicture.h"
 #include "codecs/PictureFormat.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -15,15 +16,26 @@ namespace lupora {
 // partial picture and the reason.
 DecodedPicture decodePictureFile(const QString &path, const DecodeOptions &options = {});
 
+// A picture file's bytes, read whole, and the format they show; or why there is nothing to
+// decode (the file cannot be opened, or its first bytes show no format Lupora reads).
+struct PictureFileData
+{
+    QByteArray bytes;
+    const PictureFormat *format = nullptr; // null when there is nothing to decode
+    QString error;
+};
+PictureFileData readPictureFile(const QString &path);
+
 // The same for a whole file's bytes in memory.
 DecodedPicture decodePictureData(QByteArrayView data, const DecodeOptions &options = {});
 
 // The same for bytes in memory, with the format already chosen.
-DecodedPicture decodePicture(QByteArrayView data, PictureFormat format,
+DecodedPicture decodePicture(QByteArrayView data, const PictureFormat &format,
                              const DecodeOptions &options = {});
 
-// A JPEG file reduced for a thumbnail: the smallest DCT scale (1/8, 1/4, 1/2, 1) whose height is
-// still at least `minHeight`. Other formats decode whole. fileSize keeps the full size.
+// A picture file reduced for a thumbnail where its format decodes reduced (a JPEG: the smallest
+// DCT scale, 1/8, 1/4, 1/2 or 1, whose height is still at least `minHeight`). Other formats
+// decode whole. fileSize keeps the full size.
 DecodedPicture decodeJpegForHeight(const QString &path, int minHeight);
 
 } // namespace lupora

@@ -2,20 +2,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/PictureFormat.h"
 
+#include <algorithm>
+
 namespace lupora {
 
-std::optional<PictureFormat> formatFromSignature(QByteArrayView head)
+const PictureFormat *pictureFormat(QLatin1StringView id)
 {
-    static constexpr char png[] = "\x89PNG\r\n\x1a\n";
-    if (head.startsWith(QByteArrayView("\xff\xd8\xff", 3)))
-        return PictureFormat::Jpeg;
-    if (head.startsWith(QByteArrayView(png, 8)))
-        return PictureFormat::Png;
-    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
-        return PictureFormat::Gif;
-    if (head.startsWith("BM"))
-        return PictureFormat::Bmp;
-    return std::nullopt;
+    const QList<PictureFormat> &formats = pictureFormats();
+    const auto found = std::find_if(formats.begin(), formats.end(),
+                                    [id](const PictureFormat &format) { return format.id == id; });
+    return found != formats.end() ? &*found : nullptr;
+}
+
+const PictureFormat *formatFromSignature(QByteArrayView head)
+{
+    for (const PictureFormat &format : pictureFormats()) {
+        if (format.matches(head.first(std::min(head.size(), format.headerBytes))))
+            return &format;
+    }
+    return nullptr;
+}
+
+qsizetype signatureBytes()
+{
+    qsizetype longest = 0;
+    for (const PictureFormat &format : pictureFormats())
+        longest = std::max(longest, format.headerBytes);
+    return longest;
+}
+
+QString openDialogFilter()
+{
+    // The dialog reads the patterns between the parentheses split at spaces, so the first
+    // choice lists them with spaces, not semicolons, which would match no file at all.
+    QStringList all;
+    QStringList choices;
+    for (const PictureFormat &format : pictureFormats()) {
+        for (const QString &pattern : format.patterns)
+            all << pattern.toLower();
+        choices << QStringLiteral("%1 (%2)").arg(format.caption, format.patterns.join(u' '));
+    }
+    choices.prepend(QStringLiteral("All (%1)").arg(all.join(u' ')));
+    return choices.join(QStringLiteral(";;"));
 }
 
 } // namespace lupora

@@ -3,17 +3,57 @@
 #pragma once
 
 #include <QByteArrayView>
-
-#include <optional>
+#include <QLatin1StringView>
+#include <QList>
+#include <QString>
+#include <QStringList>
 
 namespace lupora {
 
-enum class PictureFormat { Bmp, Png, Gif, Jpeg };
+struct DecodedPicture;
+struct DecodeOptions;
 
-// The format the first bytes of a file show: JPEG (FF D8 FF), PNG (its eight-byte signature),
-// GIF ("GIF87a" or "GIF89a") or BMP ("BM"). Nothing when the bytes are none of these: the
-// file's name is never asked, since a file that is no picture we know is not a damaged one of
-// the format its name suggests.
-std::optional<PictureFormat> formatFromSignature(QByteArrayView head);
+// One picture format Lupora reads: everything the program needs to know of it, so that a new
+// format is one row of the table (pictureFormats) beside its decoder.
+struct PictureFormat
+{
+    // Names the format in code, tests and its fuzz target ("jpeg").
+    QLatin1StringView id;
+    // The open dialog's choice for the format, and the name patterns it lists (the dialog
+    // matches them without regard to case).
+    QString caption;
+    QStringList patterns;
+    // The MIME types a clipboard owner offers the format as; the clipboard is read in the
+    // order of clipboardRank (lower first), so that lossless types win.
+    QList<QLatin1StringView> clipboardTypes;
+    int clipboardRank = 0;
+    // How many first bytes of a file `matches` needs to see.
+    qsizetype headerBytes = 0;
+    // Whether those first bytes show this format (the file's name is never asked).
+    bool (*matches)(QByteArrayView head) = nullptr;
+    // The decoder. Never throws; see DecodedPicture.
+    DecodedPicture (*decode)(QByteArrayView data, const DecodeOptions &options) = nullptr;
+    // Whether the decoder honours DecodeOptions::minHeight with a quicker, reduced decode.
+    bool decodesReduced = false;
+    // Whether a file of the format can hold an animation.
+    bool canAnimate = false;
+};
+
+// Every format Lupora reads, in the order the open dialog lists them.
+const QList<PictureFormat> &pictureFormats();
+
+// The format with `id`; nothing when there is none.
+const PictureFormat *pictureFormat(QLatin1StringView id);
+
+// The format the first bytes of a file show; nothing when they show none we know: the file's
+// name is never asked, since a file that is no picture we know is not a damaged one of the
+// format its name suggests.
+const PictureFormat *formatFromSignature(QByteArrayView head);
+
+// How many first bytes formatFromSignature needs to tell every format apart.
+qsizetype signatureBytes();
+
+// The open dialog's filter: every format together first, then each on its own.
+QString openDialogFilter();
 
 } // namespace lupora

@@ -153,7 +153,6 @@ void feed(PngJob &job, QByteArrayView data)
 DecodedPicture decodePng(QByteArrayView data, const DecodeOptions &options)
 {
     DecodedPicture result;
-    result.format = PictureFormat::Png;
     auto job = std::make_unique<PngJob>();
     job->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, job.get(), errorExit, warning);
     if (job->png != nullptr)

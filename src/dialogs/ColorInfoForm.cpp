@@ -155,7 +155,8 @@ void TForm2::createControls()
     label1->setGeometry(10, 186, 59, 13);
     cboCopyFormat = named(new QComboBox(this), "cboCopyFormat");
     cboCopyFormat->setGeometry(10, 202, 228, 22);
-    label1->setBuddy(cboCopyFormat); // a screen reader names the list by its label
+    // A screen reader names the list by the format it shows; its label describes it.
+    cboCopyFormat->setAccessibleDescription(label1->text());
     cboCopyFormat->addItems(copyFormatCaptions());
     cboCopyFormat->setCurrentIndex(restoredCopyFormat(QStringLiteral("lblCurrentFormat")));
     connect(cboCopyFormat, &QComboBox::activated, this, &TForm2::cboCopyFormatClick);

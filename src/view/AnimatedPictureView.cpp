@@ -14,13 +14,14 @@ AnimatedPictureView::AnimatedPictureView(TFlickerlessPaintBox &view, const ViewO
     connect(&m_frameTimer, &QTimer::timeout, this, &AnimatedPictureView::showNextFrame);
 }
 
-void AnimatedPictureView::start(std::shared_ptr<const GifAnimation> animation)
+void AnimatedPictureView::start(std::shared_ptr<const Animation> animation)
 {
     stop();
-    if (!animation || animation->frames.isEmpty())
+    if (!animation || animation->frameCount() == 0)
         return;
-    m_playback = std::make_unique<GifPlayback>(*animation);
-    m_composer = std::make_unique<GifComposer>(std::move(animation));
+    m_animation = std::move(animation);
+    m_playback = std::make_unique<AnimationPlayback>(*m_animation);
+    m_composer = m_animation->newComposer();
     setPicture(m_composer->compose(0));
     if (m_playback->isRunning())
         m_frameTimer.start(m_playback->delayMs());
@@ -31,6 +32,7 @@ void AnimatedPictureView::stop()
     m_frameTimer.stop();
     m_composer.reset();
     m_playback.reset();
+    m_animation.reset();
 }
 
 void AnimatedPictureView::showNextFrame()
@@ -41,7 +43,7 @@ void AnimatedPictureView::showNextFrame()
         return;
     }
     if (!m_playback->advance())
-        return; // a GIF that does not loop stays on its last frame
+        return; // an animation that does not loop stays on its last frame
     setPicture(m_composer->compose(m_playback->frameIndex()));
     if (m_playback->isRunning())
         m_frameTimer.start(m_playback->delayMs());

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "codecs/GifComposer.h"
-#include "codecs/GifPlayback.h"
+#include "codecs/Animation.h"
+#include "codecs/AnimationPlayback.h"
 #include "view/StillPictureView.h"
 
 #include <QObject>
@@ -13,10 +13,9 @@
 
 namespace lupora {
 
-// An animated GIF file as the view's source: the still picture view showing each frame on the
-// GIF's logical screen for the frame's own delay. A GIF that does not loop stays on its last
-// frame. While the window is hidden the frames wait; while another source is chosen the
-// animation stops.
+// An animated picture file as the view's source: the still picture view showing each frame for
+// the frame's own delay. An animation that does not loop stays on its last frame. While the window
+// is hidden the frames wait; while another source is chosen the animation stops.
 class AnimatedPictureView : public QObject, public StillPictureView
 {
     Q_OBJECT
@@ -31,7 +30,7 @@ public:
     }
 
     // Starts `animation` on its first frame; nothing animates a null one.
-    void start(std::shared_ptr<const GifAnimation> animation);
+    void start(std::shared_ptr<const Animation> animation);
     // Stops the frames (another source is chosen or the file's picture is gone).
     void stop();
 
@@ -41,8 +40,9 @@ public:
 private:
     void showNextFrame();
 
-    std::unique_ptr<GifComposer> m_composer;
-    std::unique_ptr<GifPlayback> m_playback;
+    std::shared_ptr<const Animation> m_animation; // outlives the composer over it
+    std::unique_ptr<AnimationComposer> m_composer;
+    std::unique_ptr<AnimationPlayback> m_playback;
     QTimer m_frameTimer;
 };
 

@@ -10,6 +10,7 @@
 #include "support/SettingsFileBuilder.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
@@ -39,10 +40,28 @@ template<class T> QTimer *answerNext(const char *name, std::function<void(T *)> 
 
 void chooseFileInNextSaveDialog(const QString &path)
 {
-    answerNext<QFileDialog>("SavePictureDialog1", [path](QFileDialog *dialog) {
-        dialog->selectFile(path);
+    // The dialog lists its folders while it opens and may select one of them meanwhile: the
+    // file is chosen again until the dialog holds it (a path it cannot hold, such as a folder,
+    // a few times), then accepted.
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path, tries = 0]() mutable {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("SavePictureDialog1"))
+            return;
+        if (dialog->selectedFiles() != QStringList{path} && tries++ < 20) {
+            // As a person types it: the folder, then the name in the name field.
+            dialog->setDirectory(QFileInfo(path).absolutePath());
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(QFileInfo(path).fileName());
+            else
+                dialog->selectFile(path);
+            return;
+        }
         static_cast<QDialog *>(dialog)->done(QDialog::Accepted); // past the dialog's checks
+        poll->deleteLater();
     });
+    poll->start();
 }
 
 // Closes the next error box and keeps its text in `text`.
@@ -251,6 +270,7 @@ private slots:
         QVERIFY(picture.save(path, "BMP"));
         h->writeIni(settingsShowingFile(path, 400).text());
         h->show();
+        h->waitForPictures();
         QVERIFY(toggle("btnOpenFile")->isDown());
         QCOMPARE(h->form().zoomPercent(), 400);
         QCOMPARE(savedViewport("file.bmp").size(), QSize(640, 480));

@@ -49,7 +49,12 @@ class HistoryCommandsTest : public FakeDesktopFixture
     int entryCount() const { return history()->model()->rowCount(); }
     int currentRow() const { return history()->currentIndex().row(); }
     // Picks a row of the list as the user does; -1 picks none.
-    void selectRow(int row) const { history()->setCurrentIndex(history()->model()->index(row, 0)); }
+    // Selects the history entry `row` as a click does, and waits for its picture.
+    void selectRow(int row)
+    {
+        history()->setCurrentIndex(history()->model()->index(row, 0));
+        h->waitForPictures();
+    }
     QRect rowRect(int row) const
     {
         return history()->visualRect(history()->model()->index(row, 0));
@@ -62,12 +67,15 @@ class HistoryCommandsTest : public FakeDesktopFixture
                 scrollBox()->verticalScrollBar()->value()};
     }
 
-    // Starts the window with a private temporary folder of its own.
+    // Starts the window with a private temporary folder of its own, and waits for the picture
+    // of the entry it shows.
     TForm1 &start()
     {
         m_cache = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CACHE_HOME", m_cache->path().toUtf8());
-        return h->show();
+        TForm1 &form = h->show();
+        h->waitForPictures();
+        return form;
     }
 
     QString writePicture(const QString &name, const QImage &picture)
@@ -108,6 +116,7 @@ class HistoryCommandsTest : public FakeDesktopFixture
         h->find("actOpenFile")->trigger();
         QVERIFY2(answered(answer), "no open dialog came");
         delete answer.data();
+        h->waitForPictures();
     }
 
     void pasteImage(const QImage &picture)

@@ -4,6 +4,7 @@
 
 #include "app/MainForm.h"
 #include "controls/WindowTimer.h"
+#include "pictures/PictureStore.h"
 #include "platform/Desktop.h"
 #include "platform/OneShotGrab.h"
 
@@ -85,6 +86,14 @@ public:
     // Lets every screen read that a command started (a paste from the screen, a colour grab)
     // answer and be handled: the desktop answers from the event loop.
     void awaitGrabs() const { QTRY_VERIFY(m_form->findChildren<OneShotGrab *>().isEmpty()); }
+
+    // Waits until the pictures asked for are decoded and shown (they load off the GUI thread).
+    void waitForPictures() const
+    {
+        const auto *store = find<PictureStore>("PictureStore");
+        QVERIFY(store);
+        QTRY_VERIFY_WITH_TIMEOUT(!store->isBusy(), 20000);
+    }
 
 private:
     QTemporaryDir m_dir;

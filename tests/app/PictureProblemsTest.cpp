@@ -40,6 +40,7 @@ class PictureProblemsTest : public FakeDesktopFixture
         const QPointer<QTimer> box = readNextErrorBox(&error);
         const QPointer<QTimer> answer = chooseFilesInNextOpenDialog({path});
         h->find("actOpenFile")->trigger();
+        h->waitForPictures();
         delete answer.data();
         delete box.data();
         return error;

@@ -31,6 +31,12 @@ GifFrameSpec solid(QRect rect, char index, int delayCs = 10, int disposal = DISP
     return frame;
 }
 
+// The frames as the GIF decoder read them.
+const GifAnimation &gifFrames(const DecodedPicture &picture)
+{
+    return dynamic_cast<const GifAnimation &>(*picture.animation);
+}
+
 GifSpec screen(int width, int height, QList<GifFrameSpec> frames,
                std::optional<int> loopCount = std::nullopt)
 {
@@ -54,12 +60,12 @@ TEST(GifDecode, FramesKeepOffsetsDelaysDisposalAndLoopCount)
     EXPECT_EQ(picture.image.size(), QSize(5, 4));
     EXPECT_EQ(picture.image.pixel(4, 3), qRgb(255, 0, 0)) << "the first frame";
     ASSERT_TRUE(picture.isAnimated());
-    const GifAnimation &animation = *picture.animation;
-    EXPECT_EQ(animation.screenSize, QSize(5, 4));
+    const GifAnimation &animation = gifFrames(picture);
+    EXPECT_EQ(animation.size, QSize(5, 4));
     EXPECT_EQ(animation.loopCount, 3);
     ASSERT_EQ(animation.frames.size(), 2);
-    EXPECT_EQ(animation.frames[0].delayMs, 250);
-    EXPECT_EQ(animation.frames[1].delayMs, 0);
+    EXPECT_EQ(animation.delaysMs[0], 250);
+    EXPECT_EQ(animation.delaysMs[1], 0);
     EXPECT_EQ(animation.frames[1].rect, QRect(2, 1, 2, 3));
     EXPECT_EQ(animation.frames[1].disposal, GifDisposal::Background);
     EXPECT_EQ(animation.frames[1].pixels.colorTable().at(kWhiteIndex), 0U) << "transparent";
@@ -135,7 +141,7 @@ TEST_P(GifDisposalTable, NextFrameSeesTheDisposedArea)
         {solid(QRect(0, 0, 4, 4), kRed), solid(QRect(1, 1, 2, 2), kBlue, 10, GetParam().disposal),
          solid(QRect(3, 3, 1, 1), kGreen)})));
     ASSERT_TRUE(picture.isAnimated());
-    GifComposer composer(picture.animation);
+    GifComposer composer(gifFrames(picture));
     EXPECT_EQ(composer.compose(1).pixel(1, 1), qRgb(0, 0, 255));
     const QImage &third = composer.compose(2);
     EXPECT_EQ(third.pixel(1, 1), GetParam().under);
@@ -161,14 +167,14 @@ TEST(GifComposer, GoingBackComposesAsFromTheStart)
                             i % 2 ? DISPOSE_PREVIOUS : DISPOSE_BACKGROUND));
     const DecodedPicture picture = decodeGif(writeGif(screen(3, 2, frames)));
     ASSERT_TRUE(picture.isAnimated());
-    GifComposer walked(picture.animation);
+    GifComposer walked(gifFrames(picture));
     for (int n = 0; n < 6; ++n)
         walked.compose(n);
     for (int n = 0; n < 6; ++n) {
-        GifComposer fresh(picture.animation);
+        GifComposer fresh(gifFrames(picture));
         EXPECT_EQ(walked.compose(n), fresh.compose(n)) << "frame " << n;
     }
-    EXPECT_EQ(walked.compose(99), GifComposer(picture.animation).compose(5)) << "clamped";
+    EXPECT_EQ(walked.compose(99), GifComposer(gifFrames(picture)).compose(5)) << "clamped";
 }
 
 TEST(GifBudget, FramesBeyondTheMemoryBudgetAreDropped)
@@ -182,8 +188,8 @@ TEST(GifBudget, FramesBeyondTheMemoryBudgetAreDropped)
     options.maxBytes = 2 * 4 * 100 + 3 * (100 + 2048);
     const DecodedPicture picture = decodeGif(writeGif(screen(10, 10, frames, 0)), options);
     ASSERT_TRUE(picture.isAnimated());
-    EXPECT_EQ(picture.animation->frames.size(), 3);
-    EXPECT_TRUE(picture.animation->truncated);
+    EXPECT_EQ(gifFrames(picture).frames.size(), 3);
+    EXPECT_TRUE(gifFrames(picture).truncated);
     EXPECT_EQ(picture.error, pictureProblem::framesDropped(3));
 }
 
@@ -194,7 +200,7 @@ TEST(GifHostile, TenThousandFramesDecodeWithinTheBudget)
         frames.append(solid(QRect(0, 0, 1, 1), char(i % 8), 0));
     const DecodedPicture picture = decodeGif(writeGif(screen(1, 1, frames, 0)));
     ASSERT_TRUE(picture.isAnimated());
-    EXPECT_EQ(picture.animation->frames.size(), 10000);
+    EXPECT_EQ(gifFrames(picture).frames.size(), 10000);
 }
 
 TEST(GifHostile, TruncatedFileKeepsTheFramesRead)
@@ -212,8 +218,8 @@ TEST(GifHostile, TruncatedFileKeepsTheFramesRead)
     EXPECT_FALSE(cut.error.isEmpty());
     EXPECT_EQ(cut.image.pixel(0, 0), qRgb(255, 0, 0));
     ASSERT_TRUE(cut.isAnimated());
-    EXPECT_GE(cut.animation->frames.size(), 2);
-    EXPECT_LT(cut.animation->frames.size(), 4);
+    EXPECT_GE(gifFrames(cut).frames.size(), 2);
+    EXPECT_LT(gifFrames(cut).frames.size(), 4);
 }
 
 TEST(GifHostile, NamedFilesGiveNoPictureAndAnError)

@@ -52,17 +52,17 @@ TEST(DecodePictureFile, ContentDecidesTheDecoderWhateverTheName)
     {
         const char *name;
         QByteArray bytes;
-        PictureFormat format;
+        const char *format; // the id of the format the content shows
     } cases[] = {
-        {"picture.bmp.jpg", writeJpeg(source, JpegKind::Baseline), PictureFormat::Jpeg},
-        {"saved-as.jpg", writePng(source), PictureFormat::Png},
-        {"OLD.GIF.png", bmpOf(source), PictureFormat::Bmp},
-        {"no-extension", writePng(source), PictureFormat::Png},
+        {"picture.bmp.jpg", writeJpeg(source, JpegKind::Baseline), "jpeg"},
+        {"saved-as.jpg", writePng(source), "png"},
+        {"OLD.GIF.png", bmpOf(source), "bmp"},
+        {"no-extension", writePng(source), "png"},
     };
     for (const auto &c : cases) {
         const DecodedPicture picture = decodePictureFile(writeFile(dir, c.name, c.bytes));
         EXPECT_TRUE(picture.isComplete()) << c.name << ": " << picture.error.toStdString();
-        EXPECT_EQ(picture.format, c.format) << c.name;
+        EXPECT_EQ(picture.format, pictureFormat(QLatin1StringView(c.format))) << c.name;
         EXPECT_EQ(picture.image.size(), QSize(16, 8)) << c.name;
     }
 }

@@ -16,8 +16,13 @@ struct FormatCase
 {
     const char *name;
     QByteArray head;
-    std::optional<PictureFormat> expected;
+    const char *expected; // the format's id; nullptr for none
 };
+
+std::string idOf(const PictureFormat *format)
+{
+    return format != nullptr ? std::string(format->id.data(), size_t(format->id.size())) : "none";
+}
 
 class FormatFromSignature : public ::testing::TestWithParam<FormatCase>
 {
@@ -26,22 +31,41 @@ class FormatFromSignature : public ::testing::TestWithParam<FormatCase>
 TEST_P(FormatFromSignature, ContentAloneDecides)
 {
     const FormatCase &c = GetParam();
-    EXPECT_EQ(formatFromSignature(c.head), c.expected);
+    EXPECT_EQ(idOf(formatFromSignature(c.head)), c.expected != nullptr ? c.expected : "none");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FormatFromSignature,
-    ::testing::Values(FormatCase{"jpeg", kJpeg, PictureFormat::Jpeg},
-                      FormatCase{"png", kPng, PictureFormat::Png},
-                      FormatCase{"gif87a", "GIF87a\x01\0", PictureFormat::Gif},
-                      FormatCase{"gif89a", "GIF89a\x01\0", PictureFormat::Gif},
-                      FormatCase{"bmp", "BM6\0\0\0", PictureFormat::Bmp},
-                      FormatCase{"text_is_no_picture", "pnghello", std::nullopt},
-                      FormatCase{"empty_is_no_picture", "", std::nullopt},
-                      FormatCase{"gif_signature_needs_version", "GIF88a", std::nullopt},
-                      FormatCase{"truncated_png_signature", "\x89PNG", std::nullopt},
-                      FormatCase{"two_jpeg_bytes_only", "\xff\xd8", std::nullopt}),
+    ::testing::Values(FormatCase{"jpeg", kJpeg, "jpeg"}, FormatCase{"png", kPng, "png"},
+                      FormatCase{"gif87a", "GIF87a\x01\0", "gif"},
+                      FormatCase{"gif89a", "GIF89a\x01\0", "gif"},
+                      FormatCase{"bmp", "BM6\0\0\0", "bmp"},
+                      FormatCase{"text_is_no_picture", "pnghello", nullptr},
+                      FormatCase{"empty_is_no_picture", "", nullptr},
+                      FormatCase{"gif_signature_needs_version", "GIF88a", nullptr},
+                      FormatCase{"truncated_png_signature", "\x89PNG", nullptr},
+                      FormatCase{"two_jpeg_bytes_only", "\xff\xd8", nullptr}),
     [](const ::testing::TestParamInfo<FormatCase> &info) { return std::string(info.param.name); });
+
+TEST(PictureFormats, OpenDialogListsEveryFormatTogetherThenEachOnItsOwn)
+{
+    EXPECT_EQ(openDialogFilter().toStdString(),
+              "All (*.jpg *.bmp *.png *.gif);;JPEG Image File (*.jpg);;"
+              "Bitmaps (*.bmp);;Portable Network Graphic (*.PNG);;GIF (*.gif)");
+}
+
+TEST(PictureFormats, EachRowIsCompleteAndFoundByItsId)
+{
+    for (const PictureFormat &format : pictureFormats()) {
+        const std::string id = idOf(&format);
+        EXPECT_EQ(pictureFormat(format.id), &format) << id;
+        EXPECT_TRUE(format.matches != nullptr && format.decode != nullptr) << id;
+        EXPECT_FALSE(format.caption.isEmpty() || format.patterns.isEmpty()) << id;
+        EXPECT_FALSE(format.clipboardTypes.isEmpty()) << id;
+        EXPECT_LE(format.headerBytes, signatureBytes()) << id;
+    }
+    EXPECT_EQ(pictureFormat(QLatin1StringView("tiff")), nullptr);
+}
 
 } // namespace
 } // namespace lupora

@@ -5,8 +5,8 @@
 
 usage: accessible_click.py <application name> <role> [<name>] [timeout seconds]
 Finds the first showing accessible object of the application with the role (as AT-SPI names
-it: "push button", "combo box", "list item", ...) and, when given, the name, and clicks the
-middle of it with the pointer. Exits 1 when none shows up in time.
+it: "push button", "combo box", "list item", ...) and, when given, the name (or description: a
+list box is named by the item it shows), and clicks the middle of it with the pointer. Exits 1 when none shows up in time.
 """
 import subprocess
 import sys
@@ -22,7 +22,7 @@ def find(app_name, role, name):
             continue
         found = pyatspi.findDescendant(
             app, lambda a: a is not None and a.getRoleName() == role
-            and (name is None or a.name == name)
+            and (name is None or name in (a.name, a.description))
             and a.getState().contains(pyatspi.STATE_SHOWING))
         if found is not None:
             return found

@@ -73,9 +73,9 @@ ask=$(timeout 10 xdotool search --sync --onlyvisible --name '^Favorite Color Nam
 xdotool key Return
 sleep 0.3
 click "push button" Manage
-timeout 10 xdotool search --sync --onlyvisible --name "^Favorite Colors$" >/dev/null ||
+manager=$(timeout 10 xdotool search --sync --onlyvisible --name '^Favorite Colors$' | head -n1) ||
   fail "Manage did not open the manager"
-click "list item" "" # the first favourite
+xdotool mousemove --window "$manager" 60 20 click 1 # the first favourite
 click "push button" Rename
 timeout 10 xdotool search --sync --onlyvisible --name '^Rename Favorite Color$' >/dev/null ||
   fail "Rename did not ask for a name"

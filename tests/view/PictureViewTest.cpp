@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "codecs/GifAnimation.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "graphics/ZoomedPicture.h"
 #include "support/TestPictures.h"
@@ -17,12 +18,12 @@ using testing::numberedPicture;
 namespace {
 
 // A GIF frame of one colour covering `rect` of the logical screen.
-GifFrame plainFrame(QRect rect, QRgb colour, int delayMs)
+GifFrame plainFrame(QRect rect, QRgb colour)
 {
     QImage pixels(rect.size(), QImage::Format_Indexed8);
     pixels.setColorTable({colour});
     pixels.fill(0);
-    return {rect, pixels, GifDisposal::Keep, delayMs};
+    return {rect, pixels, GifDisposal::Keep};
 }
 
 // An overlay that whitens one column of the content, wherever the frame shows it.
@@ -191,10 +192,10 @@ private slots:
     void anAnimationPlaysEveryFrameAndStopsOnTheLast()
     {
         auto animation = std::make_shared<GifAnimation>();
-        animation->screenSize = QSize(4, 4);
-        animation->frames = {plainFrame({0, 0, 4, 4}, qRgb(255, 0, 0), 30),
-                             plainFrame({1, 1, 2, 2}, qRgb(0, 255, 0), 30),
-                             plainFrame({0, 0, 1, 1}, qRgb(0, 0, 255), 30)};
+        animation->size = QSize(4, 4);
+        animation->append(plainFrame({0, 0, 4, 4}, qRgb(255, 0, 0)), 30);
+        animation->append(plainFrame({1, 1, 2, 2}, qRgb(0, 255, 0)), 30);
+        animation->append(plainFrame({0, 0, 1, 1}, qRgb(0, 0, 255)), 30);
         TFlickerlessPaintBox box;
         box.show();
         AnimatedPictureView view(box, noOverlays);
@@ -221,10 +222,10 @@ private slots:
     void framesWaitWhileTheWindowIsHidden()
     {
         auto animation = std::make_shared<GifAnimation>();
-        animation->screenSize = QSize(2, 2);
+        animation->size = QSize(2, 2);
         animation->loopCount = 0;
-        animation->frames = {plainFrame({0, 0, 2, 2}, qRgb(255, 0, 0), 20),
-                             plainFrame({0, 0, 2, 2}, qRgb(0, 0, 255), 20)};
+        animation->append(plainFrame({0, 0, 2, 2}, qRgb(255, 0, 0)), 20);
+        animation->append(plainFrame({0, 0, 2, 2}, qRgb(0, 0, 255)), 20);
         TFlickerlessPaintBox box; // never shown
         AnimatedPictureView view(box, noOverlays);
         view.start(animation);

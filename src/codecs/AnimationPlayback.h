@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "codecs/GifAnimation.h"
+#include "codecs/Animation.h"
 
 #include <QList>
 
@@ -10,20 +10,20 @@
 
 namespace lupora {
 
-// Which GIF frame is on screen and for how long. Each frame is shown for its own delay; a GIF
-// that does not loop stops on its last frame; one frame is never animated.
+// Which frame of an animation is on screen and for how long. Each frame is shown for its own
+// delay; an animation that does not loop stops on its last frame; one frame is never animated.
 //
 // Use: show frame frameIndex(), wait delayMs(), call advance(); when advance() returns false
 // the animation has ended and frameIndex() stays on the frame last shown.
-class GifPlayback
+class AnimationPlayback
 {
 public:
-    // `delaysMs` are the frames' stored delays; `loopCount` as in GifAnimation (nothing = play
+    // `delaysMs` are the frames' stored delays; `loopCount` as in Animation (nothing = play
     // once, 0 = for ever, n = n more times after the first).
-    GifPlayback(QList<int> delaysMs, std::optional<int> loopCount);
-    explicit GifPlayback(const GifAnimation &animation);
+    AnimationPlayback(QList<int> delaysMs, std::optional<int> loopCount);
+    explicit AnimationPlayback(const Animation &animation);
 
-    // A stored delay below 20 ms is shown as 100 ms, as browsers do.
+    // A stored delay below 20 ms is shown as 100 ms, as browsers do with animated pictures.
     static int effectiveDelayMs(int storedDelayMs);
 
     int frameIndex() const { return m_frame; }

@@ -1,48 +1,35 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codecs/GifPlayback.h"
+#include "codecs/AnimationPlayback.h"
 
 #include <utility>
 
 namespace lupora {
 
-namespace {
-
-QList<int> delaysOf(const GifAnimation &animation)
-{
-    QList<int> delays;
-    delays.reserve(animation.frames.size());
-    for (const GifFrame &frame : animation.frames)
-        delays.append(frame.delayMs);
-    return delays;
-}
-
-} // namespace
-
-GifPlayback::GifPlayback(QList<int> delaysMs, std::optional<int> loopCount)
+AnimationPlayback::AnimationPlayback(QList<int> delaysMs, std::optional<int> loopCount)
     : m_delaysMs(std::move(delaysMs)), m_loopCount(loopCount)
 {
     restart();
 }
 
-GifPlayback::GifPlayback(const GifAnimation &animation)
-    : GifPlayback(delaysOf(animation), animation.loopCount)
+AnimationPlayback::AnimationPlayback(const Animation &animation)
+    : AnimationPlayback(animation.delaysMs, animation.loopCount)
 {
 }
 
-int GifPlayback::effectiveDelayMs(int storedDelayMs)
+int AnimationPlayback::effectiveDelayMs(int storedDelayMs)
 {
     // Files written with no delay (or 10 ms) meant "as fast as possible"; browsers slow them
     // down to 100 ms, and the files are made to look right there.
     return storedDelayMs < 20 ? 100 : storedDelayMs;
 }
 
-int GifPlayback::delayMs() const
+int AnimationPlayback::delayMs() const
 {
     return m_running ? effectiveDelayMs(m_delaysMs.at(m_frame)) : 0;
 }
 
-bool GifPlayback::advance()
+bool AnimationPlayback::advance()
 {
     if (!m_running)
         return false;
@@ -63,7 +50,7 @@ bool GifPlayback::advance()
     return true;
 }
 
-void GifPlayback::restart()
+void AnimationPlayback::restart()
 {
     m_frame = 0;
     m_playsDone = 0;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codecs/GifPlayback.h"
+#include "codecs/AnimationPlayback.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace lupora {
 namespace {
 
 // (frame, how long it stays) until the playback stops or `limit` frames were shown.
-std::vector<std::pair<int, int>> play(GifPlayback playback, int limit = 20)
+std::vector<std::pair<int, int>> play(AnimationPlayback playback, int limit = 20)
 {
     std::vector<std::pair<int, int>> shown;
     shown.emplace_back(playback.frameIndex(), playback.delayMs());
@@ -22,9 +22,9 @@ std::vector<std::pair<int, int>> play(GifPlayback playback, int limit = 20)
 
 using Shown = std::vector<std::pair<int, int>>;
 
-TEST(GifPlayback, EachFrameStaysForItsOwnDelayAndANonLoopingGifStopsOnItsLastFrame)
+TEST(AnimationPlayback, EachFrameStaysForItsOwnDelayAndANonLoopingGifStopsOnItsLastFrame)
 {
-    GifPlayback playback({100, 500, 30}, std::nullopt);
+    AnimationPlayback playback({100, 500, 30}, std::nullopt);
     EXPECT_EQ(play(playback), (Shown{{0, 100}, {1, 500}, {2, 30}}));
     while (playback.advance()) {
     }
@@ -33,34 +33,34 @@ TEST(GifPlayback, EachFrameStaysForItsOwnDelayAndANonLoopingGifStopsOnItsLastFra
     EXPECT_EQ(playback.delayMs(), 0);
 }
 
-TEST(GifPlayback, DelaysBelowTwentyMillisecondsCountAsOneHundred)
+TEST(AnimationPlayback, DelaysBelowTwentyMillisecondsCountAsOneHundred)
 {
     const struct
     {
         int stored, shown;
     } cases[] = {{0, 100}, {10, 100}, {19, 100}, {20, 20}, {70, 70}};
     for (const auto &c : cases)
-        EXPECT_EQ(GifPlayback::effectiveDelayMs(c.stored), c.shown) << c.stored;
-    EXPECT_EQ(play(GifPlayback({0, 10}, std::nullopt)), (Shown{{0, 100}, {1, 100}}));
+        EXPECT_EQ(AnimationPlayback::effectiveDelayMs(c.stored), c.shown) << c.stored;
+    EXPECT_EQ(play(AnimationPlayback({0, 10}, std::nullopt)), (Shown{{0, 100}, {1, 100}}));
 }
 
-TEST(GifPlayback, LoopCountIsTheNumberOfRepeatsAfterTheFirstPlay)
+TEST(AnimationPlayback, LoopCountIsTheNumberOfRepeatsAfterTheFirstPlay)
 {
-    EXPECT_EQ(play(GifPlayback({20, 30}, 1)), (Shown{{0, 20}, {1, 30}, {0, 20}, {1, 30}}));
-    EXPECT_EQ(play(GifPlayback({20, 30}, 0), 7).size(), 7U) << "0 loops for ever";
+    EXPECT_EQ(play(AnimationPlayback({20, 30}, 1)), (Shown{{0, 20}, {1, 30}, {0, 20}, {1, 30}}));
+    EXPECT_EQ(play(AnimationPlayback({20, 30}, 0), 7).size(), 7U) << "0 loops for ever";
 }
 
-TEST(GifPlayback, SingleFrameDoesNotRun)
+TEST(AnimationPlayback, SingleFrameDoesNotRun)
 {
-    GifPlayback playback({40}, 0);
+    AnimationPlayback playback({40}, 0);
     EXPECT_FALSE(playback.isRunning());
     EXPECT_FALSE(playback.advance());
     EXPECT_EQ(playback.frameIndex(), 0);
 }
 
-TEST(GifPlayback, RestartPlaysAgainFromTheFirstFrame)
+TEST(AnimationPlayback, RestartPlaysAgainFromTheFirstFrame)
 {
-    GifPlayback playback({20, 30}, std::nullopt);
+    AnimationPlayback playback({20, 30}, std::nullopt);
     while (playback.advance()) {
     }
     playback.restart();

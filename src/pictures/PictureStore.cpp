@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pictures/PictureStore.h"
+
+#include "codecs/MemoryBudget.h"
+#include "codecs/PictureDecoder.h"
+
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+namespace lupora {
+
+namespace {
+
+// Below this many pixels a picture decodes whole about as fast as reduced: no quick picture.
+constexpr qint64 kQuickPictureMinPixels = qint64(4) * 1000 * 1000;
+
+StoredPicture decodedPicture(const QString &path, QImage image, QString problem = {},
+                             std::shared_ptr<const Animation> animation = {})
+{
+    StoredPicture picture;
+    picture.path = path;
+    picture.image = std::move(image);
+    picture.animation = std::move(animation);
+    picture.problem = std::move(problem);
+    picture.waitedFor = true;
+    return picture;
+}
+
+// The quick picture of a large file whose format decodes reduced: its smallest reduced decode
+// stretched to the full size, so that the view has its final size at once. Nothing when the
+// picture is small, or when the quick picture and the whole one together would not fit the
+// memory budget (the whole one alone may).
+std::optional<StoredPicture> quickPicture(const QString &path, const PictureFileData &data)
+{
+    if (!data.format->decodesReduced)
+        return std::nullopt;
+    DecodeOptions options;
+    options.minHeight = 1;
+    DecodedPicture reduced = decodePicture(data.bytes, *data.format, options);
+    const QSize size = reduced.fileSize;
+    if (!reduced.isComplete() || qint64(size.width()) * size.height() < kQuickPictureMinPixels ||
+        2 * bitmapBytes(size) > options.maxBytes)
+        return std::nullopt;
+    StoredPicture picture = decodedPicture(
+        path, reduced.image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    picture.complete = false;
+    return picture;
+}
+
+// Runs on a worker: the file read once, a quick picture where that helps, then the whole one.
+// It reads and writes nothing of the store, which may be gone before it ends.
+void decodeFile(QPromise<StoredPicture> &promise, const QString &path)
+{
+    const PictureFileData data = readPictureFile(path);
+    if (!data.format) {
+        promise.addResult(decodedPicture(path, {}, data.error));
+        return;
+    }
+    if (std::optional<StoredPicture> quick = quickPicture(path, data))
+        promise.addResult(std::move(*quick));
+    if (promise.isCanceled()) // superseded: nobody waits for the whole picture
+        return;
+    DecodedPicture whole = decodePictureData(data.bytes);
+    promise.addResult(decodedPicture(path, std::move(whole.image), std::move(whole.error),
+                                     std::move(whole.animation)));
+}
+
+} // namespace
+
+PictureStore::PictureStore(QObject *parent) : QObject(parent) {}
+
+PictureStore::~PictureStore()
+{
+    // The worker ends on its own; cancelling spares it the whole decode nobody will see.
+    if (m_watcher) {
+        m_watcher->cancel();
+        emit busyChanged(false);
+    }
+}
+
+void PictureStore::request(const QString &path, Show show)
+{
+    const bool wasBusy = isBusy();
+    dropWatcher();
+    m_requested = FileIdentity::of(path);
+    const auto held = std::find_if(m_kept.begin(), m_kept.end(), [this](const Kept &kept) {
+        return kept.file == m_requested && !kept.picture.image.isNull();
+    });
+    if (held != m_kept.end()) {
+        m_show = {};
+        // Copies: keeping it again moves the entries they come from.
+        const FileIdentity file = held->file;
+        const StoredPicture picture = held->picture;
+        keep(file, picture); // now the most recent
+        if (wasBusy)
+            emit busyChanged(false);
+        show(picture);
+        return;
+    }
+    m_show = std::move(show);
+    m_watcher = new QFutureWatcher<StoredPicture>(this);
+    connect(m_watcher, &QFutureWatcherBase::resultReadyAt, this, &PictureStore::deliver);
+    m_watcher->setFuture(QtConcurrent::run(decodeFile, path));
+    if (!wasBusy)
+        emit busyChanged(true);
+}
+
+void PictureStore::deliver(int resultIndex)
+{
+    const StoredPicture picture = m_watcher->resultAt(resultIndex);
+    // `show` may ask for another picture, which replaces m_show: it is called last, from a copy
+    // of its own (the only one once the picture is complete, so that what it holds goes then).
+    Show show = m_show;
+    if (picture.complete) {
+        m_show = {};
+        keep(m_requested, picture);
+        dropWatcher();
+        emit busyChanged(false);
+    }
+    if (show)
+        show(picture);
+}
+
+void PictureStore::dropWatcher()
+{
+    if (!m_watcher)
+        return;
+    m_watcher->disconnect(this);
+    m_watcher->cancel();
+    m_watcher->deleteLater();
+    m_watcher = nullptr;
+}
+
+void PictureStore::remember(const QString &path, const QImage &image)
+{
+    StoredPicture picture;
+    picture.path = path;
+    picture.image = image;
+    keep(FileIdentity::of(path), picture);
+}
+
+void PictureStore::keep(const FileIdentity &file, const StoredPicture &picture)
+{
+    m_kept.erase(std::remove_if(m_kept.begin(), m_kept.end(),
+                                [&file](const Kept &kept) { return kept.file.path == file.path; }),
+                 m_kept.end());
+    m_kept.prepend({file, picture});
+    m_kept[0].picture.waitedFor = false; // given again, it is held
+    while (m_kept.size() > kKept)
+        m_kept.removeLast();
+}
+
+QString PictureStore::problemOf(const QString &path) const
+{
+    for (const Kept &kept : m_kept) {
+        if (kept.file.path == path)
+            return kept.picture.problem;
+    }
+    return {};
+}
+
+} // namespace lupora

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "codecs/Animation.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+namespace lupora {
+
+// A file's picture as the picture store gives it.
+struct StoredPicture
+{
+    QString path;
+    // Opaque Format_RGB32; null when nothing could be decoded.
+    QImage image;
+    // Set for a picture with more than one frame (only once complete).
+    std::shared_ptr<const Animation> animation;
+    // Why the picture shows in part or not at all, in the words of pictureProblem; empty when
+    // it shows whole.
+    QString problem;
+    // False for the quick first picture (a reduced decode at full size) shown while the whole
+    // one is decoded; the whole one follows.
+    bool complete = true;
+    // True when the picture was decoded for this request rather than held already.
+    bool waitedFor = false;
+};
+
+} // namespace lupora
