@@ -115,6 +115,25 @@ private slots:
         QCOMPARE(shown.pictures[0].image, green);
     }
 
+    // Two pictures held, each asked for again in turn: every answer is the picture of the file
+    // asked for (re-ordering the held pictures once gave one file's picture for another).
+    void heldPicturesStayWithTheirFilesWhenAskedAgain()
+    {
+        const QString red = write("red.png", writePng(plainPicture(2, 2, qRgb(255, 0, 0))));
+        const QString blue = write("blue.png", writePng(plainPicture(3, 3, qRgb(0, 0, 255))));
+        const QString green = write("green.png", writePng(plainPicture(4, 4, qRgb(0, 255, 0))));
+        PictureStore store;
+        for (const QString &path : {red, red, blue, blue, green, green, red, blue}) {
+            Shown shown;
+            ask(store, path, shown);
+            QTRY_VERIFY(shown.isComplete());
+            QCOMPARE(shown.pictures.last().path, path);
+            const QImage expected(path);
+            QCOMPARE(shown.pictures.last().image.size(), expected.size());
+            QCOMPARE(shown.pictures.last().image.pixel(0, 0), expected.pixel(0, 0));
+        }
+    }
+
     // Only the latest request is answered; the earlier one's pictures never come.
     void aLaterRequestSupersedesAnEarlierOne()
     {
