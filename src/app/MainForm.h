@@ -158,7 +158,7 @@ private:
     void actOpenFileExecute();
     // Opens files[first] and then each after it as a history entry, one at a time; `untilDone`
     // is released when the last is in or another picture is asked for.
-    void openFilesFrom(const QStringList &files, int first, std::shared_ptr<void> untilDone);
+    void openFilesFrom(const QStringList &files, int first, const std::shared_ptr<void> &untilDone);
     // What follows the opening of the files chosen: the file view at 100 %.
     void showOpenedFiles();
     // The open dialog, with a preview of the picture chosen in it: the files chosen, or none.

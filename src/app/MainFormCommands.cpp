@@ -86,7 +86,8 @@ void TForm1::actOpenFileExecute()
     openFilesFrom(files, 0, std::move(listHidden));
 }
 
-void TForm1::openFilesFrom(const QStringList &files, int first, std::shared_ptr<void> untilDone)
+void TForm1::openFilesFrom(const QStringList &files, int first,
+                           const std::shared_ptr<void> &untilDone)
 {
     LoadImageFile(files.at(first), [this, files, first, untilDone](const StoredPicture &picture) {
         const QString &file = files.at(first);
