@@ -45,7 +45,8 @@ void PaintStillPicture(benchmark::State &state)
     const QSize zoomed(int(qint64(kFrame.width()) * zoom / 100),
                        int(qint64(kFrame.height()) * zoom / 100));
     box.resize(zoomed);
-    lupora::StillPictureView view(box, lupora::StillPictureView::SavedAs::Picture);
+    const lupora::ViewOverlays noOverlays;
+    lupora::StillPictureView view(box, lupora::StillPictureView::SavedAs::Picture, noOverlays);
     view.setPicture(lupora::FakeDesktop::testPattern(kFrame));
     view.setZoom(zoom);
 
