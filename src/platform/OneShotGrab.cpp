@@ -23,7 +23,7 @@ OneShotGrab *OneShotGrab::refused(const QString &problem, QObject *parent)
 }
 
 void OneShotGrab::whenAnswered(QObject *context,
-                               std::function<void(const QImage &, const QString &)> done)
+                               const std::function<void(const QImage &, const QString &)> &done)
 {
     connect(this, &OneShotGrab::finished, context,
             [done](const QImage &picture) { done(picture, QString()); });

@@ -28,8 +28,9 @@ public:
 
     // Calls `done` with the picture and an empty problem, or with a null picture and the
     // problem, in `context`'s thread and only while `context` exists.
-    void whenAnswered(QObject *context,
-                      std::function<void(const QImage &picture, const QString &problem)> done);
+    void
+    whenAnswered(QObject *context,
+                 const std::function<void(const QImage &picture, const QString &problem)> &done);
 
 signals:
     // An opaque Format_RGB32 picture of the area asked for.
