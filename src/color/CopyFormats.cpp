@@ -8,44 +8,79 @@ namespace lupora {
 
 namespace {
 
-enum Format {
-    HtmlWithHash,
-    Html,
-    RgbDecimal,
-    RgbPercent,
-    CsvOfRgb,
-    Photoshop,
-    CppHex,
-    AccessHex,
-    VbHex,
-    DelphiHex,
-    SinglePixelBitmap,
-    SquareBitmap,
-};
-
 ColorCopy text(QString value)
 {
     return {ColorCopy::Kind::Text, std::move(value), 0};
 }
 
+ColorCopy bitmap(int side)
+{
+    return {ColorCopy::Kind::Bitmap, QString(), side};
+}
+
+QString rgbHex(ColorRef c)
+{
+    return hexChannel(c.red()) + hexChannel(c.green()) + hexChannel(c.blue());
+}
+
+// The source-code formats keep the platform's byte order: blue first.
+QString bgrHex(ColorRef c)
+{
+    return hexChannel(c.blue()) + hexChannel(c.green()) + hexChannel(c.red());
+}
+
+// One format: the caption the list shows, and what it puts on the clipboard. A row's position
+// is the number the chosen format is stored as: a new format is a new row at the end.
+struct CopyFormat
+{
+    const char *caption;
+    ColorCopy (*copy)(ColorRef);
+};
+
+const CopyFormat kFormats[] = {
+    {"HTML with # (\"#RRGGBB\" as Hex)",
+     [](ColorRef c) { return text(QLatin1Char('#') + rgbHex(c)); }},
+    {"HTML (\"RRGGBB\" as Hex)", [](ColorRef c) { return text(rgbHex(c)); }},
+    {"RGB (\"255, 255, 255\")",
+     [](ColorRef c) {
+         return text(QStringLiteral("%1, %2, %3").arg(c.red()).arg(c.green()).arg(c.blue()));
+     }},
+    {"RGB (\"100%, 100%, 100%\")",
+     [](ColorRef c) {
+         return text(QStringLiteral("%1%, %2%, %3%")
+                         .arg(percentChannel(c.red()))
+                         .arg(percentChannel(c.green()))
+                         .arg(percentChannel(c.blue())));
+     }},
+    {"CSV of RGB (\"R=x,G=y,B=z\")",
+     [](ColorRef c) {
+         return text(QStringLiteral("R=%1,G=%2,B=%3").arg(c.red()).arg(c.green()).arg(c.blue()));
+     }},
+    {"Photoshop (\"RRGGBB\" as Hex)", [](ColorRef c) { return text(rgbHex(c)); }},
+    {"C++ (\"0xBBGGRR\" as Hex)",
+     [](ColorRef c) { return text(QStringLiteral("0x") + bgrHex(c)); }},
+    // The Access and VB prefixes have no "H", though their captions show one.
+    {"Microsoft Access (\"&HBBGGRR\")",
+     [](ColorRef c) { return text(QLatin1Char('&') + bgrHex(c)); }},
+    {"VB (\"&H00BBGGRR\" as Hex)",
+     [](ColorRef c) { return text(QStringLiteral("&00") + bgrHex(c)); }},
+    {"Delphi (\"$00BBGGRR\" as Hex)",
+     [](ColorRef c) { return text(QStringLiteral("$00") + bgrHex(c)); }},
+    {"single pixel bitmap", [](ColorRef) { return bitmap(1); }},
+    {"32x32 pixel bitmap", [](ColorRef) { return bitmap(32); }},
+};
+static_assert(std::size(kFormats) == kCopyFormatCount);
+
 } // namespace
 
 const QStringList &copyFormatCaptions()
 {
-    static const QStringList captions{
-        QStringLiteral("HTML with # (\"#RRGGBB\" as Hex)"),
-        QStringLiteral("HTML (\"RRGGBB\" as Hex)"),
-        QStringLiteral("RGB (\"255, 255, 255\")"),
-        QStringLiteral("RGB (\"100%, 100%, 100%\")"),
-        QStringLiteral("CSV of RGB (\"R=x,G=y,B=z\")"),
-        QStringLiteral("Photoshop (\"RRGGBB\" as Hex)"),
-        QStringLiteral("C++ (\"0xBBGGRR\" as Hex)"),
-        QStringLiteral("Microsoft Access (\"&HBBGGRR\")"),
-        QStringLiteral("VB (\"&H00BBGGRR\" as Hex)"),
-        QStringLiteral("Delphi (\"$00BBGGRR\" as Hex)"),
-        QStringLiteral("single pixel bitmap"),
-        QStringLiteral("32x32 pixel bitmap"),
-    };
+    static const QStringList captions = [] {
+        QStringList all;
+        for (const CopyFormat &format : kFormats)
+            all << QString::fromUtf8(format.caption);
+        return all;
+    }();
     return captions;
 }
 
@@ -61,49 +96,15 @@ int percentChannel(int channel)
 
 ColorCopy colorCopyFor(int formatIndex, ColorRef color)
 {
-    const int r = color.red();
-    const int g = color.green();
-    const int b = color.blue();
-    const QString rgbHex = hexChannel(r) + hexChannel(g) + hexChannel(b);
-    // The source-code formats keep the platform's byte order: blue first. The Access and VB
-    // prefixes have no "H", though their captions show one.
-    const QString bgrHex = hexChannel(b) + hexChannel(g) + hexChannel(r);
-    switch (formatIndex) {
-    case HtmlWithHash:
-        return text(QLatin1Char('#') + rgbHex);
-    case Html:
-    case Photoshop:
-        return text(rgbHex);
-    case RgbDecimal:
-        return text(QStringLiteral("%1, %2, %3").arg(r).arg(g).arg(b));
-    case RgbPercent:
-        return text(QStringLiteral("%1%, %2%, %3%")
-                        .arg(percentChannel(r))
-                        .arg(percentChannel(g))
-                        .arg(percentChannel(b)));
-    case CsvOfRgb:
-        return text(QStringLiteral("R=%1,G=%2,B=%3").arg(r).arg(g).arg(b));
-    case CppHex:
-        return text(QStringLiteral("0x") + bgrHex);
-    case AccessHex:
-        return text(QLatin1Char('&') + bgrHex);
-    case VbHex:
-        return text(QStringLiteral("&00") + bgrHex);
-    case DelphiHex:
-        return text(QStringLiteral("$00") + bgrHex);
-    case SinglePixelBitmap:
-        return {ColorCopy::Kind::Bitmap, QString(), 1};
-    case SquareBitmap:
-        return {ColorCopy::Kind::Bitmap, QString(), 32};
-    default:
+    if (formatIndex < 0 || formatIndex >= kCopyFormatCount)
         return {};
-    }
+    return kFormats[formatIndex].copy(color);
 }
 
 int restoredCopyFormat(const QString &storedCaption)
 {
     const int index = decodeInt(storedCaption.trimmed()).value_or(0);
-    return index >= 0 && index < kCopyFormatCount ? index : -1;
+    return index >= 0 && index < kCopyFormatCount ? index : kNoCopyFormat;
 }
 
 } // namespace lupora

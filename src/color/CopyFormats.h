@@ -10,9 +10,12 @@
 namespace lupora {
 
 // The formats "Copy" of the Color Info dialog puts a colour on the clipboard in: ten texts for
-// web pages, image editors, spreadsheets and source code, then two square bitmaps. A format is
-// known by its position in the list, which is also how the chosen one is stored.
+// web pages, image editors, spreadsheets and source code, then two square bitmaps, each a row
+// of one table. A format is known by its position in the table, which is also how the chosen
+// one is stored.
 inline constexpr int kCopyFormatCount = 12;
+// No format chosen (a stored number outside the table): Copy only beeps.
+inline constexpr int kNoCopyFormat = -1;
 
 // The item texts of the format list, in order.
 const QStringList &copyFormatCaptions();
@@ -36,7 +39,7 @@ ColorCopy colorCopyFor(int formatIndex, ColorRef color);
 
 // The format chosen when a dialog opens, from the stored caption of its hidden label: text
 // that is no whole number (a first run stores none) chooses the first format; a number outside
-// the list chooses none (-1).
+// the list chooses none (kNoCopyFormat).
 int restoredCopyFormat(const QString &storedCaption);
 
 } // namespace lupora

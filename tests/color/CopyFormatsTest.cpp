@@ -79,7 +79,7 @@ TEST(CopyFormats, HexDigitsAreAlwaysUpperCase)
 
 TEST(CopyFormats, PercentIsChannelPlusOneTimes100Over256Truncated)
 {
-    const std::pair<int, int> cases[] = {{0, 0},    {1, 0},    {2, 1},   {127, 50},
+    const std::pair<int, int> cases[] = {{0, 0},    {1, 0},    {2, 1},    {127, 50},
                                          {128, 50}, {254, 99}, {255, 100}};
     for (const auto &[channel, percent] : cases)
         EXPECT_EQ(percentChannel(channel), percent) << "channel " << channel;
@@ -93,7 +93,7 @@ TEST(CopyFormats, BitmapFormatsAndNoFormat)
     const ColorCopy square = colorCopyFor(11, kOrange);
     EXPECT_EQ(square.kind, ColorCopy::Kind::Bitmap);
     EXPECT_EQ(square.bitmapSide, 32);
-    for (int none : {-1, 12, 99})
+    for (int none : {kNoCopyFormat, kCopyFormatCount, 99})
         EXPECT_EQ(colorCopyFor(none, kOrange).kind, ColorCopy::Kind::Nothing) << none;
 }
 
@@ -113,19 +113,20 @@ TEST(CopyFormats, CaptionsStandExactlyInOrder)
 
 TEST(CopyFormats, StoredFormatTextChoosesTheFormat)
 {
-    const std::pair<const char *, int> cases[] = {
+    const QString pastTheTable = QString::number(kCopyFormatCount);
+    const std::pair<QString, int> cases[] = {
         {"0", 0},
         {"6", 6},
-        {"11", 11},             // the 32 x 32 bitmap
-        {"12", -1},             // past the list: nothing chosen
-        {"-1", -1},
-        {"99", -1},
-        {"abc", 0},             // no number: the first format
+        {"11", 11},                    // the 32 x 32 bitmap
+        {pastTheTable, kNoCopyFormat}, // past the table: nothing chosen
+        {"-1", kNoCopyFormat},
+        {"99", kNoCopyFormat},
+        {"abc", 0},              // no number: the first format
         {"lblCurrentFormat", 0}, // the label's text before any was stored
         {"", 0},
     };
     for (const auto &[stored, index] : cases)
-        EXPECT_EQ(restoredCopyFormat(QString::fromLatin1(stored)), index) << stored;
+        EXPECT_EQ(restoredCopyFormat(stored), index) << stored.toStdString();
 }
 
 } // namespace

@@ -205,7 +205,8 @@ private slots:
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<int>("index");
         QTest::newRow("11: the 32 x 32 bitmap") << QByteArray("11") << 11;
-        QTest::newRow("12: past the list, none") << QByteArray("12") << -1;
+        QTest::newRow("the first number past the table: none")
+            << QByteArray::number(kCopyFormatCount) << kNoCopyFormat;
         QTest::newRow("-1: none") << QByteArray("-1") << -1;
         QTest::newRow("99: none") << QByteArray("99") << -1;
         QTest::newRow("abc: no number, the first") << QByteArray("abc") << 0;
