@@ -5,6 +5,7 @@
 #include "controls/AppIcon.h"
 #include "controls/ColorPanel.h"
 #include "controls/FlickerlessPaintBox.h"
+#include "controls/Named.h"
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
 #include "controls/ToggleSpeedButton.h"
@@ -28,12 +29,6 @@ constexpr int kSplitterHandleWidth = 5;
 constexpr int kHistoryColumnMinimum = 62;
 constexpr int kPinRightMargin = 16;
 constexpr int kDesignedViewWidth = 437;
-
-template<typename T> T *named(T *object, const char *name)
-{
-    object->setObjectName(QLatin1String(name));
-    return object;
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "color/CopyFormats.h"
 #include "controls/ColorPanel.h"
 #include "controls/KeyPreview.h"
+#include "controls/Named.h"
 #include "dialogs/ErrorBox.h"
 #include "dialogs/FavoriteColorsComboBox.h"
 #include "dialogs/FavoriteColorsForm.h"
@@ -33,12 +34,6 @@ constexpr int kSampleOptionsInset = 10;
 constexpr int kBorderStrip = 4;
 constexpr char kEscape = 27;
 constexpr char kCtrlC = 3; // the character Ctrl+C types
-
-template<typename T> T *named(T *object, const char *name)
-{
-    object->setObjectName(QLatin1String(name));
-    return object;
-}
 
 // A box with a one-pixel frame around a 32 x 32 picture.
 QWidget *pictureBox(QWidget *parent, const char *name, const char *imageName, QLabel *&image,
