@@ -2,40 +2,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainForm.h"
 
+#include "app/ColorGrabber.h"
+#include "app/DesktopCaptures.h"
+#include "app/TrayHiding.h"
+#include "app/ViewportExport.h"
 #include "app/WidgetPlacement.h"
 #include "app/WindowDocking.h"
 #include "controls/AppIcon.h"
 #include "controls/ColorReadout.h"
+#include "controls/DragPanning.h"
 #include "controls/FlickerlessPaintBox.h"
+#include "controls/HistoryListBinding.h"
 #include "controls/KeyPreview.h"
 #include "controls/NewScrollBox.h"
-#include "controls/StatusBar.h"
 #include "controls/WindowTimer.h"
 #include "dialogs/ErrorBox.h"
-#include "graphics/Bitmap.h"
 #include "pictures/PictureStore.h"
 #include "platform/Desktop.h"
-#include "view/AnimatedPictureView.h"
-#include "view/LiveDesktopView.h"
+#include "view/ViewSources.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSplitter>
 #include <QToolButton>
 
-#include <algorithm>
-
 namespace lupora {
-
-namespace {
-
-constexpr QSize kDesignedSize{437, 461};
-constexpr QSize kMinimumSize{220, 180};
-
-} // namespace
 
 TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath, QWidget *parent)
     : QMainWindow(parent), m_desktop(std::move(desktop)),
@@ -45,46 +37,35 @@ TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath, QW
     setWindowTitle(QStringLiteral("Lupora"));
     setWindowIcon(appIcon());
     setWindowFlag(Qt::WindowStaysOnTopHint, true); // as designed, until the first tick
-    resize(kDesignedSize);
-    setMinimumSize(kMinimumSize);
-    if (QScreen *primary = QGuiApplication::primaryScreen()) {
-        // Centred; on a screen smaller than the window, no larger than the screen (down to the
-        // minimum size) and with its top-left corner, title and menu on it.
-        const QRect available = primary->availableGeometry();
-        QRect placed(QPoint(0, 0),
-                     kDesignedSize.boundedTo(available.size()).expandedTo(kMinimumSize));
-        placed.moveCenter(available.center());
-        placed.moveTopLeft(QPoint(std::max(placed.left(), available.left()),
-                                  std::max(placed.top(), available.top())));
-        resize(placed.size());
-        move(placed.topLeft());
-    }
+    setMinimumSize(220, 180);
+    placeOnPrimaryScreen(*this, {437, 461}, minimumSize());
 
     setupUi(*this, m_state.historyColumnWidth);
     m_currentColor = std::make_unique<ColorReadout>(*this, *pCurrentColor);
-    m_docking = std::make_unique<WindowDocking>(*this, m_state.dockEdge);
     m_overlays.add(m_crosshairs);
-    m_liveView = std::make_unique<LiveDesktopView>(*m_desktop, *PaintBox1, *Timer1, *m_currentColor,
-                                                   m_overlays);
-    m_fileView = std::make_unique<AnimatedPictureView>(*PaintBox1, m_overlays);
-    m_pasteView = std::make_unique<StillPictureView>(*PaintBox1, StillPictureView::SavedAs::Zoomed,
-                                                     m_overlays);
-    m_source = m_liveView.get();
-    m_liveView->setChosen(false); // until the desktop is chosen
+    m_sources =
+        std::make_unique<ViewSources>(*m_desktop, *PaintBox1, *Timer1, *m_currentColor, m_overlays);
+    m_docking = std::make_unique<WindowDocking>(*this, m_state.dockEdge);
+    const ColorInfoHost dialogHost{this, [this](QChar key) { return m_actions.typeKey(key); },
+                                   JvFormStorage1.iniFilePath()};
+    m_colorGrabber = std::make_unique<ColorGrabber>(*m_desktop, *ScrollBox1, *PaintBox1,
+                                                    *m_currentColor, dialogHost);
+    m_captures = std::make_unique<DesktopCaptures>(
+        *this, *m_desktop, [this](const QImage &picture) { pastePicture(picture); });
+    m_export = std::make_unique<ViewportExport>(*this);
     connectControls();
     createActions();
     createMenus();
-    createTrayIcon();
 
     // Thumbnail files of runs that ended without their clean-up (a crash) go now.
     RemoveLeftoverThumbnails();
-    FSourceBitmap = NewBitmap24();
 
     m_placement = std::make_unique<WidgetPlacement>(this);
     JvFormStorage1.setPlacementTarget(m_placement.get());
     m_settings.bind(JvFormStorage1);
     JvFormStorage1.onRestorePlacement = [this] { JvFormStorage1RestorePlacement(); };
-    JvFormStorage1.onSavePlacement = [this] { JvFormStorage1SavePlacement(); };
+    // Lines of pictures that are gone (cleared pasted pictures, deleted files) are not kept.
+    JvFormStorage1.onSavePlacement = [this] { m_history.dropDetailsOfMissingPictures(); };
     new KeyPreview(this, [this](QChar key) { return m_actions.typeKey(key); });
 }
 
@@ -97,25 +78,27 @@ TForm1::~TForm1()
 void TForm1::connectControls()
 {
     Panel1->installEventFilter(this);
-    connect(btnPin, &QToolButton::clicked, this, &TForm1::btnPinClick);
-    connect(btnUnPin, &QToolButton::clicked, this, &TForm1::btnUnPinClick);
-    connect(btnInc, &QPushButton::clicked, this, &TForm1::btnIncClick);
-    connect(btnDec, &QPushButton::clicked, this, &TForm1::btnDecClick);
+    connect(btnPin, &QToolButton::clicked, this, [this] { pinOnTop(false); });
+    connect(btnUnPin, &QToolButton::clicked, this, [this] { pinOnTop(true); });
 
-    connectHistoryList();
+    m_historyList = new HistoryListBinding(m_history, *lbHistory);
+    connect(m_historyList, &HistoryListBinding::picked, this, &TForm1::lbHistoryClick);
 
     ScrollBox1->viewport()->installEventFilter(this);
     PaintBox1->installEventFilter(this);
-    connect(PaintBox1, &TFlickerlessPaintBox::paintRequested, this, &TForm1::PaintBox1Paint);
+    connect(PaintBox1, &TFlickerlessPaintBox::paintRequested, this,
+            [this](QPainter &painter, const QRect &dirty) {
+                m_sources->chosen().paint(painter, dirty);
+            });
+    auto *panning =
+        new DragPanning(*PaintBox1, *ScrollBox1, [this] { return !m_sources->chosen().isLive(); });
+    connect(panning, &DragPanning::panned, this, &TForm1::StoreScrollPosition);
     connect(ScrollBox1, &TNewScrollBox::OnVerticalScroll, this, &TForm1::StoreScrollPosition);
     connect(ScrollBox1, &TNewScrollBox::OnHorizontalScroll, this, &TForm1::StoreScrollPosition);
     connect(Splitter1, &QSplitter::splitterMoved, this, [this] {
         m_state.historyColumnWidth = Panel2->width();
         FormResize();
     });
-    connect(
-        StatusBar1, &TStatusBar::drawPanel, this,
-        [this](QPainter &painter, int, const QRect &rect) { StatusBar1DrawPanel(painter, rect); });
     connect(Timer1, &WindowTimer::timeout, this, &TForm1::Timer1Timer);
     m_pictures = std::make_unique<PictureStore>(this);
     m_pictures->setObjectName(QStringLiteral("PictureStore"));
@@ -141,7 +124,7 @@ void TForm1::showEvent(QShowEvent *event)
                 Qt::QueuedConnection);
     }
     QMainWindow::showEvent(event);
-    m_liveView->wake(); // it rested while the window was hidden
+    m_sources->live().wake(); // it rested while the window was hidden
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
@@ -162,25 +145,17 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         fitViewToScrollBox();
     else if (watched == Panel1 && event->type() == QEvent::Resize)
         keepPinsAtTopRight();
-    else if (watched == PaintBox1) {
-        switch (event->type()) {
-        case QEvent::MouseButtonDblClick:
-            PaintBox1DblClick();
-            break;
-        case QEvent::MouseButtonPress:
-            PaintBox1MouseDown(static_cast<const QMouseEvent &>(*event));
-            break;
-        case QEvent::MouseMove:
-            PaintBox1MouseMove(static_cast<const QMouseEvent &>(*event));
-            break;
-        case QEvent::MouseButtonRelease:
-            PaintBox1MouseUp(static_cast<const QMouseEvent &>(*event));
-            break;
-        default:
-            break;
-        }
-    }
+    else if (watched == PaintBox1 && event->type() == QEvent::MouseButtonDblClick &&
+             m_sources->chosen().isLive())
+        setViewportMode(!m_state.viewportMode);
+    else if (watched == PaintBox1 && event->type() == QEvent::MouseMove)
+        PaintBox1MouseMove(static_cast<const QMouseEvent &>(*event).position().toPoint());
     return QMainWindow::eventFilter(watched, event);
+}
+
+const QImage &TForm1::viewBitmap()
+{
+    return m_sources->chosen().viewBitmap();
 }
 
 } // namespace lupora

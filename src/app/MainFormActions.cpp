@@ -1,33 +1,44 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The main window's commands as one table, the menus that list them, and the notification
-// area's icon. Every tick shows the window's state; a click runs the handler, which changes the
-// state, and the window shows it again.
-#include "controls/AppIcon.h"
+// The main window's commands as one table and the menus that list them. Every tick shows the
+// window's state; a click runs the handler, which changes the state, and the window shows it
+// again.
+#include "Version.h"
+#include "app/ColorGrabber.h"
+#include "app/DesktopCaptures.h"
 #include "app/MainForm.h"
 #include "app/PasteFromMenu.h"
+#include "app/TrayHiding.h"
+#include "app/ViewportExport.h"
 #include "app/WindowDocking.h"
+#include "controls/AppIcon.h"
 #include "controls/FlickerlessPaintBox.h"
+#include "controls/HistoryListBinding.h"
 #include "controls/ToggleSpeedButton.h"
-#include "controls/TrayPresence.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/InputQuery.h"
 #include "dialogs/Shortcuts.h"
 #include "dialogs/WebShortcutsMenu.h"
 #include "magnifier/ZoomSteps.h"
 #include "platform/Desktop.h"
+#include "view/ViewSources.h"
+#include "window/ZoomMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListView>
 #include <QMenuBar>
-#include <QSystemTrayIcon>
+#include <QPushButton>
 
 namespace lupora {
 
 namespace {
 
 constexpr int kWindowModes = 1;
+constexpr int kAboutLinkSpacing = 20;
 
 QKeySequence ctrl(Qt::Key key)
 {
@@ -39,200 +50,138 @@ QKeySequence ctrl(Qt::Key key)
 void TForm1::createActions()
 {
     using Card = ShortcutCard;
-    const WindowState &state = m_state;
+    WindowState &state = m_state;
     auto tick = [&state](bool WindowState::*field) {
         return [&state, field] { return state.*field; };
+    };
+    auto flip = [&state](bool WindowState::*field) {
+        return [&state, field] { state.*field = !(state.*field); };
     };
     auto showing = [&state](ViewSourceKind kind) {
         return [&state, kind] { return state.source == kind; };
     };
+    auto snapshot = [this] { return m_sources->chosen().snapshot(); };
+    auto zoomBy = [this, &state](int (*step)(int, ZoomTick)) {
+        return [this, &state, step] {
+            SetZoom(step(state.zoomPercent, zoomTickFor(state.zoomPercent)), -1);
+            return true;
+        };
+    };
+    const auto zoomIn = zoomBy(zoomStepUp);
+    const auto zoomOut = zoomBy(zoomStepDown);
+    connect(btnInc, &QPushButton::clicked, this, zoomIn);
+    connect(btnDec, &QPushButton::clicked, this, zoomOut);
+    auto thumbnails = [this, &state](int itemHeight) {
+        return [this, &state, itemHeight] {
+            state.historyItemHeight = itemHeight;
+            updateActions();
+        };
+    };
+    auto dock = [this](DockEdge edge) { return [this, edge] { m_docking->dockTo(edge); }; };
     m_actions.add({
-        {"actOpenFile", QStringLiteral("&Open File..."), ctrl(Qt::Key_O), Card::ClipboardFile,
-         [this] { actOpenFileExecute(); }, showing(ViewSourceKind::File)},
-        {"actPasteImage", QStringLiteral("&Paste Image"), ctrl(Qt::Key_V), Card::ClipboardFile,
-         [this] { actPasteImageExecute(); }, showing(ViewSourceKind::Paste)},
-        {"actDesktop", QStringLiteral("Desktop"), ctrl(Qt::Key_D), Card::ClipboardFile,
-         [this] { actDesktopExecute(); }, showing(ViewSourceKind::Desktop)},
-        {"SaveViewport1", QStringLiteral("Save Viewport"), ctrl(Qt::Key_S), Card::ClipboardFile,
-         [this] { SaveViewport1Click(); }},
+        shortcutItem(
+            "actOpenFile", "&Open File...", ctrl(Qt::Key_O), Card::ClipboardFile,
+            [this] { actOpenFileExecute(); }, showing(ViewSourceKind::File)),
+        shortcutItem(
+            "actPasteImage", "&Paste Image", ctrl(Qt::Key_V), Card::ClipboardFile,
+            [this] { actPasteImageExecute(); }, showing(ViewSourceKind::Paste)),
+        shortcutItem(
+            "actDesktop", "Desktop", ctrl(Qt::Key_D), Card::ClipboardFile,
+            [this] { actDesktopExecute(); }, showing(ViewSourceKind::Desktop)),
+        // The picture of the moment the command is given, even if the live view goes on.
+        shortcutItem("SaveViewport1", "Save Viewport", ctrl(Qt::Key_S), Card::ClipboardFile,
+                     [this, snapshot] { m_export->save(snapshot()); }),
         // Ctrl+C copies the view's picture wherever the focus is in the window.
-        {"CopyViewport1", QStringLiteral("Copy Viewport"), ctrl(Qt::Key_C), Card::ClipboardFile,
-         [this] { CopyViewportToClipboard(); }},
-        {"Exit1", QStringLiteral("E&xit"), {}, Card::None, [this] { Exit1Click(); }},
-        {"RefreshRate1",
-         QStringLiteral("Refresh Rate"),
-         {},
-         Card::None,
-         [this] { RefreshRate1Click(); }},
-        {"FavoriteColors1",
-         QStringLiteral("Favorite Colors"),
-         {},
-         Card::None,
-         [this] { FavoriteColors1Click(); }},
-        {"Windowmode1", QStringLiteral("&Window mode"), ctrl(Qt::Key_W), Card::Settings,
-         [this] { Windowmode1Click(); }, [&state] { return !state.viewportMode; }, kWindowModes},
-        {"Viewportmode1", QStringLiteral("Viewport mode"), ctrl(Qt::Key_P), Card::Settings,
-         [this] { Viewportmode1Click(); }, tick(&WindowState::viewportMode), kWindowModes},
-        {"SaveHistory1",
-         QStringLiteral("Save &History"),
-         {},
-         Card::None,
-         [this] { m_state.saveHistory = !m_state.saveHistory; },
-         tick(&WindowState::saveHistory)},
+        shortcutItem("CopyViewport1", "Copy Viewport", ctrl(Qt::Key_C), Card::ClipboardFile,
+                     [this, snapshot] { m_export->copy(snapshot()); }),
+        menuItem("Exit1", "E&xit", [this] { Exit1Click(); }),
+        // A negative period is taken as unsigned, which is so long that the view stops.
+        menuItem("RefreshRate1", "Refresh Rate",
+                 [this, &state] {
+                     if (const std::optional<int> period =
+                             askInteger(this, QStringLiteral("Change Refresh Rate"),
+                                        QStringLiteral("Milliseconds"), int(state.refreshRate)))
+                         state.refreshRate = static_cast<std::uint32_t>(*period);
+                 }),
+        menuItem("FavoriteColors1", "Favorite Colors",
+                 [this] { m_colorGrabber->manageFavorites(); }),
+        shortcutItem(
+            "Windowmode1", "&Window mode", ctrl(Qt::Key_W), Card::Settings,
+            [this] { setViewportMode(false); }, [&state] { return !state.viewportMode; },
+            kWindowModes),
+        shortcutItem(
+            "Viewportmode1", "Viewport mode", ctrl(Qt::Key_P), Card::Settings,
+            [this] { setViewportMode(true); }, tick(&WindowState::viewportMode), kWindowModes),
+        menuItem("SaveHistory1", "Save &History", flip(&WindowState::saveHistory),
+                 tick(&WindowState::saveHistory)),
         // The thumbnail sizes set the history's row height; the program never ticks these.
-        {"SmallThumbnails1",
-         QStringLiteral("Small Thumbnails"),
-         {},
-         Card::None,
-         [this] { setThumbnailSize(24); },
-         tick(&WindowState::smallThumbnailsTicked)},
-        {"MediumThumbnails1",
-         QStringLiteral("Medium Thumbnails"),
-         {},
-         Card::None,
-         [this] { setThumbnailSize(64); },
-         tick(&WindowState::mediumThumbnailsTicked)},
-        {"LargeThumbnails1",
-         QStringLiteral("Large Thumbnails"),
-         {},
-         Card::None,
-         [this] { setThumbnailSize(128); },
-         tick(&WindowState::largeThumbnailsTicked)},
-        {"None1", QStringLiteral("None"), {}, Card::None, [this] { m_docking->undock(); }},
-        {"Top1",
-         QStringLiteral("Top"),
-         {},
-         Card::None,
-         [this] { m_docking->dockTo(DockEdge::Top); }},
-        {"Bottom1",
-         QStringLiteral("Bottom"),
-         {},
-         Card::None,
-         [this] { m_docking->dockTo(DockEdge::Bottom); }},
-        {"Left1",
-         QStringLiteral("Left"),
-         {},
-         Card::None,
-         [this] { m_docking->dockTo(DockEdge::Left); }},
-        {"Right1",
-         QStringLiteral("Right"),
-         {},
-         Card::None,
-         [this] { m_docking->dockTo(DockEdge::Right); }},
-        {"Stayontop1", QStringLiteral("Stay on top"), ctrl(Qt::Key_T), Card::Settings,
-         [this] { Stayontop1Click(); }, tick(&WindowState::stayOnTop)},
-        {"ViewCrosshairs1", QStringLiteral("View Crosshairs"), ctrl(Qt::Key_H), Card::Settings,
-         [this] { m_state.crosshairsShown = !m_state.crosshairsShown; },
-         tick(&WindowState::crosshairsShown)},
-        {"ViewStatusBar1",
-         QStringLiteral("View Status Bar"),
-         {},
-         Card::None,
-         [this] {
-             m_state.statusBarShown = !m_state.statusBarShown;
-             FormResize();
-         },
-         tick(&WindowState::statusBarShown)},
-        {"MinimizetoTray1",
-         QStringLiteral("Close minimizes to tray"),
-         {},
-         Card::None,
-         [this] { m_state.closeToTray = !m_state.closeToTray; },
-         tick(&WindowState::closeToTray)},
-        {"Removefromhistory1",
-         QStringLiteral("Remove from history"),
-         {},
-         Card::None,
-         [this] { Removefromhistory1Click(); }},
-        {"Clearhistory1",
-         QStringLiteral("Clear history"),
-         {},
-         Card::None,
-         [this] { Clearhistory1Click(); }},
-        {"KeyboardShortcuts1",
-         QStringLiteral("Keyboard Shortcuts"),
-         {},
-         Card::None,
-         [this] { KeyboardShortcuts1Click(); }},
-        {"About1", QStringLiteral("About"), {}, Card::None, [this] { About1Click(); }},
-        {"OpenLupora1",
-         QStringLiteral("Open Lupora"),
-         {},
-         Card::None,
-         [this] { RestoreFromTray(); }},
-        {"Exit2", QStringLiteral("Exit"), {}, Card::None, [this] { Exit1Click(); }},
+        menuItem("SmallThumbnails1", "Small Thumbnails", thumbnails(24),
+                 tick(&WindowState::smallThumbnailsTicked)),
+        menuItem("MediumThumbnails1", "Medium Thumbnails", thumbnails(64),
+                 tick(&WindowState::mediumThumbnailsTicked)),
+        menuItem("LargeThumbnails1", "Large Thumbnails", thumbnails(128),
+                 tick(&WindowState::largeThumbnailsTicked)),
+        menuItem("None1", "None", [this] { m_docking->undock(); }),
+        menuItem("Top1", "Top", dock(DockEdge::Top)),
+        menuItem("Bottom1", "Bottom", dock(DockEdge::Bottom)),
+        menuItem("Left1", "Left", dock(DockEdge::Left)),
+        menuItem("Right1", "Right", dock(DockEdge::Right)),
+        shortcutItem(
+            "Stayontop1", "Stay on top", ctrl(Qt::Key_T), Card::Settings,
+            [this] { Stayontop1Click(); }, tick(&WindowState::stayOnTop)),
+        shortcutItem("ViewCrosshairs1", "View Crosshairs", ctrl(Qt::Key_H), Card::Settings,
+                     flip(&WindowState::crosshairsShown), tick(&WindowState::crosshairsShown)),
+        menuItem(
+            "ViewStatusBar1", "View Status Bar",
+            [this] {
+                m_state.statusBarShown = !m_state.statusBarShown;
+                FormResize();
+            },
+            tick(&WindowState::statusBarShown)),
+        menuItem("MinimizetoTray1", "Close minimizes to tray", flip(&WindowState::closeToTray),
+                 tick(&WindowState::closeToTray)),
+        menuItem("Removefromhistory1", "Remove from history",
+                 [this] {
+                     if (m_history.selectedRow() >= 0)
+                         m_history.removeSelected();
+                     actPasteImageUpdate();
+                 }),
+        menuItem("Clearhistory1", "Clear history", [this] { Clearhistory1Click(); }),
+        menuItem("KeyboardShortcuts1", "Keyboard Shortcuts", [this] { frmShortcuts->exec(); }),
+        menuItem("About1", "About",
+                 [this] {
+                     ShowAboutBox(this, {QString::fromUtf8(kProductPageAddress)}, kAboutLinkSpacing,
+                                  appIcon());
+                 }),
+        menuItem("OpenLupora1", "Open Lupora", [this] { RestoreFromTray(); }),
+        menuItem("Exit2", "Exit", [this] { Exit1Click(); }),
         // Keys typed anywhere in the window and its colour dialogs.
-        {"IncreaseZoom",
-         {},
-         {},
-         Card::ZoomControl,
-         {},
-         {},
-         0,
-         QLatin1Char('+'),
-         [this] { return btnIncClick(), true; }},
-        {"DecreaseZoom",
-         {},
-         {},
-         Card::ZoomControl,
-         {},
-         {},
-         0,
-         QLatin1Char('-'),
-         [this] { return btnDecClick(), true; }},
-        {"Freeze",
-         {},
-         {},
-         Card::ZoomControl,
-         {},
-         {},
-         0,
-         QLatin1Char('F'),
-         [this] { return toggleFreeze(); }},
-        {"Lock",
-         {},
-         {},
-         Card::ZoomControl,
-         {},
-         {},
-         0,
-         QLatin1Char('L'),
-         [this] { return toggleLock(); }},
-        {"GrabColor",
-         {},
-         {},
-         Card::ZoomControl,
-         {},
-         {},
-         0,
-         QLatin1Char('C'),
-         [this] { return GrabColor(); }},
+        typedKey("IncreaseZoom", '+', zoomIn),
+        typedKey("DecreaseZoom", '-', zoomOut),
+        typedKey("Freeze", 'F', [this] { return toggleFreeze(); }),
+        typedKey("Lock", 'L', [this] { return toggleLock(); }),
+        typedKey("GrabColor", 'C',
+                 [this] {
+                     m_colorGrabber->grab(m_sources->chosen(), m_state.zoomPercent,
+                                          m_state.stayOnTop);
+                     return true;
+                 }),
     });
 
-    std::vector<ActionRow> zoom;
-    for (int preset : kZoomPresets) {
-        const QByteArray name = "Zoom" + QByteArray::number(preset) + "Percent1";
-        zoom.push_back(
-            {name,
-             zoomPresetCaption(preset),
-             {},
-             Card::None,
-             [this, preset] { zoomPresetClick(preset); },
-             [&state, preset] { return zoomTickFor(state.zoomPercent).preset == preset; }});
-    }
-    zoom.push_back(
-        {"Custom1",
-         QStringLiteral("Custom..."),
-         {},
-         Card::None,
-         [this] { Custom1Click(); },
-         [&state] { return zoomTickFor(state.zoomPercent).kind == ZoomTick::Kind::Custom; }});
-    m_actions.add(std::move(zoom));
+    m_actions.add(zoomMenuRows(
+        state, [this](int percent) { SetZoom(percent, -1); },
+        [this] {
+            if (const std::optional<int> typed =
+                    askInteger(this, QStringLiteral("Custom Zoom Level"),
+                               QStringLiteral("enter zoom percent value:"), m_state.zoomPercent))
+                SetZoom(*typed, -1);
+            else
+                QApplication::beep();
+        }));
     // The toggles are the tool bar's face of the three sources.
-    connect(btnOpenFile, &QToolButton::clicked, m_actions.action("actOpenFile"), &QAction::trigger);
-    connect(btnPasteImage, &QToolButton::clicked, m_actions.action("actPasteImage"),
-            &QAction::trigger);
-    connect(btnDesktop, &QToolButton::clicked, m_actions.action("actDesktop"), &QAction::trigger);
+    m_actions.addButton("actOpenFile", btnOpenFile);
+    m_actions.addButton("actPasteImage", btnPasteImage);
+    m_actions.addButton("actDesktop", btnDesktop);
     // Pasting is offered while there is a picture to paste: on the clipboard, or the selected
     // pasted picture itself.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
@@ -243,19 +192,21 @@ void TForm1::createActions()
 void TForm1::createMenus()
 {
     ActionTable &a = m_actions;
-    m_pasteFrom = new PasteFromMenu(
+    auto *pasteFrom = new PasteFromMenu(
         *this,
         [this]() -> WindowList * {
             return m_desktop->capabilities().windowList ? &m_desktop->windows() : nullptr;
         },
         [this] { return windowTitle(); });
-    connect(m_pasteFrom, &PasteFromMenu::entireDesktopChosen, this, &TForm1::EntireDesktop1Click);
-    connect(m_pasteFrom, &PasteFromMenu::windowChosen, this, &TForm1::NewPasteItemOnClick);
-    a.addMenu(m_pasteFrom->menu());
+    connect(pasteFrom, &PasteFromMenu::entireDesktopChosen, this,
+            [this] { m_captures->captureDesktop(); });
+    connect(pasteFrom, &PasteFromMenu::windowChosen, this,
+            [this](quint32 window) { m_captures->captureWindow(window); });
+    a.addMenu(pasteFrom->menu());
     QMenu *file = a.makeMenu("File1", QStringLiteral("&File"),
                              {"actOpenFile", "actPasteImage", "PasteFrom1", "actDesktop", "-",
                               "SaveViewport1", "-", "Exit1"});
-    m_pasteFrom->listWindowsWhenShown(*file);
+    pasteFrom->listWindowsWhenShown(*file);
 
     auto *lookFor = new QMenu(QStringLiteral("Look For Images"), this);
     lookFor->setObjectName(QStringLiteral("LookForImages1"));
@@ -280,7 +231,10 @@ void TForm1::createMenus()
                     "SaveHistory1", "-", "SmallThumbnails1", "MediumThumbnails1",
                     "LargeThumbnails1", "-", "WindowAlignment1", "-", "Stayontop1",
                     "ViewCrosshairs1", "ViewStatusBar1", "MinimizetoTray1"});
-    connect(settings, &QMenu::aboutToShow, this, &TForm1::Settings1Click);
+    connect(settings, &QMenu::aboutToShow, this, [this] {
+        m_actions.action("RefreshRate1")
+            ->setText(QStringLiteral("Refresh Rate : %1ms").arg(m_state.refreshRate));
+    });
 
     frmShortcuts = new TfrmShortcuts(this);
     QMenu *help =
@@ -291,32 +245,17 @@ void TForm1::createMenus()
     QMenu *historyMenu = a.makeMenu("PopupMenu1", {},
                                     {"Removefromhistory1", "-", "Clearhistory1", "-",
                                      "SmallThumbnails1", "MediumThumbnails1", "LargeThumbnails1"});
-    connect(historyMenu, &QMenu::aboutToShow, this, &TForm1::PopupMenu1Popup);
+    connect(historyMenu, &QMenu::aboutToShow, this, [this] {
+        m_actions.action("Removefromhistory1")->setEnabled(m_history.selectedRow() >= 0);
+        m_actions.action("Clearhistory1")->setEnabled(m_history.count() > 0);
+    });
     connect(
         lbHistory, &QWidget::customContextMenuRequested, this,
         [this, historyMenu](const QPoint &at) { historyMenu->popup(lbHistory->mapToGlobal(at)); });
-}
 
-void TForm1::createTrayIcon()
-{
-    QMenu *trayMenu = m_actions.makeMenu("PopupMenu3", {}, {"OpenLupora1", "-", "Exit2"});
-    QAction *open = m_actions.action("OpenLupora1");
-    QFont defaultItem = open->font();
-    defaultItem.setBold(true);
-    open->setFont(defaultItem);
-
-    JvTrayIcon1 = new QSystemTrayIcon(appIcon(), this);
-    JvTrayIcon1->setObjectName(QStringLiteral("JvTrayIcon1"));
-    JvTrayIcon1->setToolTip(QStringLiteral("Lupora"));
-    JvTrayIcon1->setContextMenu(trayMenu);
-    connect(JvTrayIcon1, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-                    RestoreFromTray();
-            });
-    m_trayPresence =
-        new TrayPresence([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, this);
-    connect(m_trayPresence, &TrayPresence::gone, this, &TForm1::RestoreFromTray);
+    QMenu *trayMenu = a.makeMenu("PopupMenu3", {}, {"OpenLupora1", "-", "Exit2"});
+    m_tray = new TrayHiding(*this, trayMenu, a.action("OpenLupora1"));
+    connect(m_tray, &TrayHiding::restoreAsked, this, &TForm1::RestoreFromTray);
 }
 
 } // namespace lupora

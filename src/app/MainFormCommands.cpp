@@ -4,64 +4,27 @@
 // The commands that bring a still picture in: opening picture files and pasting the clipboard's
 // picture (captures of a window or of the desktop go through the same paste steps).
 #include "app/MainForm.h"
-#include "codecs/ClipboardPicture.h"
-#include "codecs/PictureFormat.h"
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
 #include "controls/ToggleSpeedButton.h"
 #include "dialogs/ErrorBox.h"
-#include "dialogs/PicturePreview.h"
+#include "dialogs/OpenPictureDialog.h"
+#include "pictures/ClipboardPictures.h"
 #include "pictures/StoredPicture.h"
-#include "view/AnimatedPictureView.h"
+#include "view/ViewSources.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QListView>
-#include <QMimeData>
-#include <QScopeGuard>
 #include <QScrollBar>
 
 namespace lupora {
 
-bool TForm1::clipboardHoldsPicture()
-{
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data && (data->hasImage() || offersDecodablePicture(*data));
-}
-
-DecodedPicture TForm1::clipboardPicture()
-{
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    if (!data)
-        return {};
-    // PNG, BMP, GIF and JPEG through our own decoders, held to the memory budget; any other
-    // type the owner offers (or a picture Lupora itself copied) through Qt.
-    DecodedPicture picture = decodeClipboardPicture(*data);
-    if (picture.image.isNull() && picture.error.isEmpty())
-        picture.image = QGuiApplication::clipboard()->image();
-    return picture;
-}
-
 void TForm1::actPasteImageUpdate()
 {
-    const bool available = clipboardHoldsPicture() || IsClipboardImageSelected();
+    const bool available = clipboardHoldsPicture() || m_history.isTemporaryPictureSelected();
     m_actions.action("actPasteImage")->setEnabled(available);
     btnPasteImage->setEnabled(available);
-}
-
-QStringList TForm1::askPictureFiles()
-{
-    QFileDialog dialog(this, QStringLiteral("Open"), m_openFolder, openDialogFilter());
-    dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    PicturePreview::attachTo(dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles();
 }
 
 void TForm1::actOpenFileExecute()
@@ -69,13 +32,13 @@ void TForm1::actOpenFileExecute()
     // What was on show before the command: a cancelled dialog goes back to it. (The saved
     // toggle states are not enough: the desktop's stays set from start-up after a paste.)
     const ViewSourceKind before = m_state.source;
-    const QStringList files = askPictureFiles();
+    const QStringList files = askPictureFiles(this, m_openFolder);
     if (files.isEmpty()) {
         chooseSource(before); // cancelled: the toggles go back to what they were
         return;
     }
     m_openFolder = QFileInfo(files.first()).absolutePath();
-    selectHistoryRow(m_history.count() - 1);
+    m_history.select(m_history.count() - 1);
     // Several files: the list shows again once they are all in, or once another picture is
     // asked for before that.
     std::shared_ptr<QListView> listHidden;
@@ -109,15 +72,11 @@ void TForm1::openFilesFrom(const QStringList &files, int first,
         }
         if (auto *list = static_cast<QListView *>(untilDone.get()))
             list->show();
-        showOpenedFiles();
+        // The last file is on show, at 100 %.
+        SetZoom(100, -1);
+        chooseSource(ViewSourceKind::File);
+        StatusBar1->setColor(palette().color(QPalette::Button));
     });
-}
-
-void TForm1::showOpenedFiles()
-{
-    SetZoom(100, -1);
-    chooseSource(ViewSourceKind::File);
-    StatusBar1->setColor(palette().color(QPalette::Button));
 }
 
 void TForm1::actPasteImageExecute()
@@ -125,8 +84,8 @@ void TForm1::actPasteImageExecute()
     // A selected pasted picture is pasted again as the view shows it, at its zoom.
     QImage picture;
     QString problem = QStringLiteral("The clipboard holds no picture.");
-    if (IsClipboardImageSelected()) {
-        picture = m_source->viewBitmap();
+    if (m_history.isTemporaryPictureSelected()) {
+        picture = m_sources->chosen().viewBitmap();
         problem = QStringLiteral("The picture at this zoom is too large to paste again.");
     } else {
         const DecodedPicture pasted = clipboardPicture();
@@ -146,8 +105,8 @@ void TForm1::actPasteImageExecute()
 void TForm1::pastePicture(const QImage &picture)
 {
     chooseSource(ViewSourceKind::Paste);
-    FSourceBitmap = picture.convertToFormat(QImage::Format_RGB32);
-    if (std::optional<QString> error = AddToHistory(FSourceBitmap, QStringLiteral("clipboard"))) {
+    if (std::optional<QString> error = AddToHistory(picture.convertToFormat(QImage::Format_RGB32),
+                                                    QStringLiteral("clipboard"))) {
         showErrorBox(this, *error);
         return;
     }

@@ -4,27 +4,16 @@
 // The main window's life cycle: what is applied once the stored settings are read, the
 // stay-on-top style, hiding to the notification area, and the clean-up when it closes.
 #include "app/MainForm.h"
-#include "controls/TrayPresence.h"
+#include "app/TrayHiding.h"
+#include "controls/StayOnTop.h"
 #include "dialogs/ErrorBox.h"
 #include "magnifier/ZoomSteps.h"
-#include "view/LiveDesktopView.h"
+#include "pictures/ClipboardPictures.h"
+#include "view/ViewSources.h"
 
 #include <QCloseEvent>
-#include <QSystemTrayIcon>
-#include <QWindow>
 
 namespace lupora {
-
-StoredHistoryLists TForm1::storedHistoryLists()
-{
-    return {[this](const QStringList &stored) { return m_history.recordDetailsToStore(stored); },
-            [this](const QStringList &lines) { m_history.restoreRecordDetails(lines); },
-            [this](const QStringList &stored) {
-                return m_state.saveHistory ? m_history.entriesToStore(stored) : QStringList();
-            },
-            // Rebuilt and shown after the restore.
-            [this](const QStringList &lines) { m_history.restoreEntries(lines); }};
-}
 
 void TForm1::JvFormStorage1RestorePlacement()
 {
@@ -33,19 +22,17 @@ void TForm1::JvFormStorage1RestorePlacement()
     chooseSource(m_state.source); // as the stored toggles have it
     SetZoom(m_settings.storedZoom().value_or(kDefaultZoomPercent), -1);
 
-    if (m_state.viewportMode)
-        Viewportmode1Click();
-    else
-        Windowmode1Click();
+    setViewportMode(m_state.viewportMode);
     FormResize();
-    RebuildHistory();
+    m_history.rebuild(m_state.saveHistory, m_state.zoomPercent);
+    updateActions();
     // Pictures that no entry lists any more (a paste cut short by a kill, the entries of a
     // history another instance ended without) go once they are old enough to be nobody's.
     m_history.removeOrphanedPictures();
 
     const int selected = m_state.historyIndex;
     if (selected <= m_history.count()) {
-        selectHistoryRow(selected < m_history.count() ? selected : -1);
+        m_history.select(selected < m_history.count() ? selected : -1);
         lbHistoryClick();
     }
 
@@ -54,64 +41,27 @@ void TForm1::JvFormStorage1RestorePlacement()
         chooseSource(ViewSourceKind::Desktop);
 }
 
-void TForm1::JvFormStorage1SavePlacement()
-{
-    // Lines of pictures that are gone (cleared pasted pictures, deleted files) are not kept.
-    m_history.dropDetailsOfMissingPictures();
-}
-
 void TForm1::ApplyFormStyle()
 {
     if (FStyleApplied)
         return;
-    setStaysOnTop(m_state.stayOnTop);
+    setStaysOnTop(*this, m_state.stayOnTop);
     FStyleApplied = true;
 }
 
-void TForm1::setStaysOnTop(bool onTop)
-{
-    Qt::WindowFlags flags = windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (flags == windowFlags())
-        return;
-    // Changing the widget's flags would hide and re-create the window; telling the window
-    // system directly switches the style in place, without moving or resizing anything.
-    if (QWindow *handle = windowHandle()) {
-        overrideWindowFlags(flags);
-        handle->setFlags(flags);
-    } else {
-        setWindowFlags(flags);
-    }
-}
-
-void TForm1::btnPinClick()
+void TForm1::pinOnTop(bool onTop)
 {
     const QRect bounds = geometry();
-    m_state.stayOnTop = false;
-    setStaysOnTop(false);
-    updateActions();
-    setGeometry(bounds);
-}
-
-void TForm1::btnUnPinClick()
-{
-    const QRect bounds = geometry();
-    m_state.stayOnTop = true;
-    setStaysOnTop(true);
+    m_state.stayOnTop = onTop;
+    setStaysOnTop(*this, onTop);
     updateActions();
     setGeometry(bounds);
 }
 
 void TForm1::Stayontop1Click()
 {
-    if (m_state.stayOnTop)
-        btnPinClick();
-    else
-        btnUnPinClick();
-    if (m_state.viewportMode)
-        Viewportmode1Click();
-    else
-        Windowmode1Click();
+    pinOnTop(!m_state.stayOnTop);
+    setViewportMode(m_state.viewportMode);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -132,21 +82,9 @@ bool TForm1::FormCloseQuery()
 {
     if (!m_state.closeToTray || FExitRequested)
         return true;
-    hideToTray();
+    m_tray->hideWindow(); // if the notification area goes away, the window comes back
     FCloseToTraySaved = m_state.closeToTray;
     return false;
-}
-
-void TForm1::hideToTray()
-{
-    // Without a notification area a hidden window could never be brought back: minimize it.
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        showMinimized();
-        return;
-    }
-    hide();
-    JvTrayIcon1->show();
-    m_trayPresence->startWatching(); // if the area goes away, the window comes back
 }
 
 void TForm1::Exit1Click()
@@ -160,8 +98,7 @@ void TForm1::RestoreFromTray()
     show();
     raise();
     activateWindow();
-    JvTrayIcon1->hide();
-    m_trayPresence->stopWatching();
+    m_tray->windowBack();
     m_state.closeToTray = FCloseToTraySaved;
     updateActions();
     lbHistoryClick();
@@ -170,11 +107,10 @@ void TForm1::RestoreFromTray()
 void TForm1::FormClose()
 {
     updateActions(); // closed: the timer stops
-    JvTrayIcon1->hide();
+    m_tray->windowBack();
     // Pasted pictures stay on disk while the saved history refers to them.
     m_history.shutDown(m_state.saveHistory);
-    m_liveView->release();
-    FSourceBitmap = QImage();
+    m_sources->live().release();
 }
 
 } // namespace lupora

@@ -1,33 +1,39 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Still pictures in the view: loading a file, showing a pasted picture, the scroll position the
-// selected history entry remembers, panning by dragging, and the colour under the mouse.
+// Still pictures and the history: showing a file's or a pasted picture, the scroll position and
+// zoom each history entry remembers, and the entries the user picks, adds and clears.
 #include "app/MainForm.h"
-#include "controls/ColorReadout.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/NewScrollBox.h"
 #include "controls/StatusBar.h"
 #include "history/TempFileNames.h"
-#include "magnifier/PanGeometry.h"
 #include "pictures/PictureStore.h"
-#include "view/AnimatedPictureView.h"
+#include "view/ViewSources.h"
 
-#include <QFileInfo>
-#include <QMouseEvent>
+#include <QFile>
+#include <QListView>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollBar>
-
-#include <cmath>
 
 namespace lupora {
 
-void TForm1::LoadImageFile(const QString &path, std::function<void(const StoredPicture &)> loaded)
+namespace {
+
+// The name AddToHistory is given for a picture without a file of its own.
+constexpr char kClipboardName[] = "clipboard";
+
+} // namespace
+
+void TForm1::LoadImageFile(const QString &path,
+                           const std::function<void(const StoredPicture &)> &loaded)
 {
     // Until a picture that is not held yet is decoded, the view shows none (not the file
     // shown before) and the window stays usable.
-    m_fileView->stop();
-    m_fileView->setPicture(QImage());
-    m_pictures->request(path, [this, loaded = std::move(loaded)](const StoredPicture &picture) {
+    m_sources->file().stop();
+    m_sources->file().setPicture(QImage());
+    m_pictures->request(path, [this, loaded](const StoredPicture &picture) {
         showFilePicture(picture);
         if (picture.complete && loaded)
             loaded(picture);
@@ -38,9 +44,10 @@ void TForm1::showFilePicture(const StoredPicture &picture)
 {
     // A file that cannot be decoded shows what could be read of it, or nothing; the reason
     // goes to the status bar (fileStatusText).
-    m_fileView->setPicture(picture.image);
-    m_fileView->start(picture.animation);
-    resizeViewTo(m_fileView->contentSize(m_state.zoomPercent, {}));
+    AnimatedPictureView &view = m_sources->file();
+    view.setPicture(picture.image);
+    view.start(picture.animation);
+    PaintBox1->resizeToDevice(view.contentSize(m_state.zoomPercent, {}));
     PaintBox1->update();
     if (!picture.waitedFor)
         return;
@@ -48,9 +55,7 @@ void TForm1::showFilePicture(const StoredPicture &picture)
     // without the picture.
     if (picture.complete)
         StatusBar1->setPanelText(1, fileStatusText(picture.path));
-    if (const TLBRecord *record = m_history.selectedEntry();
-        record && record->FileName == picture.path)
-        ScrollBox1->restoreScrollPosition(record->HScroll, record->VScroll);
+    restoreScrollPositionOf(picture.path);
 }
 
 QString TForm1::fileStatusText(const QString &path) const
@@ -69,20 +74,17 @@ void TForm1::showPastedFile(const QString &path)
     // The picture just pasted is held already: its file is read only when another entry (or
     // a changed file) was shown in between.
     m_pictures->request(path, [this](const StoredPicture &picture) {
-        FSourceBitmap = picture.image;
-        m_pasteView->setPicture(FSourceBitmap);
+        m_sources->paste().setPicture(picture.image);
         fitViewToScrollBox();
-        if (const TLBRecord *record = m_history.selectedEntry();
-            picture.waitedFor && record && record->FileName == picture.path)
-            ScrollBox1->restoreScrollPosition(record->HScroll, record->VScroll);
+        if (picture.waitedFor)
+            restoreScrollPositionOf(picture.path);
     });
 }
 
-void TForm1::resizeViewTo(QSize deviceSize)
+void TForm1::restoreScrollPositionOf(const QString &path)
 {
-    const qreal ratio = PaintBox1->devicePixelRatioF();
-    PaintBox1->resize(int(std::ceil(deviceSize.width() / ratio)),
-                      int(std::ceil(deviceSize.height() / ratio)));
+    if (const TLBRecord *record = m_history.selectedEntry(); record && record->FileName == path)
+        ScrollBox1->restoreScrollPosition(record->HScroll, record->VScroll);
 }
 
 void TForm1::StoreScrollPosition()
@@ -109,46 +111,81 @@ void TForm1::rescaleSelectedEntry(int oldZoom, int historyIndex)
     ScrollBox1->horizontalScrollBar()->setValue(position->x());
 }
 
-void TForm1::PaintBox1MouseDown(const QMouseEvent &event)
+void TForm1::lbHistoryClick()
 {
-    if (event.button() != Qt::LeftButton)
-        return;
-    PaintBox1->setCursor(Qt::SizeAllCursor);
-    FDragStart = event.position().toPoint();
-}
+    actPasteImageUpdate();
+    m_state.historyIndex = m_history.selectedRow();
+    updateActions();
 
-void TForm1::PaintBox1MouseMove(const QMouseEvent &event)
-{
-    const QPoint at = event.position().toPoint();
-    if (FDragStart.x() == -1 || m_source->isLive()) {
-        PaintBox1->unsetCursor();
-    } else {
-        PaintBox1->setCursor(Qt::SizeAllCursor);
-        // The view moves with the picture, so the pressed point stays under the mouse.
-        QScrollBar *horizontal = ScrollBox1->horizontalScrollBar();
-        QScrollBar *vertical = ScrollBox1->verticalScrollBar();
-        const std::optional<int> h =
-            pannedScrollPosition(horizontal->value(), FDragStart.x(), at.x(), PaintBox1->width());
-        const std::optional<int> v =
-            pannedScrollPosition(vertical->value(), FDragStart.y(), at.y(), PaintBox1->height());
-        if (h)
-            horizontal->setValue(*h);
-        if (v)
-            vertical->setValue(*v);
-        StoreScrollPosition();
+    // An entry whose file is gone leaves the view as it is: switching to its source would show
+    // whatever picture that source held last.
+    if (const TLBRecord *record = m_history.selectedEntry();
+        record && !QFile::exists(record->FileName)) {
+        StatusBar1->setPanelText(1, QStringLiteral("File not found: \"%1\"").arg(record->FileName));
+        return;
     }
-    const qreal ratio = PaintBox1->devicePixelRatioF();
-    const QPoint device(int(at.x() * ratio), int(at.y() * ratio));
-    if (const std::optional<ColorRef> colour = m_source->colorAt(device))
-        m_currentColor->ShowColor(*colour);
+
+    // The view is hidden while the picture changes, and the entry's scroll position is put back
+    // once it shows again at its new size.
+    PaintBox1->hide();
+    const TLBRecord *shown = nullptr;
+    const auto showAgain = qScopeGuard([this, &shown] {
+        PaintBox1->show();
+        if (shown)
+            ScrollBox1->restoreScrollPosition(shown->HScroll, shown->VScroll);
+    });
+
+    chooseSource(ViewSourceKind::Paste);
+
+    const TLBRecord *record = m_history.selectedEntry();
+    if (!record)
+        return;
+    shown = record;
+    const QString path = record->FileName;
+    const bool pasted = isTemporaryPicture(path);
+    if (pasted)
+        showPastedFile(path);
+    else
+        LoadImageFile(path);
+    SetZoom(record->Zoom, m_state.historyIndex);
+    StatusBar1->setPanelText(1, pasted ? QStringLiteral("Clipboard image") : fileStatusText(path));
 }
 
-void TForm1::PaintBox1MouseUp(const QMouseEvent &event)
+std::optional<QString> TForm1::AddToHistory(const QImage &bitmap, const QString &name)
 {
-    if (event.button() != Qt::LeftButton)
+    QString path = name;
+    if (name == QLatin1String(kClipboardName)) {
+        // A picture without a file of its own is kept in a private file of ours.
+        const TemporaryPictures::Kept kept = m_history.keepPicture(bitmap);
+        if (!kept.error.isEmpty())
+            return kept.error;
+        path = kept.path;
+        m_pictures->remember(path, bitmap);
+        StatusBar1->setPanelText(1, QStringLiteral("Clipboard image"));
+    } else {
+        StatusBar1->setPanelText(1, fileStatusText(path));
+    }
+    if (std::optional<QString> error = m_history.add(path, bitmap))
+        return error;
+    actPasteImageUpdate();
+    updateActions(); // the history column shows in window mode once it lists something
+    lbHistoryClick();
+    return std::nullopt;
+}
+
+void TForm1::Clearhistory1Click()
+{
+    if (m_history.count() > 3 &&
+        QMessageBox::question(
+            this, QStringLiteral("Confirm"),
+            QStringLiteral("Are you sure that you want to clear all of the history items?\r\r"
+                           "[automatically prompted when clearing more than 3 images]"),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    FDragStart = {-1, -1};
-    PaintBox1->unsetCursor();
+    lbHistory->hide();
+    const auto showAgain = qScopeGuard([this] { lbHistory->show(); });
+    m_history.clear();
+    actPasteImageUpdate();
 }
 
 } // namespace lupora

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lupora {
@@ -158,6 +159,21 @@ QSize WidgetPlacement::frameSize() const
     const QRect frame = m_window->frameGeometry();
     const QRect client = m_window->geometry();
     return {client.left() - frame.left(), frame.bottom() - client.bottom()};
+}
+
+void placeOnPrimaryScreen(QWidget &window, QSize size, QSize minimum)
+{
+    window.resize(size);
+    QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return;
+    const QRect available = primary->availableGeometry();
+    QRect placed(QPoint(0, 0), size.boundedTo(available.size()).expandedTo(minimum));
+    placed.moveCenter(available.center());
+    placed.moveTopLeft(
+        QPoint(std::max(placed.left(), available.left()), std::max(placed.top(), available.top())));
+    window.resize(placed.size());
+    window.move(placed.topLeft());
 }
 
 } // namespace lupora

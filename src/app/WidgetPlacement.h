@@ -4,6 +4,8 @@
 
 #include "settings/PlacementTarget.h"
 
+#include <QSize>
+
 class QWidget;
 
 namespace lupora {
@@ -31,5 +33,9 @@ private:
 
     QWidget *m_window;
 };
+
+// Centres a new window of `size` on the primary screen; on a screen smaller than that, no larger
+// than the screen (down to `minimum`) and with its top-left corner, title and menu on it.
+void placeOnPrimaryScreen(QWidget &window, QSize size, QSize minimum);
 
 } // namespace lupora

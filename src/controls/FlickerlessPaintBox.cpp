@@ -25,6 +25,12 @@ void TFlickerlessPaintBox::updateDeviceSize()
                     static_cast<int>(std::lround(height() * ratio))};
 }
 
+void TFlickerlessPaintBox::resizeToDevice(QSize size)
+{
+    const qreal ratio = devicePixelRatioF();
+    resize(int(std::ceil(size.width() / ratio)), int(std::ceil(size.height() / ratio)));
+}
+
 void TFlickerlessPaintBox::resizeEvent(QResizeEvent *event)
 {
     updateDeviceSize();

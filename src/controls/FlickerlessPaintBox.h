@@ -23,6 +23,8 @@ public:
 
     // The box's size in device pixels, the unit of the live view and of every picture it shows.
     QSize deviceSize() const { return m_deviceSize; }
+    // Resizes the box to cover at least `size` device pixels.
+    void resizeToDevice(QSize size);
 
     // The pixels a painter of paintRequested draws into, for handlers that write them directly
     // (the live view stretches each frame straight into the window's buffer, saving a copy of

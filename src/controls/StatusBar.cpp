@@ -62,9 +62,19 @@ void TStatusBar::paintEvent(QPaintEvent *)
     const QRect first = panelRect(0);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(first.right() + 1, 1, first.right() + 1, height() - 2);
-    painter.save();
-    emit drawPanel(painter, 1, panelRect(1));
-    painter.restore();
+    paintNoticePanel(painter, panelRect(1));
+}
+
+void TStatusBar::paintNoticePanel(QPainter &painter, const QRect &rect) const
+{
+    // On the plain background the text is the button text; on a notice's highlight it is the
+    // highlighted text, so it stays readable either way.
+    const bool plain = m_color == palette().color(QPalette::Button);
+    painter.setPen(palette().color(plain ? QPalette::ButtonText : QPalette::HighlightedText));
+    painter.setClipRect(rect);
+    const QRect text = rect.adjusted(2, 0, 0, 0);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     m_secondPanelText);
 }
 
 } // namespace lupora

@@ -11,8 +11,8 @@ namespace lupora {
 
 // A status bar of two panels on a background colour of its own: the first, of fixed width,
 // shows plain text in a label (which screen readers and tests read); the second takes the rest
-// and is drawn by whoever handles drawPanel, which is how the main window shows notices in the
-// bar's colour.
+// and is drawn in the bar's colour, which is how the main window shows notices ("Frozen Image"
+// on the highlight colour).
 class TStatusBar : public QWidget
 {
     Q_OBJECT
@@ -30,14 +30,12 @@ public:
 
     QRect panelRect(int index) const;
 
-signals:
-    // Asks for the owner-drawn second panel (index 1) to be painted into `rect`.
-    void drawPanel(QPainter &painter, int index, const QRect &rect);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintNoticePanel(QPainter &painter, const QRect &rect) const;
+
     QColor m_color;
     QLabel *m_firstPanel;
     QString m_secondPanelText;

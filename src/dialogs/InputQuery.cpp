@@ -23,4 +23,10 @@ QString InputQuery(QWidget *parent, const QString &caption, const QString &promp
     return dialog.textValue();
 }
 
+std::optional<int> askInteger(QWidget *parent, const QString &caption, const QString &prompt,
+                              int initial)
+{
+    return parseTypedInteger(InputQuery(parent, caption, prompt, QString::number(initial)));
+}
+
 } // namespace lupora

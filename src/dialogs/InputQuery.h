@@ -15,4 +15,9 @@ namespace lupora {
 QString InputQuery(QWidget *parent, const QString &caption, const QString &prompt,
                    const QString &initial);
 
+// Asks for a whole number the same way, starting from `initial`: the number typed (as the
+// settings file would read it), or none for text that is no number.
+std::optional<int> askInteger(QWidget *parent, const QString &caption, const QString &prompt,
+                              int initial);
+
 } // namespace lupora

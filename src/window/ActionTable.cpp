@@ -2,12 +2,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/ActionTable.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <QWidget>
 
 namespace lupora {
+
+ActionRow menuItem(const char *name, const QString &caption, std::function<void()> handler,
+                   std::function<bool()> ticked)
+{
+    return {name, caption, {}, ShortcutCard::None, std::move(handler), std::move(ticked)};
+}
+
+ActionRow shortcutItem(const char *name, const QString &caption, QKeySequence shortcut,
+                       ShortcutCard card, std::function<void()> handler,
+                       std::function<bool()> ticked, int radioGroup)
+{
+    return {name,      caption, std::move(shortcut), card, std::move(handler), std::move(ticked),
+            radioGroup};
+}
+
+ActionRow typedKey(const char *name, char key, std::function<bool()> handler)
+{
+    return {
+        name, {}, {}, ShortcutCard::ZoomControl, {}, {}, 0, QLatin1Char(key), std::move(handler)};
+}
 
 ActionTable::ActionTable(QWidget &window, std::function<void()> afterEach)
     : m_window(window), m_afterEach(std::move(afterEach))
@@ -80,12 +101,21 @@ QMenu *ActionTable::menu(const char *name) const
     return found == m_menus.end() ? nullptr : found->second;
 }
 
+void ActionTable::addButton(const char *name, QAbstractButton *button)
+{
+    QAction *command = action(name);
+    QObject::connect(button, &QAbstractButton::clicked, command, &QAction::trigger);
+    m_buttons.emplace_back(command, button);
+}
+
 void ActionTable::showTicks() const
 {
     for (const ActionRow &row : m_rows) {
         if (row.ticked)
             action(row.name.constData())->setChecked(row.ticked());
     }
+    for (const auto &[command, button] : m_buttons)
+        button->setChecked(command->isChecked());
 }
 
 bool ActionTable::typeKey(QChar key) const

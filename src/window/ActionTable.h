@@ -10,8 +10,10 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+class QAbstractButton;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -42,6 +44,16 @@ struct ActionRow
     std::function<bool()> typedHandler = {};
 };
 
+// Rows as the window's table spells them. A menu item, with a tick when `ticked` is given:
+ActionRow menuItem(const char *name, const QString &caption, std::function<void()> handler,
+                   std::function<bool()> ticked = {});
+// A menu item with a shortcut listed on the Keyboard Shortcuts window's `card`:
+ActionRow shortcutItem(const char *name, const QString &caption, QKeySequence shortcut,
+                       ShortcutCard card, std::function<void()> handler,
+                       std::function<bool()> ticked = {}, int radioGroup = 0);
+// A key typed anywhere in the window, listed with the zoom controls:
+ActionRow typedKey(const char *name, char key, std::function<bool()> handler);
+
 // The main window's commands, made from rows: the actions, the menus that list them, and the
 // typed keys. Every action with a shortcut belongs to the window itself, so that its shortcut
 // works in viewport mode too, where the menus stay but the tool bar is hidden.
@@ -62,7 +74,10 @@ public:
     void addMenu(QMenu *menu);
     QMenu *menu(const char *name) const;
 
-    // Sets every tick from its row's function.
+    // A tool bar button that runs the action `name` and is held down while its tick is set.
+    void addButton(const char *name, QAbstractButton *button);
+
+    // Sets every tick (and the buttons) from its row's function.
     void showTicks() const;
     // Runs the handler of the typed key `key`; false when no row takes it or it does not apply.
     bool typeKey(QChar key) const;
@@ -76,6 +91,7 @@ private:
     std::map<std::string, QAction *> m_actions;
     std::map<std::string, QMenu *> m_menus;
     std::map<int, QActionGroup *> m_radioGroups;
+    std::vector<std::pair<QAction *, QAbstractButton *>> m_buttons;
 };
 
 // A key of the Keyboard Shortcuts window as the card spells it: a shortcut as its portable text

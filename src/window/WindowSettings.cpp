@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/WindowSettings.h"
 
+#include "history/PictureHistory.h"
 #include "settings/FormStorage.h"
 #include "settings/ValueEncoding.h"
 
@@ -98,6 +99,17 @@ constexpr auto kKeys = [] {
 };
 
 } // namespace
+
+StoredHistoryLists storedListsOf(PictureHistory &history, const WindowState &state)
+{
+    return {[&history](const QStringList &stored) { return history.recordDetailsToStore(stored); },
+            [&history](const QStringList &lines) { history.restoreRecordDetails(lines); },
+            [&history, &state](const QStringList &stored) {
+                return state.saveHistory ? history.entriesToStore(stored) : QStringList();
+            },
+            // The window rebuilds and shows the entries after the restore.
+            [&history](const QStringList &lines) { history.restoreEntries(lines); }};
+}
 
 WindowSettings::WindowSettings(WindowState &state, StoredHistoryLists history)
     : m_state(state), m_history(std::move(history))

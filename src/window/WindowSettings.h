@@ -14,6 +14,7 @@
 namespace lupora {
 
 class FormStorage;
+class PictureHistory;
 
 // The history's two stored lists, which another instance may have stored meanwhile: each save
 // hands `merge` what the file holds at that moment and writes what it returns.
@@ -24,6 +25,9 @@ struct StoredHistoryLists
     std::function<QStringList(const QStringList &stored)> mergeEntries;
     std::function<void(const QStringList &)> restoreEntries;
 };
+
+// The lists `history` stores: its entries only while the state says "Save History".
+StoredHistoryLists storedListsOf(PictureHistory &history, const WindowState &state);
 
 // The main window's stored settings: one row per key of its section, in the order the file
 // keeps them, each bound to a field of the window's state (or, for the history's lists, to the

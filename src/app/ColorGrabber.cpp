@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ColorGrabber.h"
+
+#include "color/ColorSampling.h"
+#include "controls/ColorReadout.h"
+#include "controls/FlickerlessPaintBox.h"
+#include "controls/NewScrollBox.h"
+#include "dialogs/ColorInfoForm.h"
+#include "dialogs/ErrorBox.h"
+#include "dialogs/FavoriteColorsForm.h"
+#include "magnifier/LiveGeometry.h"
+#include "platform/Desktop.h"
+#include "platform/MonitorGeometry.h"
+#include "platform/OneShotGrab.h"
+#include "platform/PointerSource.h"
+#include "view/ViewSource.h"
+
+#include <QPointer>
+
+namespace lupora {
+
+namespace {
+
+// Centres the dialog on the pointer as colorInfoPosition() says, in device pixels of the
+// pointer's monitor, so that it opens on that monitor whatever its scale.
+void placeColorInfo(TForm2 &dialog, QPoint cursor, const MonitorGeometry &monitors)
+{
+    const MonitorArea *monitor = monitors.nearestToDevice(QRect(cursor, QSize(1, 1)));
+    if (!monitor) {
+        dialog.move(colorInfoPosition(cursor, dialog.expectedFrameSize()));
+        return;
+    }
+    const QSize outer = dialog.expectedFrameSize() * monitor->ratio;
+    dialog.move(MonitorGeometry::toLogical(colorInfoPosition(cursor, outer), *monitor));
+}
+
+} // namespace
+
+ColorGrabber::ColorGrabber(Desktop &desktop, TNewScrollBox &box, TFlickerlessPaintBox &view,
+                           ColorReadout &readout, ColorInfoHost host)
+    : m_desktop(desktop), m_box(box), m_view(view), m_readout(readout), m_host(std::move(host))
+{
+}
+
+void ColorGrabber::grab(ViewSource &source, int zoomPercent, bool modal)
+{
+    const QPoint cursor = m_desktop.pointer().cursorPos();
+    const MonitorGeometry monitors = MonitorGeometry::current();
+
+    if (!source.isLive()) {
+        const QWidget *viewport = m_box.viewport();
+        const QRect area =
+            monitors.toDevice(QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size()));
+        if (!insideView(cursor, area.topLeft(), area.size()))
+            return;
+    }
+
+    // The main window's swatch shows the view's centre cell, as the live view does.
+    const QSize viewSize = m_view.deviceSize();
+    if (!viewSize.isEmpty()) {
+        const CenterCellGeometry cell =
+            centerCellFor(viewSize, captureSizeFor(viewSize, zoomPercent));
+        if (const std::optional<ColorRef> colour = source.colorAt(cell.sample))
+            m_readout.ShowColor(*colour);
+    }
+
+    QWidget *window = m_host.mainForm;
+    OneShotGrab *grab = m_desktop.grabOnce(toQRect(grabSquareAround(cursor)), window);
+    grab->whenAnswered(window, [this, window, cursor, monitors, modal](const QImage &square,
+                                                                       const QString &problem) {
+        if (square.isNull()) {
+            showErrorBox(window, problem);
+            m_box.setFocus();
+            return;
+        }
+        const GrabPictures pictures = grabPicturesOf(square);
+        auto *dialog = new TForm2(m_host, window);
+        dialog->setSample(pictures.magnified, pictures.actualSize);
+        placeColorInfo(*dialog, cursor, monitors);
+        if (modal) {
+            const QPointer<TForm2> open(dialog);
+            dialog->exec();
+            delete open.data();
+        } else {
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->show();
+        }
+        m_box.setFocus();
+    });
+}
+
+void ColorGrabber::manageFavorites()
+{
+    TfrmFavoriteColors manager(m_host, m_host.mainForm);
+    manager.exec();
+}
+
+} // namespace lupora

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs/ColorInfoHost.h"
+
+namespace lupora {
+
+class ColorReadout;
+class Desktop;
+class TFlickerlessPaintBox;
+class TNewScrollBox;
+class ViewSource;
+
+// The main window's colour tools: the colour grab under the pointer ("c"), which opens a Color
+// Info dialog on the colours around it, and the favourite colours manager.
+class ColorGrabber
+{
+public:
+    // `box` holds the magnified view `view`; `readout` is the main window's swatch.
+    ColorGrabber(Desktop &desktop, TNewScrollBox &box, TFlickerlessPaintBox &view,
+                 ColorReadout &readout, ColorInfoHost host);
+
+    // Grabs around the pointer while `source` is on show at `zoomPercent`. Over a still picture
+    // it works only with the pointer over the view. The dialog is modal when `modal` (over a
+    // window that stays on top a modeless dialog could end up behind it).
+    void grab(ViewSource &source, int zoomPercent, bool modal);
+    void manageFavorites();
+
+private:
+    Desktop &m_desktop;
+    TNewScrollBox &m_box;
+    TFlickerlessPaintBox &m_view;
+    ColorReadout &m_readout;
+    ColorInfoHost m_host;
+};
+
+} // namespace lupora
