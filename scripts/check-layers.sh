@@ -13,12 +13,13 @@ set -euo pipefail
 # below its own, never of its own row or of one above: two folders on one row cannot include
 # each other, so every row lists folders that are independent of one another. `color` holds the
 # colour copy formats, sampling and favourites; the colour type itself sits in `pixels`, which
-# every layer shows. `files` writes a file whole or not at all, for every layer that saves one.
+# every layer shows. The view sources stand above the window's state, whose kinds of source
+# they serve. `files` writes a file whole or not at all, for every layer that saves one.
 layers=(
   "app"
   "dialogs"
-  "view window"
-  "controls"
+  "view"
+  "window controls"
   "history pictures color magnifier"
   "graphics settings codecs"
   "platform files"
