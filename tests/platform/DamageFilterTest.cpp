@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/DamageFilter.h"
 
-#include <gtest/gtest.h>
-
 #include <QList>
+
+#include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
@@ -58,20 +58,32 @@ TEST_P(DamageFilterCases, TicksOnlyForDrawingInTheWatchedPart)
 INSTANTIATE_TEST_SUITE_P(
     Table, DamageFilterCases,
     ::testing::Values(
-        DamageCase{"inside_the_captured_area", Centre, NoWindow, {QRect(950, 520, 10, 10)},
-                   true, {QRect(950, 520, 10, 10)}},
-        DamageCase{"outside_the_captured_area", Centre, NoWindow, {QRect(100, 100, 300, 200)},
-                   false, {}},
+        DamageCase{"inside_the_captured_area",
+                   Centre,
+                   NoWindow,
+                   {QRect(950, 520, 10, 10)},
+                   true,
+                   {QRect(950, 520, 10, 10)}},
+        DamageCase{
+            "outside_the_captured_area", Centre, NoWindow, {QRect(100, 100, 300, 200)}, false, {}},
         DamageCase{"two_opposite_corners_around_a_small_central_area",
                    Centre,
                    NoWindow,
                    {QRect(0, 0, 40, 40), QRect(1880, 1040, 40, 40)},
                    false,
                    {}},
-        DamageCase{"touching_the_edge_from_outside_is_not_inside", Centre, NoWindow,
-                   {QRect(1020, 500, 30, 80), QRect(900, 460, 120, 40)}, false, {}},
-        DamageCase{"partly_overlapping_counts_only_the_part_inside", Centre, NoWindow,
-                   {QRect(800, 450, 110, 60)}, true, {QRect(900, 500, 10, 10)}},
+        DamageCase{"touching_the_edge_from_outside_is_not_inside",
+                   Centre,
+                   NoWindow,
+                   {QRect(1020, 500, 30, 80), QRect(900, 460, 120, 40)},
+                   false,
+                   {}},
+        DamageCase{"partly_overlapping_counts_only_the_part_inside",
+                   Centre,
+                   NoWindow,
+                   {QRect(800, 450, 110, 60)},
+                   true,
+                   {QRect(900, 500, 10, 10)}},
         DamageCase{"two_spots_inside_stay_two_rectangles",
                    Centre,
                    NoWindow,
@@ -97,8 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {QRect(850, 200, 100, 10)},
                    true,
                    {QRect(900, 200, 50, 10)}},
-        DamageCase{"our_own_window_covering_the_whole_capture", Centre,
-                   QRect(800, 400, 400, 300), {QRect(950, 520, 10, 10)}, false, {}}),
+        DamageCase{"our_own_window_covering_the_whole_capture",
+                   Centre,
+                   QRect(800, 400, 400, 300),
+                   {QRect(950, 520, 10, 10)},
+                   false,
+                   {}}),
     [](const auto &info) { return info.param.name; });
 
 TEST(DamageFilter, WatchedPartIsTheCaptureLessOurWindowInDisjointBands)

@@ -73,8 +73,8 @@ private slots:
         readout = std::make_unique<ColorReadout>(*window, *swatch);
         timer = std::make_unique<WindowTimer>();
         timer->setInterval(80);
-        desktop = std::make_unique<OwnWindowRecordingDesktop>(
-            FakeDesktop::testPattern(QSize(640, 480)));
+        desktop =
+            std::make_unique<OwnWindowRecordingDesktop>(FakeDesktop::testPattern(QSize(640, 480)));
         overlays = ViewOverlays();
         overlays.add(crosshairs);
         crosshairs.setShown(false);

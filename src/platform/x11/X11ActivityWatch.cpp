@@ -4,10 +4,10 @@
 
 namespace lupora {
 
-X11ActivityWatch::X11ActivityWatch(xcb_connection_t *connection, std::function<bool()> readNews)
-    : m_readNews(std::move(readNews)),
-      m_readable(std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection),
-                                                   QSocketNotifier::Read))
+X11ActivityWatch::X11ActivityWatch(xcb_connection_t *connection,
+                                   const std::function<bool()> &readNews)
+    : m_readNews(readNews), m_readable(std::make_unique<QSocketNotifier>(
+                                xcb_get_file_descriptor(connection), QSocketNotifier::Read))
 {
     m_readable->setEnabled(false);
     // Everything readable is read at once, so the socket falls quiet again until more comes.

@@ -18,7 +18,7 @@ namespace lupora {
 class X11ActivityWatch
 {
 public:
-    X11ActivityWatch(xcb_connection_t *connection, std::function<bool()> readNews);
+    X11ActivityWatch(xcb_connection_t *connection, const std::function<bool()> &readNews);
 
     // Arms the watch, replacing an earlier callback. The caller must have read every event the
     // connection had queued: the watch looks at the socket only.

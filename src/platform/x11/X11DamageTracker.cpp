@@ -4,10 +4,9 @@
 
 #include "platform/x11/XcbReply.h"
 
+#include <array>
 #include <xcb/damage.h>
 #include <xcb/xfixes.h>
-
-#include <array>
 
 namespace lupora {
 
@@ -21,9 +20,9 @@ std::uint32_t createRegion(xcb_connection_t *connection)
     if (!extension || !extension->present)
         return 0;
     // Regions came with version 2; the version must be negotiated before any other request.
-    const auto version = xcbReply(connection, xcb_xfixes_query_version_reply,
-                                  xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION,
-                                                           XCB_XFIXES_MINOR_VERSION));
+    const auto version = xcbReply(
+        connection, xcb_xfixes_query_version_reply,
+        xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION));
     if (!version || (*version)->major_version < 2)
         return 0;
     const std::uint32_t region = xcb_generate_id(connection);

@@ -146,7 +146,8 @@ bool X11Desktop::wakeOnActivity(std::function<void()> wake)
     if (readNews())
         return false;
     if (!m_activity)
-        m_activity = std::make_unique<X11ActivityWatch>(m_connection.get(), [this] { return readNews(); });
+        m_activity =
+            std::make_unique<X11ActivityWatch>(m_connection.get(), [this] { return readNews(); });
     m_activity->arm(std::move(wake), m_pointer.msUntilAsk());
     return true;
 }

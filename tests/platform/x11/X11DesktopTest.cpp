@@ -332,8 +332,9 @@ TEST_P(X11DesktopTest, OnlyDrawingInTheAreaOutsideOurOwnWindowChangesAndWakes)
     settle();
     EXPECT_FALSE(screen->contentsChanged(area)) << "corners and our own window drawn";
 
-    EXPECT_TRUE(wokenWithin(*screen, 200, [&] { inside.draw(solid(QSize(20, 20), qRgb(4, 5, 6))); }))
-        << "drawn inside";
+    EXPECT_TRUE(wokenWithin(*screen, 200, [&] {
+        inside.draw(solid(QSize(20, 20), qRgb(4, 5, 6)));
+    })) << "drawn inside";
     EXPECT_TRUE(screen->contentsChanged(area));
 
     screen->setOwnWindow(QRect(0, 0, 10, 10));
