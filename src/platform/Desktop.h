@@ -36,6 +36,11 @@ public:
     // Shows frames on the same display past the toolkit, when the desktop can; nullptr otherwise.
     virtual FramePresenter *framePresenter() = 0;
 
+    // Where Lupora's own window is, in device pixels. Drawing there counts neither as a change
+    // (ScreenReader::contentsChanged) nor as activity: when the captured area holds the window,
+    // the window's own repaint must not keep the live view busy. By default nothing is left out.
+    virtual void setOwnWindow(const QRect &area) { (void)area; }
+
     // The top-level windows and bringing one to the front. By default there are none, and
     // activation fails.
     virtual WindowList &windows();

@@ -10,6 +10,7 @@
 #include "platform/ActivityNotifier.h"
 #include "platform/Desktop.h"
 #include "platform/FramePresenter.h"
+#include "platform/MonitorGeometry.h"
 #include "platform/PointerSource.h"
 
 #include <QPainter>
@@ -75,6 +76,7 @@ void LiveDesktopView::tick()
     if (view.isEmpty())
         return;
 
+    tellOwnWindow();
     const QSize capture = captureSizeFor(view, m_zoomPercent);
     const QPoint centre = m_locked ? m_lockPoint : m_desktop.pointer().cursorPos();
     // A still screen under a still pointer gives the same frame: nothing to do, and where the
@@ -114,6 +116,17 @@ std::optional<ColorRef> LiveDesktopView::colorAt(QPoint point)
     return ColorRef::fromQRgb(
         m_capture->pixelAt({NearestSourceIndex(point.x(), area.width(), m_frameSize.width()),
                             NearestSourceIndex(point.y(), area.height(), m_frameSize.height())}));
+}
+
+void LiveDesktopView::tellOwnWindow()
+{
+    // At low zoom the capture holds this window, whose every frame would count as a change.
+    // Converted only when the window moved or was resized, as the conversion lists the monitors.
+    const QRect window = m_view.window()->geometry();
+    if (window == m_ownWindow)
+        return;
+    m_ownWindow = window;
+    m_desktop.setOwnWindow(MonitorGeometry::current().toDevice(window));
 }
 
 bool LiveDesktopView::presentFrame()

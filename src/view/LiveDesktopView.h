@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 namespace lupora {
@@ -60,6 +61,7 @@ public:
     ViewSnapshot snapshot() override;
 
 private:
+    void tellOwnWindow();
     bool presentFrame();
     void refreshViewBitmap();
     OverlayFrame overlayFrame() const;
@@ -73,6 +75,7 @@ private:
     bool m_active = true;
     bool m_locked = false;
     QPoint m_lockPoint;
+    QRect m_ownWindow; // the window's geometry last told to the desktop, in the toolkit's pixels
 
     LiveFrameGrabber m_grabber;
     const ScreenCapture *m_capture = nullptr; // valid until the screen's next grab

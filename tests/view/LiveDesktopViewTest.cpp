@@ -17,6 +17,20 @@
 
 using namespace lupora;
 
+namespace {
+
+// Remembers what the view tells about its own window.
+class OwnWindowRecordingDesktop : public FakeDesktop
+{
+public:
+    using FakeDesktop::FakeDesktop;
+    void setOwnWindow(const QRect &area) override { ownWindowsTold.append(area); }
+
+    QList<QRect> ownWindowsTold;
+};
+
+} // namespace
+
 class LiveDesktopViewTest : public QObject
 {
     Q_OBJECT
@@ -26,7 +40,7 @@ class LiveDesktopViewTest : public QObject
     ColorPanel *swatch = nullptr;
     std::unique_ptr<ColorReadout> readout;
     std::unique_ptr<WindowTimer> timer;
-    std::unique_ptr<FakeDesktop> desktop;
+    std::unique_ptr<OwnWindowRecordingDesktop> desktop;
     CrosshairsOverlay crosshairs;
     ViewOverlays overlays;
     std::unique_ptr<LiveDesktopView> live;
@@ -59,7 +73,8 @@ private slots:
         readout = std::make_unique<ColorReadout>(*window, *swatch);
         timer = std::make_unique<WindowTimer>();
         timer->setInterval(80);
-        desktop = std::make_unique<FakeDesktop>(FakeDesktop::testPattern(QSize(640, 480)));
+        desktop =
+            std::make_unique<OwnWindowRecordingDesktop>(FakeDesktop::testPattern(QSize(640, 480)));
         overlays = ViewOverlays();
         overlays.add(crosshairs);
         crosshairs.setShown(false);
@@ -126,6 +141,19 @@ private slots:
         live->unlock(); // shows the pointer's surroundings at once
         QCOMPARE(desktop->grabCount(), grabs + 1);
         QVERIFY(live->viewBitmap() != locked);
+    }
+
+    // The capture may hold the view's own window, whose repaint is no change of the screen.
+    void theDesktopHearsWhereTheWindowIsWhenItMoves()
+    {
+        live->tick();
+        QCOMPARE(desktop->ownWindowsTold, QList<QRect>{window->geometry()});
+        live->tick();
+        QCOMPARE(desktop->ownWindowsTold.size(), 1);
+        window->move(window->pos() + QPoint(30, 20));
+        live->tick();
+        QCOMPARE(desktop->ownWindowsTold.size(), 2);
+        QCOMPARE(desktop->ownWindowsTold.last(), window->geometry());
     }
 
     void anInactiveOrHiddenViewCapturesNothing()

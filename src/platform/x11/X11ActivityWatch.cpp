@@ -4,12 +4,17 @@
 
 namespace lupora {
 
-X11ActivityWatch::X11ActivityWatch(xcb_connection_t *connection)
-    : m_readable(std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection),
-                                                   QSocketNotifier::Read))
+X11ActivityWatch::X11ActivityWatch(xcb_connection_t *connection,
+                                   const std::function<bool()> &readNews)
+    : m_readNews(readNews), m_readable(std::make_unique<QSocketNotifier>(
+                                xcb_get_file_descriptor(connection), QSocketNotifier::Read))
 {
     m_readable->setEnabled(false);
-    QObject::connect(m_readable.get(), &QSocketNotifier::activated, [this] { fire(); });
+    // Everything readable is read at once, so the socket falls quiet again until more comes.
+    QObject::connect(m_readable.get(), &QSocketNotifier::activated, [this] {
+        if (m_readNews())
+            fire();
+    });
     m_period.setSingleShot(true);
     QObject::connect(&m_period, &QTimer::timeout, [this] { fire(); });
 }

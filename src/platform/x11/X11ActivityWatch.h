@@ -11,13 +11,14 @@
 
 namespace lupora {
 
-// Calls back once, from the event loop, when an X connection has something to read (an event
-// has come) or a period has passed, whichever is first. A live view that has nothing to do
-// rests on it instead of waking up for every frame.
+// Calls back once, from the event loop, when an X connection has brought news or a period has
+// passed, whichever is first. A live view that has nothing to do rests on it instead of waking
+// up for every frame. What the connection brings is read by `readNews`, which says whether it
+// was worth waking for: events that concern nobody keep the rest going, without a tick.
 class X11ActivityWatch
 {
 public:
-    explicit X11ActivityWatch(xcb_connection_t *connection);
+    X11ActivityWatch(xcb_connection_t *connection, const std::function<bool()> &readNews);
 
     // Arms the watch, replacing an earlier callback. The caller must have read every event the
     // connection had queued: the watch looks at the socket only.
@@ -26,6 +27,7 @@ public:
 private:
     void fire();
 
+    std::function<bool()> m_readNews;
     std::unique_ptr<QSocketNotifier> m_readable;
     QTimer m_period;
     std::function<void()> m_wake;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/DamageFilter.h"
+
 #include <QRect>
 
 #include <cstdint>
@@ -10,11 +12,14 @@
 
 namespace lupora {
 
-// Tells which part of the root window was drawn since the last question, through the X DAMAGE
-// extension at bounding-box level: the server sends the box of everything drawn since the last
-// subtract, so keeping the union of the boxes received costs no allocation. The server speaks
-// only when the box grows, so after every box heard the record is emptied again (without
-// waiting): a still screen then costs no request at all.
+// Tells whether the part of the root window a live view captures was drawn since the last
+// question, through the X DAMAGE extension at delta-rectangle level: the server keeps a record
+// of everything drawn and sends a rectangle only for drawing outside that record. While the
+// area stays put, only the part the view watches (DamageFilter: the captured area less our own
+// window) is emptied from the record after a change, with an XFixes region; drawing elsewhere
+// stays recorded, so that a busy spot outside the capture, or our own window repainting itself
+// inside it, raises no events at all once it has been recorded. A new area empties the whole
+// record, as does every change without XFixes (such events are then read and dropped).
 class X11DamageTracker
 {
 public:
@@ -23,18 +28,21 @@ public:
     // False when the server lacks DAMAGE: every question must then be answered "changed".
     bool available() const { return m_damage != 0; }
 
-    // Whether a box has been received that no question has taken yet.
-    bool hasNews() const { return !m_damaged.isNull(); }
+    // Where our own window is, in root pixels: drawing there is no change.
+    void setOwnWindow(const QRect &area) { m_ownWindow = area; }
+
+    // Whether a rectangle inside the watched part has been received that no question has taken.
+    bool hasNews() const { return m_filter.hasChanges(); }
 
     // Takes in a damage event; false for other events.
     bool handleEvent(const xcb_generic_event_t *event);
 
-    // Whether anything received since the previous call touches `area` (true on the first
-    // call), forgetting what was received. A drawing whose event is still on its way is
-    // reported by a later call. The server's record is emptied only after a box has arrived,
-    // and before any capture the caller sends next: a drawing inside the box made just before
-    // the record is emptied raises no event of its own, but it is either outside `area` (the
-    // box was) or inside the capture that follows a "changed" answer.
+    // Whether anything received since the previous call touches `area` outside our own window
+    // (true on the first call; for an area other than the previous one, drawing outside that
+    // is counted roughly, by its box), forgetting what was received. A drawing whose event is
+    // still on its way is reported by a later call. The server's record is emptied where needed
+    // before any capture the caller sends next: a drawing made before that is inside the
+    // capture that follows a "changed" answer, and one made after raises an event of its own.
     bool takeChangedIn(const QRect &area);
 
     // Whether the record has been emptied since the last call: a capture read over another
@@ -43,10 +51,17 @@ public:
     bool takeUnconfirmedEmptying() { return std::exchange(m_emptiedUnconfirmed, false); }
 
 private:
+    // Sets the server's region to the watched part.
+    std::uint32_t watchedRegion();
+    // Empties `part` (a region; XCB_NONE for all) of the server's record.
+    void emptyRecord(std::uint32_t part);
+
     xcb_connection_t *m_connection;
     std::uint32_t m_damage = 0;
+    std::uint32_t m_watchedRegion = 0; // an XFixes region; 0 without XFixes
     std::uint8_t m_notifyEvent = 0;
-    QRect m_damaged;
+    DamageFilter m_filter;
+    QRect m_ownWindow;
     bool m_firstQuestion = true;
     bool m_emptiedUnconfirmed = false;
 };

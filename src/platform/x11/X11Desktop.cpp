@@ -143,14 +143,19 @@ bool X11Desktop::wakeOnActivity(std::function<void()> wake)
 {
     if (!m_damage.available() || !m_pointer.available() || !QCoreApplication::instance())
         return false;
-    drainEvents();
-    const int quietMs = m_pointer.msUntilAsk();
-    if (m_damage.hasNews() || quietMs == 0)
+    if (readNews())
         return false;
     if (!m_activity)
-        m_activity = std::make_unique<X11ActivityWatch>(m_connection.get());
-    m_activity->arm(std::move(wake), quietMs);
+        m_activity =
+            std::make_unique<X11ActivityWatch>(m_connection.get(), [this] { return readNews(); });
+    m_activity->arm(std::move(wake), m_pointer.msUntilAsk());
     return true;
+}
+
+bool X11Desktop::readNews()
+{
+    const bool otherEvents = drainEvents();
+    return otherEvents || m_damage.hasNews() || m_pointer.msUntilAsk() == 0;
 }
 
 X11Windows &X11Desktop::x11Windows()
@@ -167,18 +172,23 @@ FramePresenter *X11Desktop::framePresenter()
     return m_presenter.get();
 }
 
-void X11Desktop::drainEvents()
+bool X11Desktop::drainEvents()
 {
+    bool otherEvents = false;
     while (XcbOwned<xcb_generic_event_t> event{xcb_poll_for_event(m_connection.get())}) {
+        if (m_damage.handleEvent(event.get()))
+            continue; // whether it matters is the tracker's to say
+        otherEvents = true;
         if (event->response_type == 0) { // an error of a request that waits for no reply
             if (m_presenter)
                 m_presenter->handleError(
                     reinterpret_cast<const xcb_generic_error_t *>(event.get()));
             continue;
         }
-        if (!m_damage.handleEvent(event.get()) && !m_pointer.handleEvent(event.get()))
+        if (!m_pointer.handleEvent(event.get()))
             m_monitors.handleEvent(event.get());
     }
+    return otherEvents;
 }
 
 bool X11Desktop::readIntoSharedMemory(const QRect &part)

@@ -54,12 +54,14 @@ public:
     // Answers from the DAMAGE events received so far, without a round trip; true on the first
     // call and always when DAMAGE is missing.
     bool contentsChanged(const QRect &area) override;
-    // Wakes on raw motion, on damage, or after X11PointerWatch::RecheckMs (a program may have
-    // warped the pointer); needs DAMAGE, XInput 2 and a running event loop.
+    // Wakes on raw motion, on damage inside the area last asked about by contentsChanged() (less
+    // our own window), on a monitor change, or after X11PointerWatch::RecheckMs (a program may
+    // have warped the pointer); needs DAMAGE, XInput 2 and a running event loop.
     bool wakeOnActivity(std::function<void()> wake) override;
     // Over this desktop's connection, so that each capture's reply also tells that the frame
     // shown before has been read. Needs MIT-SHM and the pixel format the capture reads.
     FramePresenter *framePresenter() override;
+    void setOwnWindow(const QRect &area) override { m_damage.setOwnWindow(area); }
     WindowList &windows() override { return x11Windows(); }
     WindowActivation &windowActivation() override { return x11Windows(); }
 
@@ -75,7 +77,11 @@ private:
 
     X11Desktop(Connection connection, const xcb_screen_t &screen);
 
-    void drainEvents();
+    // Reads every event queued; true when one of them was not damage (motion, a monitor change,
+    // an error).
+    bool drainEvents();
+    // Reads every event queued; true when the pointer or the watched area may have changed.
+    bool readNews();
     bool readIntoSharedMemory(const QRect &part);
     void pasteIntoBuffer(const QRect &part, QPoint at);
     std::optional<XcbOwned<xcb_get_image_reply_t>> readPlainly(const QRect &part);

@@ -298,6 +298,51 @@ TEST_P(X11DesktopTest, WakesOnMotionOnDrawingAndWhenThePositionMustBeAskedAgain)
     EXPECT_FALSE(screen->wakeOnActivity([] {})) << "a change already heard: no rest";
 }
 
+// A small captured area with busy spots just beyond two of its opposite corners and our own
+// window inside it: none of their drawing is a change, and none wakes a resting view; drawing
+// in the rest of the area is and does.
+TEST_P(X11DesktopTest, OnlyDrawingInTheAreaOutsideOurOwnWindowChangesAndWakes)
+{
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    const QRect area(600, 400, 100, 80);
+    const QRect ownPlace(610, 410, 40, 30);
+    XcbTestWindow own(ownPlace);
+    XcbTestWindow topLeft(QRect(550, 350, 50, 50));
+    XcbTestWindow bottomRight(QRect(700, 480, 50, 50));
+    XcbTestWindow inside(QRect(670, 450, 20, 20));
+    screen->setOwnWindow(ownPlace);
+    const auto quiet = [&] {
+        settle();
+        screen->contentsChanged(area);
+        settle();
+        screen->contentsChanged(area);
+        screen->cursorPos();
+    };
+    const auto drawAll = [&](int shade) {
+        own.draw(solid(ownPlace.size(), qRgb(shade, 0, 0)));
+        topLeft.draw(solid(QSize(50, 50), qRgb(0, shade, 0)));
+        bottomRight.draw(solid(QSize(50, 50), qRgb(0, 0, shade)));
+    };
+    quiet();
+    EXPECT_FALSE(screen->contentsChanged(area)) << "still screen";
+
+    EXPECT_FALSE(wokenWithin(*screen, 200, [&] { drawAll(1); }));
+    drawAll(2);
+    settle();
+    EXPECT_FALSE(screen->contentsChanged(area)) << "corners and our own window drawn";
+
+    EXPECT_TRUE(wokenWithin(*screen, 200, [&] {
+        inside.draw(solid(QSize(20, 20), qRgb(4, 5, 6)));
+    })) << "drawn inside";
+    EXPECT_TRUE(screen->contentsChanged(area));
+
+    screen->setOwnWindow(QRect(0, 0, 10, 10));
+    EXPECT_TRUE(screen->contentsChanged(area)) << "our window left: its place was not followed";
+    own.draw(solid(ownPlace.size(), qRgb(7, 8, 9)));
+    EXPECT_TRUE(changeHeard(area)) << "what was our window's place is watched now";
+}
+
 INSTANTIATE_TEST_SUITE_P(SharedMemoryAndPlain, X11DesktopTest, ::testing::Bool(),
                          [](const auto &info) {
                              return std::string(info.param ? "SharedMemory" : "PlainGetImage");
