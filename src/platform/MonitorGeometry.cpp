@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/MonitorGeometry.h"
 
+#include "platform/DeviceMonitorSource.h"
+#include "platform/MonitorMatching.h"
+
 #include <QGuiApplication>
 #include <QScreen>
-#include <qpa/qplatformscreen.h>
 
 #include <algorithm>
 #include <cmath>
@@ -93,15 +95,12 @@ MonitorGeometry::MonitorGeometry(QList<MonitorArea> monitors) : m_monitors(std::
 
 MonitorGeometry MonitorGeometry::current()
 {
-    QList<MonitorArea> monitors;
+    QList<ToolkitScreen> screens;
     const QScreen *primary = QGuiApplication::primaryScreen();
-    for (const QScreen *screen : QGuiApplication::screens()) {
-        // The platform's own geometry is in device pixels; the toolkit's is scaled.
-        const QRect device = screen->handle() ? screen->handle()->geometry() : screen->geometry();
-        monitors.append({device, screen->geometry(), screen->availableGeometry(),
-                         screen->devicePixelRatio(), screen == primary});
-    }
-    return MonitorGeometry(std::move(monitors));
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append({screen->name(), screen->geometry(), screen->availableGeometry(),
+                        screen->devicePixelRatio(), screen == primary});
+    return MonitorGeometry(matchMonitors(screens, DeviceMonitorSource::current()));
 }
 
 QRect MonitorGeometry::virtualDesktop() const

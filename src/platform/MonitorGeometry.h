@@ -26,7 +26,8 @@ class MonitorGeometry
 {
 public:
     explicit MonitorGeometry(QList<MonitorArea> monitors);
-    // The monitors the toolkit knows now.
+    // The screens the toolkit knows now, each with the device rectangle the display server
+    // states for it (see DeviceMonitorSource.h and MonitorMatching.h).
     static MonitorGeometry current();
 
     const QList<MonitorArea> &monitors() const & { return m_monitors; }

@@ -5,11 +5,15 @@
 // screen and where a restored window ends up once it has its frame.
 #include "app/WidgetPlacement.h"
 
+#include "platform/Desktop.h"
+#include "platform/loader/DesktopLoader.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <xcb/xcb.h>
 
@@ -54,7 +58,13 @@ class WidgetPlacementTest : public QObject
 {
     Q_OBJECT
 
+    // The program's desktop, alive as it is while the program runs: it tells the monitors'
+    // device rectangles, which the toolkit knows only scaled and rounded.
+    std::unique_ptr<Desktop> m_desktop;
+
 private slots:
+    void initTestCase() { m_desktop = createDesktop(); }
+
     void theScreenSizeIsTheServersInDevicePixels()
     {
         QWidget window;

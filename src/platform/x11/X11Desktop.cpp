@@ -77,7 +77,10 @@ X11Desktop::X11Desktop(Connection connection, const xcb_screen_t &screen)
     : m_connection(std::move(connection)), m_screen(&screen), m_root(screen.root),
       m_formatSupported(rootFormatSupported(*xcb_get_setup(m_connection.get()), screen)),
       m_monitors(m_connection.get(), m_root), m_damage(m_connection.get(), m_root),
-      m_pointer(m_connection.get(), m_root)
+      m_pointer(m_connection.get(), m_root), m_monitorSource([this] {
+          drainEvents(); // a monitor change must be known before the monitors are used
+          return m_monitors.monitors();
+      })
 {
     if (!m_formatSupported)
         qWarning(

@@ -4,6 +4,7 @@
 
 #include "platform/ActivityNotifier.h"
 #include "platform/Desktop.h"
+#include "platform/DeviceMonitorSource.h"
 #include "platform/PointerSource.h"
 #include "platform/ScreenReader.h"
 #include "platform/x11/ShmSegment.h"
@@ -107,6 +108,9 @@ private:
     QImage m_sharedView;
     QImage m_buffer;
     QPoint m_lastCursor;
+    // Tells MonitorGeometry the monitors' exact device rectangles while this desktop lives;
+    // declared last so that it is withdrawn before what it reads goes.
+    DeviceMonitorSource m_monitorSource;
 };
 
 } // namespace lupora

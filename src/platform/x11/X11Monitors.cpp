@@ -54,19 +54,36 @@ bool X11Monitors::announcesChange(const xcb_generic_event_t *event) const
 void X11Monitors::refresh()
 {
     const QRect root = queryRootGeometry();
-    QList<QRect> monitors;
-    if (m_hasGetMonitors) {
-        if (auto reply = xcbReply(m_connection, xcb_randr_get_monitors_reply,
-                                  xcb_randr_get_monitors(m_connection, m_root, 1))) {
-            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply->get()); it.rem;
-                 xcb_randr_monitor_info_next(&it))
-                monitors.append(QRect(it.data->x, it.data->y, it.data->width, it.data->height) &
-                                root);
-        }
+    m_monitors = m_hasGetMonitors ? queryMonitors() : QList<DeviceMonitor>();
+    if (m_monitors.isEmpty())
+        m_monitors.append({QString(), root});
+    QList<QRect> visible;
+    for (const DeviceMonitor &monitor : m_monitors)
+        visible.append(monitor.device & root);
+    m_layout.setMonitors(visible);
+}
+
+QList<DeviceMonitor> X11Monitors::queryMonitors() const
+{
+    auto reply = xcbReply(m_connection, xcb_randr_get_monitors_reply,
+                          xcb_randr_get_monitors(m_connection, m_root, 1));
+    if (!reply)
+        return {};
+    // Every name is asked for before the first answer is awaited: one round trip, not one each.
+    QList<DeviceMonitor> monitors;
+    QList<xcb_get_atom_name_cookie_t> names;
+    for (auto it = xcb_randr_get_monitors_monitors_iterator(reply->get()); it.rem;
+         xcb_randr_monitor_info_next(&it)) {
+        monitors.append(
+            {QString(), QRect(it.data->x, it.data->y, it.data->width, it.data->height)});
+        names.append(xcb_get_atom_name(m_connection, it.data->name));
     }
-    if (monitors.isEmpty())
-        monitors.append(root);
-    m_layout.setMonitors(monitors);
+    for (qsizetype i = 0; i < monitors.size(); ++i) {
+        if (auto name = xcbReply(m_connection, xcb_get_atom_name_reply, names[i]))
+            monitors[i].name = QString::fromUtf8(xcb_get_atom_name_name(name->get()),
+                                                 xcb_get_atom_name_name_length(name->get()));
+    }
+    return monitors;
 }
 
 QRect X11Monitors::queryRootGeometry() const

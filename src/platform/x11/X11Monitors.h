@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/DeviceMonitor.h"
 #include "platform/MonitorLayout.h"
 
+#include <QList>
 #include <QRect>
 
 #include <cstdint>
@@ -20,7 +22,11 @@ class X11Monitors
 public:
     X11Monitors(xcb_connection_t *connection, xcb_window_t root);
 
+    // The monitors cut to the screen: what a capture reads.
     const MonitorLayout &layout() const { return m_layout; }
+    // The monitors by name, each whole: what the toolkit's screens are matched with. Without
+    // GetMonitors, one nameless monitor of the whole root.
+    const QList<DeviceMonitor> &monitors() const { return m_monitors; }
 
     // Takes in an event that announces a change of the monitors (and re-reads them); false for
     // other events.
@@ -28,6 +34,7 @@ public:
 
 private:
     void refresh();
+    QList<DeviceMonitor> queryMonitors() const;
     QRect queryRootGeometry() const;
     bool announcesChange(const xcb_generic_event_t *event) const;
 
@@ -37,6 +44,7 @@ private:
     std::uint8_t m_screenChangeEvent = 0;
     std::uint8_t m_notifyEvent = 0;
     bool m_watching = false;
+    QList<DeviceMonitor> m_monitors;
     MonitorLayout m_layout;
 };
 
