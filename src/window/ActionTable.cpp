@@ -16,12 +16,11 @@ ActionRow menuItem(const char *name, const QString &caption, std::function<void(
     return {name, caption, {}, ShortcutCard::None, std::move(handler), std::move(ticked)};
 }
 
-ActionRow shortcutItem(const char *name, const QString &caption, QKeySequence shortcut,
+ActionRow shortcutItem(const char *name, const QString &caption, const QKeySequence &shortcut,
                        ShortcutCard card, std::function<void()> handler,
                        std::function<bool()> ticked, int radioGroup)
 {
-    return {name,      caption, std::move(shortcut), card, std::move(handler), std::move(ticked),
-            radioGroup};
+    return {name, caption, shortcut, card, std::move(handler), std::move(ticked), radioGroup};
 }
 
 ActionRow typedKey(const char *name, char key, std::function<bool()> handler)

@@ -48,7 +48,7 @@ struct ActionRow
 ActionRow menuItem(const char *name, const QString &caption, std::function<void()> handler,
                    std::function<bool()> ticked = {});
 // A menu item with a shortcut listed on the Keyboard Shortcuts window's `card`:
-ActionRow shortcutItem(const char *name, const QString &caption, QKeySequence shortcut,
+ActionRow shortcutItem(const char *name, const QString &caption, const QKeySequence &shortcut,
                        ShortcutCard card, std::function<void()> handler,
                        std::function<bool()> ticked = {}, int radioGroup = 0);
 // A key typed anywhere in the window, listed with the zoom controls:
