@@ -3,6 +3,7 @@
 #include "codecs/JpegDecoder.h"
 
 #include "codecs/BytesAsStream.h"
+#include "codecs/PictureMemory.h"
 #include "codecs/PictureProblems.h"
 
 #include <QIODevice>
@@ -285,7 +286,7 @@ DecodedPicture decodeJpeg(QIODevice &input, const DecodeOptions &options)
         return result;
     }
     job->cinfo.mem->max_memory_to_use = long(options.maxBytes - bitmapBytes(outputSize));
-    QImage image(outputSize, QImage::Format_RGB32);
+    QImage image = allocatePicture(outputSize, QImage::Format_RGB32);
     if (image.isNull()) {
         result.error = pictureProblem::tooLarge(result.fileSize);
         return result;

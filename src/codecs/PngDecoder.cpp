@@ -4,6 +4,7 @@
 
 #include "codecs/BytesAsStream.h"
 #include "codecs/DrawOnWhite.h"
+#include "codecs/PictureMemory.h"
 #include "codecs/PictureProblems.h"
 
 #include <QIODevice>
@@ -148,8 +149,8 @@ void readHeader(PngJob &job)
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != size_t(width) * 4)
         png_error(png, "unexpected row layout");
-    job.image = QImage(int(width), int(height),
-                       job.hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    job.image =
+        allocatePicture(job.size, job.hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (job.image.isNull()) {
         job.tooLarge = true;
         png_error(png, "not enough memory");
