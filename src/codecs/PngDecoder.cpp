@@ -82,7 +82,7 @@ PngJob &jobOf(png_const_structrp png)
 
 void warning(png_structp, png_const_charp) {}
 
-// libpng's reads go straight to the input, a few kilobytes at a time.
+// libpng reads straight from the input, in pieces of at most kReadBytes (fewer near its end).
 void readInput(png_structp png, png_bytep data, size_t length)
 {
     PngJob &job = jobOf(png);
