@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/JpegDecoder.h"
 
+#include "codecs/BytesAsStream.h"
+#include "codecs/PictureMemory.h"
 #include "codecs/PictureProblems.h"
 
-#include <QtEndian>
+#include <QIODevice>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <climits>
@@ -26,6 +29,19 @@ constexpr int kMaxScans = 500;
 
 constexpr QRgb kFillColour = 0xffffffff; // rows a truncated file never reached
 
+// The input is read in pieces of this size, so that only this much of the file is in memory.
+constexpr qint64 kInputChunkBytes = 64 * 1024;
+
+// Where libjpeg reads: the input a chunk at a time. At its end libjpeg is given an end marker,
+// as its own file reader does, and warned (JWRN_JPEG_EOF), which tells a file cut short.
+struct DeviceSource
+{
+    jpeg_source_mgr manager{};
+    QIODevice *input = nullptr;
+    bool startOfInput = true;
+    JOCTET chunk[kInputChunkBytes] = {};
+};
+
 // Everything the libjpeg callbacks and the setjmp phases share. It lives in memory, not in
 // registers, so its fields keep their values across the longjmp.
 struct JpegJob
@@ -33,6 +49,7 @@ struct JpegJob
     jpeg_decompress_struct cinfo{};
     jpeg_error_mgr jerr{};
     jpeg_progress_mgr progress{};
+    DeviceSource source;
     std::jmp_buf escape{};
     bool created = false;
     bool reachedEnd = false; // the data ran out: libjpeg pads with an end marker
@@ -95,6 +112,65 @@ void watchScans(j_common_ptr cinfo)
     }
 }
 
+DeviceSource &sourceOf(j_decompress_ptr cinfo)
+{
+    // The source manager is the first member of DeviceSource.
+    return *reinterpret_cast<DeviceSource *>(cinfo->src);
+}
+
+void startInput(j_decompress_ptr cinfo)
+{
+    sourceOf(cinfo).startOfInput = true;
+}
+
+boolean fillInput(j_decompress_ptr cinfo)
+{
+    DeviceSource &source = sourceOf(cinfo);
+    const qint64 got = source.input->read(reinterpret_cast<char *>(source.chunk), kInputChunkBytes);
+    if (got > 0) {
+        source.manager.next_input_byte = source.chunk;
+        source.manager.bytes_in_buffer = size_t(got);
+        source.startOfInput = false;
+        return TRUE;
+    }
+    if (source.startOfInput)
+        ERREXIT(cinfo, JERR_INPUT_EMPTY);
+    WARNMS(cinfo, JWRN_JPEG_EOF);
+    static const JOCTET endMarker[] = {0xff, JPEG_EOI};
+    source.manager.next_input_byte = endMarker;
+    source.manager.bytes_in_buffer = sizeof endMarker;
+    return TRUE;
+}
+
+void skipInput(j_decompress_ptr cinfo, long count)
+{
+    if (count <= 0)
+        return;
+    DeviceSource &source = sourceOf(cinfo);
+    if (size_t(count) <= source.manager.bytes_in_buffer) {
+        source.manager.next_input_byte += count;
+        source.manager.bytes_in_buffer -= size_t(count);
+        return;
+    }
+    // Past the chunk: skipped in the input; a skip past its end is noticed at the next read.
+    source.input->skip(qint64(count) - qint64(source.manager.bytes_in_buffer));
+    source.manager.bytes_in_buffer = 0;
+}
+
+void endInput(j_decompress_ptr) {}
+
+void readFrom(JpegJob &job, QIODevice &input)
+{
+    DeviceSource &source = job.source;
+    source.input = &input;
+    source.manager.init_source = startInput;
+    source.manager.fill_input_buffer = fillInput;
+    source.manager.skip_input_data = skipInput;
+    source.manager.resync_to_restart = jpeg_resync_to_restart;
+    source.manager.term_source = endInput;
+    job.cinfo.src = &source.manager;
+}
+
 void prepare(JpegJob &job)
 {
     job.cinfo.err = jpeg_std_error(&job.jerr);
@@ -119,7 +195,7 @@ unsigned int scaleDenominator(JDIMENSION height, int minHeight)
 
 // Phase 1: the header, the output colour space and size. No C++ object is made here, so the
 // longjmp skips no destructor.
-bool readHeader(JpegJob &job, QByteArrayView data, int minHeight, qint64 maxBytes)
+bool readHeader(JpegJob &job, QIODevice &input, int minHeight, qint64 maxBytes)
 {
     if (setjmp(job.escape) != 0)
         return false;
@@ -128,8 +204,7 @@ bool readHeader(JpegJob &job, QByteArrayView data, int minHeight, qint64 maxByte
     // libjpeg's own working memory (the coefficients of a progressive file) comes out of the
     // same budget as the picture.
     job.cinfo.mem->max_memory_to_use = long(std::min<qint64>(maxBytes, qint64(LONG_MAX)));
-    jpeg_mem_src(&job.cinfo, reinterpret_cast<const unsigned char *>(data.data()),
-                 static_cast<unsigned long>(data.size()));
+    readFrom(job, input);
     jpeg_read_header(&job.cinfo, TRUE);
     jpeg_calc_output_dimensions(&job.cinfo); // checks the stated size
     const J_COLOR_SPACE in = job.cinfo.jpeg_color_space;
@@ -187,12 +262,12 @@ bool readPixels(JpegJob &job, uchar *bits, qsizetype bytesPerLine, JSAMPLE *cmyk
 
 } // namespace
 
-DecodedPicture decodeJpeg(QByteArrayView data, const DecodeOptions &options)
+DecodedPicture decodeJpeg(QIODevice &input, const DecodeOptions &options)
 {
     DecodedPicture result;
     auto job = std::make_unique<JpegJob>();
     prepare(*job);
-    if (!readHeader(*job, data, options.minHeight, options.maxBytes)) {
+    if (!readHeader(*job, input, options.minHeight, options.maxBytes)) {
         result.error = job->reachedEnd ? pictureProblem::endsEarly()
                                        : pictureProblem::damaged(QString::fromLatin1(job->message));
         return result;
@@ -211,7 +286,7 @@ DecodedPicture decodeJpeg(QByteArrayView data, const DecodeOptions &options)
         return result;
     }
     job->cinfo.mem->max_memory_to_use = long(options.maxBytes - bitmapBytes(outputSize));
-    QImage image(outputSize, QImage::Format_RGB32);
+    QImage image = allocatePicture(outputSize, QImage::Format_RGB32);
     if (image.isNull()) {
         result.error = pictureProblem::tooLarge(result.fileSize);
         return result;
@@ -231,6 +306,11 @@ DecodedPicture decodeJpeg(QByteArrayView data, const DecodeOptions &options)
     if (rowsDone > 0 || finished)
         result.image = std::move(image);
     return result;
+}
+
+DecodedPicture decodeJpeg(QByteArrayView data, const DecodeOptions &options)
+{
+    return decodeBytesAsStream(data, options, decodeJpeg);
 }
 
 } // namespace lupora

@@ -6,10 +6,14 @@
 
 #include <QByteArrayView>
 
+class QIODevice;
+
 namespace lupora {
 
 // Baseline, progressive, greyscale, RGB and (Adobe inverted) CMYK JPEG as opaque RGB. A truncated
-// file gives the rows read so far, the rest white.
+// file gives the rows read so far, the rest white. Reads `input` as it decodes, a chunk at a
+// time, from its current position.
+DecodedPicture decodeJpeg(QIODevice &input, const DecodeOptions &options = {});
 DecodedPicture decodeJpeg(QByteArrayView data, const DecodeOptions &options = {});
 
 } // namespace lupora

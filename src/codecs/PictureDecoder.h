@@ -5,26 +5,16 @@
 #include "codecs/DecodedPicture.h"
 #include "codecs/PictureFormat.h"
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 namespace lupora {
 
 // Decodes the picture file at `path`, choosing the decoder by its content (formatFromSignature),
-// never by its name. Never throws; an unreadable, empty or damaged file gives an empty or
-// partial picture and the reason.
+// never by its name, and reading the file as it decodes where the format allows (PictureFile).
+// Never throws; an unreadable, empty or damaged file gives an empty or partial picture and the
+// reason.
 DecodedPicture decodePictureFile(const QString &path, const DecodeOptions &options = {});
-
-// A picture file's bytes, read whole, and the format they show; or why there is nothing to
-// decode (the file cannot be opened, or its first bytes show no format Lupora reads).
-struct PictureFileData
-{
-    QByteArray bytes;
-    const PictureFormat *format = nullptr; // null when there is nothing to decode
-    QString error;
-};
-PictureFileData readPictureFile(const QString &path);
 
 // The same for a whole file's bytes in memory.
 DecodedPicture decodePictureData(QByteArrayView data, const DecodeOptions &options = {});

@@ -8,10 +8,15 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 namespace lupora {
 
 struct DecodedPicture;
 struct DecodeOptions;
+
+// A decoder that reads its input as it goes, so that a file is never held whole in memory.
+using StreamDecoder = DecodedPicture (*)(QIODevice &input, const DecodeOptions &options);
 
 // One picture format Lupora reads: everything the program needs to know of it, so that a new
 // format is one row of the table (pictureFormats) beside its decoder.
@@ -31,8 +36,11 @@ struct PictureFormat
     qsizetype headerBytes = 0;
     // Whether those first bytes show this format (the file's name is never asked).
     bool (*matches)(QByteArrayView head) = nullptr;
-    // The decoder. Never throws; see DecodedPicture.
+    // The decoder of bytes in memory (the clipboard, fuzzers). Never throws; see DecodedPicture.
     DecodedPicture (*decode)(QByteArrayView data, const DecodeOptions &options) = nullptr;
+    // The decoder of a file as it is read, from its first byte; null for a format whose
+    // decoder needs the whole file in memory, which is then read whole first.
+    StreamDecoder decodeStream = nullptr;
     // Whether the decoder honours DecodeOptions::minHeight with a quicker, reduced decode.
     bool decodesReduced = false;
     // Whether a file of the format can hold an animation.

@@ -6,9 +6,13 @@
 
 #include <QByteArrayView>
 
+class QIODevice;
+
 namespace lupora {
 
-// Every PNG colour type and bit depth, interlaced or not; transparency drawn on white.
+// Every PNG colour type and bit depth, interlaced or not; transparency drawn on white. Reads
+// `input` as it decodes, from its current position.
+DecodedPicture decodePng(QIODevice &input, const DecodeOptions &options = {});
 DecodedPicture decodePng(QByteArrayView data, const DecodeOptions &options = {});
 
 } // namespace lupora

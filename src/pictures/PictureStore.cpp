@@ -3,7 +3,7 @@
 #include "pictures/PictureStore.h"
 
 #include "codecs/MemoryBudget.h"
-#include "codecs/PictureDecoder.h"
+#include "codecs/PictureFile.h"
 
 #include <QFutureWatcher>
 #include <QPromise>
@@ -34,13 +34,13 @@ StoredPicture decodedPicture(const QString &path, QImage image, QString problem 
 // stretched to the full size, so that the view has its final size at once. Nothing when the
 // picture is small, or when the quick picture and the whole one together would not fit the
 // memory budget (the whole one alone may).
-std::optional<StoredPicture> quickPicture(const QString &path, const PictureFileData &data)
+std::optional<StoredPicture> quickPicture(const QString &path, PictureFile &file)
 {
-    if (!data.format->decodesReduced)
+    if (!file.format()->decodesReduced)
         return std::nullopt;
     DecodeOptions options;
     options.minHeight = 1;
-    DecodedPicture reduced = decodePicture(data.bytes, *data.format, options);
+    DecodedPicture reduced = file.decode(options);
     const QSize size = reduced.fileSize;
     if (!reduced.isComplete() || qint64(size.width()) * size.height() < kQuickPictureMinPixels ||
         2 * bitmapBytes(size) > options.maxBytes)
@@ -51,20 +51,21 @@ std::optional<StoredPicture> quickPicture(const QString &path, const PictureFile
     return picture;
 }
 
-// Runs on a worker: the file read once, a quick picture where that helps, then the whole one.
-// It reads and writes nothing of the store, which may be gone before it ends.
+// Runs on a worker: a quick picture where that helps, then the whole one, each decoded as the
+// file is read (never held whole in memory). It reads and writes nothing of the store, which
+// may be gone before it ends.
 void decodeFile(QPromise<StoredPicture> &promise, const QString &path)
 {
-    const PictureFileData data = readPictureFile(path);
-    if (!data.format) {
-        promise.addResult(decodedPicture(path, {}, data.error));
+    PictureFile file(path);
+    if (!file.format()) {
+        promise.addResult(decodedPicture(path, {}, file.error()));
         return;
     }
-    if (std::optional<StoredPicture> quick = quickPicture(path, data))
+    if (std::optional<StoredPicture> quick = quickPicture(path, file))
         promise.addResult(std::move(*quick));
     if (promise.isCanceled()) // superseded: nobody waits for the whole picture
         return;
-    DecodedPicture whole = decodePictureData(data.bytes);
+    DecodedPicture whole = file.decode();
     promise.addResult(decodedPicture(path, std::move(whole.image), std::move(whole.error),
                                      std::move(whole.animation)));
 }

@@ -3,8 +3,12 @@
 #include "codecs/PngDecoder.h"
 
 #include "codecs/CodecTestHelpers.h"
+#include "codecs/PictureDecoder.h"
+#include "codecs/PictureProblems.h"
 #include "codecs/PictureWriters.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -154,6 +158,46 @@ TEST(PngTruncated, KeepsTheRowsReadAndFillsTheRestWhite)
     EXPECT_FALSE(cut.error.isEmpty());
     EXPECT_EQ(cut.image.copy(0, 0, 64, 20), source.copy(0, 0, 64, 20));
     EXPECT_TRUE(rowIs(cut.image, 63, kWhite));
+}
+
+// Read as a stream, a cut file loses no more than the row under way when its data ran out,
+// whether it is decoded from memory or as its file is read: the reader does not ask for a
+// piece of data so large that a short read would drop rows it could have given.
+TEST(PngTruncated, KeepsEveryRowItsDataGaveFromMemoryAndFromAFile)
+{
+    const QImage source = noisePicture(256, 256); // about 770 bytes a row, stored
+    const QByteArray cut = writePng(source, false, 0).left(100 * 1000);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.png"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(cut);
+    file.close();
+    const struct
+    {
+        const char *name;
+        DecodedPicture picture;
+    } cases[] = {{"memory", decodePng(cut)}, {"file", decodePictureFile(path)}};
+    for (const auto &c : cases) {
+        ASSERT_FALSE(c.picture.image.isNull()) << c.name;
+        EXPECT_EQ(c.picture.error, pictureProblem::endsEarly()) << c.name;
+        EXPECT_EQ(c.picture.image.copy(0, 0, 256, 128), source.copy(0, 0, 256, 128)) << c.name;
+        EXPECT_TRUE(rowIs(c.picture.image, 255, kWhite)) << c.name;
+    }
+}
+
+// An interlaced file cut short shows its early passes as blocks over every row.
+TEST(PngTruncated, InterlacedKeepsTheCoarsePassesAndIsDamaged)
+{
+    const QImage source = noisePicture(64, 64);
+    const QByteArray whole = writePng(source, true, 0);
+    const DecodedPicture cut = decodePng(whole.left(whole.size() * 2 / 5));
+    ASSERT_FALSE(cut.image.isNull());
+    EXPECT_EQ(cut.error, pictureProblem::endsEarly());
+    EXPECT_EQ(cut.image.pixel(0, 0), source.pixel(0, 0)) << "the first pass";
+    // Two fifths of the data hold the first five passes whole; the fifth gave every other row,
+    // and its blocks cover the rows between.
+    EXPECT_EQ(cut.image.pixel(0, 63), source.pixel(0, 62)) << "a block reaches the last row";
 }
 
 QByteArray chunk(const char type[4], const QByteArray &data)

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "codecs/PictureFile.h"
+
+#include "codecs/PictureDecoder.h"
+#include "codecs/PictureProblems.h"
+
+namespace lupora {
+
+PictureFile::PictureFile(const QString &path) : m_file(path)
+{
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("cannot be opened (%1)").arg(m_file.errorString());
+        return;
+    }
+    // A file that is no picture (a film chosen by mistake) is refused by its first bytes,
+    // before the rest of it is read.
+    m_format = formatFromSignature(m_file.peek(signatureBytes()));
+    if (!m_format)
+        m_error = pictureProblem::notAPicture();
+}
+
+DecodedPicture PictureFile::decode(const DecodeOptions &options)
+{
+    if (!m_format) {
+        DecodedPicture result;
+        result.error = m_error;
+        return result;
+    }
+    m_file.seek(0);
+    DecodedPicture result;
+    if (m_format->decodeStream) {
+        result = m_format->decodeStream(m_file, options);
+        result.format = m_format;
+    } else {
+        // Read whole rather than mapped: a file shortened by another program while mapped
+        // would end this one with SIGBUS.
+        result = decodePicture(m_file.readAll(), *m_format, options);
+    }
+    if (result.image.isNull() && result.error.isEmpty())
+        result.error = pictureProblem::notAPicture();
+    return result;
+}
+
+} // namespace lupora
