@@ -27,13 +27,14 @@ layers=(
 )
 
 # The folders beside the layers: what each may include, and which folders may include it.
-# The X11 and fake desktops implement the platform's interfaces; only the loader picks one (and
-# tells the program which toolkit platform its windows need).
-#   folder          | may include                         | may be included by
+# The X11, portal and fake desktops implement the platform's interfaces; only the loader picks one
+# (and tells the program which toolkit platform its windows need).
+#   folder          | may include                                         | may be included by
 beside=(
-  "platform/x11     | platform pixels                     | platform/loader"
-  "platform/fake    | platform pixels                     | platform/loader"
-  "platform/loader  | platform platform/x11 platform/fake | app"
+  "platform/x11     | platform pixels                                     | platform/loader"
+  "platform/portal  | platform pixels                                     | platform/loader"
+  "platform/fake    | platform pixels                                     | platform/loader"
+  "platform/loader  | platform platform/x11 platform/portal platform/fake | app"
 )
 
 declare -A row_of=() may_include=() included_by=()
@@ -102,6 +103,9 @@ self_test() {
     "graphics/Capture.cpp      platform/x11/Screen.h  fail" # an implementation, not an interface
     "app/main.cpp              platform/x11/Screen.h  fail"
     "platform/x11/Screen.cpp   platform/fake/Fake.h   fail"
+    "platform/portal/Cast.cpp  platform/x11/Screen.h  fail" # two implementations apart
+    "graphics/Capture.cpp      platform/portal/Cast.h fail"
+    "platform/loader/Pick.cpp  platform/portal/Cast.h pass"
     "platform/Reader.cpp       platform/fake/Fake.h   fail"
     "gadgets/Thing.cpp         pixels/Row.h           fail" # a folder missing from the table
   )
