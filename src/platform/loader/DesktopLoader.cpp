@@ -4,6 +4,7 @@
 
 #include "platform/fake/FakeDesktop.h"
 #include "platform/fake/NullDesktop.h"
+#include "platform/portal/PortalDesktop.h"
 #include "platform/x11/X11Desktop.h"
 
 namespace lupora {
@@ -22,6 +23,8 @@ std::unique_ptr<Desktop> createDesktop(const SessionChoice &choice)
         return std::make_unique<FakeDesktop>(FakeDesktop::testPattern(FakeDesktopSize));
     case DesktopBackEnd::Null:
         return std::make_unique<NullDesktop>();
+    case DesktopBackEnd::Portal:
+        return std::make_unique<PortalDesktop>();
     case DesktopBackEnd::X11:
         break;
     }

@@ -13,8 +13,8 @@ namespace lupora {
 // falls back to a null desktop that shows black when no X display can be opened.
 std::unique_ptr<Desktop> createDesktop(const SessionChoice &choice);
 
-// The same for this process's environment; the environment variable LUPORA_SCREEN=x11, fake or
-// null steers it (tests, and trying the program without a screen to read).
+// The same for this process's environment; the environment variable LUPORA_SCREEN=x11, portal,
+// fake or null steers it (tests, and trying the program without a screen to read).
 std::unique_ptr<Desktop> createDesktop();
 
 } // namespace lupora

@@ -20,12 +20,22 @@ std::optional<DesktopBackEnd> backEndNamed(const QString &name)
         return DesktopBackEnd::Fake;
     if (name == QLatin1String("null"))
         return DesktopBackEnd::Null;
+    if (name == QLatin1String("portal"))
+        return DesktopBackEnd::Portal;
     return std::nullopt;
 }
 
 bool isWaylandSession(const SessionEnvironment &environment)
 {
     return environment.sessionType == QLatin1String("wayland") ||
+           !environment.waylandDisplay.isEmpty();
+}
+
+// A Wayland session that certainly runs: it says so, and its display is named. A stray
+// WAYLAND_DISPLAY or session type alone keeps the X11 default.
+bool isRunningWaylandSession(const SessionEnvironment &environment)
+{
+    return environment.sessionType == QLatin1String("wayland") &&
            !environment.waylandDisplay.isEmpty();
 }
 
@@ -42,11 +52,15 @@ SessionChoice chooseSession(const SessionEnvironment &environment)
     SessionChoice choice;
     const std::optional<DesktopBackEnd> chosen = backEndNamed(environment.override);
     if (!chosen && !environment.override.isEmpty())
-        qWarning("Lupora: LUPORA_SCREEN=%s is not x11, fake or null; using the default",
+        qWarning("Lupora: LUPORA_SCREEN=%s is not x11, portal, fake or null; using the default",
                  qPrintable(environment.override));
-    choice.backEnd = chosen.value_or(DesktopBackEnd::X11);
-    // A Wayland session without DISPLAY has no XWayland; X11 stays the choice, and
-    // prepareToolkitPlatform then says what is missing.
+    choice.backEnd = chosen.value_or(isRunningWaylandSession(environment) ? DesktopBackEnd::Portal
+                                                                          : DesktopBackEnd::X11);
+    if (choice.backEnd == DesktopBackEnd::Portal && environment.display.isEmpty() &&
+        !environment.waylandDisplay.isEmpty())
+        choice.toolkitPlatform = "wayland";
+    // X11 on a Wayland session (asked for, or the session not fully named) reads XWayland; without
+    // DISPLAY there is no XWayland, and prepareToolkitPlatform then says what is missing.
     choice.screenReadsBlack =
         choice.backEnd == DesktopBackEnd::X11 && isWaylandSession(environment);
     return choice;

@@ -9,15 +9,16 @@ namespace lupora {
 
 // Where the desktop's pixels, pointer and windows come from.
 enum class DesktopBackEnd {
-    X11,  // an X server (on a Wayland session: XWayland)
-    Fake, // a test pattern held in memory
-    Null, // nothing: a black screen
+    X11,    // an X server (on a Wayland session: XWayland)
+    Fake,   // a test pattern held in memory
+    Null,   // nothing: a black screen
+    Portal, // the desktop portal of a Wayland session
 };
 
 // What the environment tells about the session Lupora runs in.
 struct SessionEnvironment
 {
-    QString override;       // LUPORA_SCREEN: x11, fake or null picks the back end outright
+    QString override;       // LUPORA_SCREEN: x11, portal, fake or null picks the back end outright
     QString sessionType;    // XDG_SESSION_TYPE: x11, wayland, tty, ...
     QString waylandDisplay; // WAYLAND_DISPLAY
     QString display;        // DISPLAY
@@ -31,7 +32,9 @@ struct SessionChoice
     DesktopBackEnd backEnd = DesktopBackEnd::X11;
     // The toolkit's platform plugin. The X11 back end presents frames on Lupora's own windows
     // and tells them apart from others by their X11 ids, so they must be X11 windows, under
-    // XWayland on a Wayland session.
+    // XWayland on a Wayland session. With the portal the windows stay X11 clients wherever
+    // XWayland runs, for what a Wayland client may not do (place itself, stay on top, dock);
+    // only without it are they Wayland clients.
     QByteArray toolkitPlatform = "xcb";
     // The X11 back end on a Wayland session: XWayland holds only the X11 programs' windows, and
     // the rest of the screen reads black.
@@ -41,8 +44,8 @@ struct SessionChoice
 };
 
 // The choice for `environment`: the override when it names a back end (a warning when it names
-// none), otherwise X11, on a Wayland session (XDG_SESSION_TYPE=wayland or WAYLAND_DISPLAY set)
-// through XWayland.
+// none); otherwise the portal on a Wayland session (XDG_SESSION_TYPE=wayland with WAYLAND_DISPLAY
+// set), where XWayland cannot read the screen, and X11 everywhere else.
 SessionChoice chooseSession(const SessionEnvironment &environment);
 
 // Asks the toolkit for the platform the choice needs, unless QT_QPA_PLATFORM names one already.

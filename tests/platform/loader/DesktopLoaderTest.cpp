@@ -5,6 +5,7 @@
 #include "platform/ScreenReader.h"
 #include "platform/fake/FakeDesktop.h"
 #include "platform/fake/NullDesktop.h"
+#include "platform/portal/PortalDesktop.h"
 #include "platform/x11/X11Desktop.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,16 @@ TEST(CreateDesktop, EnvironmentPicksFakeOrNull)
 
     setenv("LUPORA_SCREEN", "null", 1);
     EXPECT_NE(dynamic_cast<NullDesktop *>(createDesktop().get()), nullptr);
+    unsetenv("LUPORA_SCREEN");
+}
+
+// Choosing the portal asks nothing of it yet: it is asked only when the screen is read.
+TEST(CreateDesktop, EnvironmentPicksThePortal)
+{
+    setenv("LUPORA_SCREEN", "portal", 1);
+    const auto portal = createDesktop();
+    EXPECT_NE(dynamic_cast<PortalDesktop *>(portal.get()), nullptr);
+    EXPECT_FALSE(portal->capabilities().windowList);
     unsetenv("LUPORA_SCREEN");
 }
 

@@ -10,7 +10,7 @@ namespace lupora {
 
 void PrintTo(const SessionChoice &choice, std::ostream *out)
 {
-    const char *names[] = {"X11", "Fake", "Null"};
+    const char *names[] = {"X11", "Fake", "Null", "Portal"};
     *out << names[int(choice.backEnd)] << " on " << choice.toolkitPlatform.constData()
          << (choice.screenReadsBlack ? ", screen reads black" : "");
 }
@@ -23,19 +23,21 @@ struct SessionCase
     SessionEnvironment environment; // override, XDG_SESSION_TYPE, WAYLAND_DISPLAY, DISPLAY
     DesktopBackEnd backEnd;
     bool screenReadsBlack;
+    QByteArray toolkitPlatform = "xcb";
 };
 
 class SessionChoiceTest : public ::testing::TestWithParam<SessionCase>
 {
 };
 
-// Every row runs the windows on xcb: the X11 back end needs X11 windows, and the other back ends
-// are test stand-ins for it.
+// The windows run on xcb wherever an X server answers: the X11 back end needs X11 windows, the
+// fake and null ones are test stand-ins for it, and the portal's windows keep through XWayland
+// what a Wayland client may not do.
 TEST_P(SessionChoiceTest, picksTheBackEndForTheSession)
 {
     const SessionCase &row = GetParam();
     EXPECT_EQ(chooseSession(row.environment),
-              (SessionChoice{row.backEnd, "xcb", row.screenReadsBlack}));
+              (SessionChoice{row.backEnd, row.toolkitPlatform, row.screenReadsBlack}));
 }
 
 const QString x11 = QStringLiteral("x11"), wayland = QStringLiteral("wayland");
@@ -44,10 +46,11 @@ const QString waylandSocket = QStringLiteral("wayland-0"), display = QStringLite
 INSTANTIATE_TEST_SUITE_P(
     Sessions, SessionChoiceTest,
     ::testing::Values(SessionCase{"x11Session", {{}, x11, {}, display}, DesktopBackEnd::X11, false},
+                      // XWayland cannot read the screen: the portal reads it.
                       SessionCase{"waylandSessionThroughXWayland",
                                   {{}, wayland, waylandSocket, display},
-                                  DesktopBackEnd::X11,
-                                  true},
+                                  DesktopBackEnd::Portal,
+                                  false},
                       SessionCase{"waylandDisplayWithoutASessionType",
                                   {{}, {}, waylandSocket, display},
                                   DesktopBackEnd::X11,
@@ -56,11 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{}, wayland, {}, display},
                                   DesktopBackEnd::X11,
                                   true},
-                      // No XWayland: X11 all the same, which then tells that no X display answers.
+                      // No XWayland: the windows are Wayland clients.
                       SessionCase{"waylandSessionWithoutXWayland",
                                   {{}, wayland, waylandSocket, {}},
-                                  DesktopBackEnd::X11,
-                                  true},
+                                  DesktopBackEnd::Portal,
+                                  false,
+                                  "wayland"},
                       SessionCase{"textConsoleWithADisplay",
                                   {{}, QStringLiteral("tty"), {}, display},
                                   DesktopBackEnd::X11,
@@ -78,6 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
                                   {x11, wayland, waylandSocket, display},
                                   DesktopBackEnd::X11,
                                   true},
+                      SessionCase{"overridePortalOnX11",
+                                  {QStringLiteral("portal"), x11, {}, display},
+                                  DesktopBackEnd::Portal,
+                                  false},
+                      SessionCase{"overrideX11OnWaylandWithoutXWayland",
+                                  {x11, wayland, waylandSocket, {}},
+                                  DesktopBackEnd::X11,
+                                  true},
+                      SessionCase{"unknownOverrideOnWaylandIsIgnored",
+                                  {QStringLiteral("vnc"), wayland, waylandSocket, display},
+                                  DesktopBackEnd::Portal,
+                                  false},
                       SessionCase{"unknownOverrideIsIgnored",
                                   {QStringLiteral("vnc"), x11, {}, display},
                                   DesktopBackEnd::X11,

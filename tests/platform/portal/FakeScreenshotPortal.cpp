@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FakeScreenshotPortal.h"
+
+#include <QDBusMessage>
+#include <QTimer>
+#include <QUrl>
+
+namespace lupora::testing {
+
+FakeScreenshotPortal::FakeScreenshotPortal(const QDBusConnection &bus, Answer answer,
+                                           const QString &file)
+    : m_bus(bus), m_answer(answer), m_file(file)
+{
+    m_bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), this,
+                         QDBusConnection::ExportAllSlots);
+    m_bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
+}
+
+QDBusObjectPath FakeScreenshotPortal::Screenshot(const QString &, const QVariantMap &options)
+{
+    ++calls;
+    lastOptions = options;
+    QString sender = message().service().mid(1);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
+                             .arg(sender, options.value(QStringLiteral("handle_token")).toString());
+    if (m_answer != Answer::Never) {
+        const uint response = m_answer == Answer::File ? 0 : m_answer == Answer::Cancel ? 1 : 2;
+        QVariantMap results;
+        if (m_answer == Answer::File)
+            results.insert(QStringLiteral("uri"), QUrl::fromLocalFile(m_file).toString());
+        // After the reply, as a portal answers once the user or the compositor is done.
+        QTimer::singleShot(10, this, [this, path, response, results] {
+            QDBusMessage signal = QDBusMessage::createSignal(
+                path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+            signal << response << results;
+            m_bus.send(signal);
+        });
+    }
+    return QDBusObjectPath(path);
+}
+
+} // namespace lupora::testing
