@@ -45,6 +45,14 @@ ColorGrabber::ColorGrabber(Desktop &desktop, TNewScrollBox &box, TFlickerlessPai
 
 void ColorGrabber::grab(ViewSource &source, int zoomPercent, bool modal)
 {
+    // Without the pointer's position (a Wayland portal without cursor data) the grab would read
+    // some other place than the one the user points at.
+    if (!m_desktop.capabilities().pointerPosition) {
+        showErrorBox(m_host.mainForm,
+                     QStringLiteral("This desktop does not tell where the pointer is, so the "
+                                    "colour under it cannot be grabbed."));
+        return;
+    }
     const QPoint cursor = m_desktop.pointer().cursorPos();
     const MonitorGeometry monitors = MonitorGeometry::current();
 

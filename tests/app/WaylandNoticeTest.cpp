@@ -27,6 +27,17 @@ private slots:
         QVERIFY(note->text().contains(QStringLiteral("cannot read it")));
     }
 
+    void throughThePortalItSaysWhatWorks()
+    {
+        SessionChoice portal;
+        portal.backEnd = DesktopBackEnd::Portal;
+        QWidget window;
+        QVERIFY(explainWaylandLimit(&window, portal));
+        auto *note = window.findChild<QMessageBox *>(QStringLiteral("WaylandNotice"));
+        QVERIFY(note);
+        QVERIFY(note->text().contains(QStringLiteral("Entire Desktop works")));
+    }
+
     void elsewhereItSaysNothing()
     {
         QWidget window;
