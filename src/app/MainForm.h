@@ -151,7 +151,7 @@ private:
     std::unique_ptr<WindowDocking> m_docking;
     std::unique_ptr<WidgetPlacement> m_placement;
     TrayHiding *m_tray = nullptr;
-    TfrmShortcuts *frmShortcuts = nullptr; // made once with the window, shown on each choice
+    TfrmShortcuts *frmShortcuts = nullptr; // made at the first choice, shown on each
     QString m_openFolder; // where the open dialog starts: the folder of the last file opened
 
     bool FStyleApplied = false;

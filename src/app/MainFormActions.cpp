@@ -147,7 +147,13 @@ void TForm1::createActions()
                      actPasteImageUpdate();
                  }),
         menuItem("Clearhistory1", "Clear history", [this] { Clearhistory1Click(); }),
-        menuItem("KeyboardShortcuts1", "Keyboard Shortcuts", [this] { frmShortcuts->exec(); }),
+        menuItem("KeyboardShortcuts1", "Keyboard Shortcuts",
+                 [this] {
+                     // Made at the first choice, not with the window: the start shows sooner.
+                     if (!frmShortcuts)
+                         frmShortcuts = new TfrmShortcuts(this);
+                     frmShortcuts->exec();
+                 }),
         menuItem("About1", "About",
                  [this] {
                      ShowAboutBox(this, {QString::fromUtf8(kProductPageAddress)}, kAboutLinkSpacing,
@@ -236,7 +242,6 @@ void TForm1::createMenus()
             ->setText(QStringLiteral("Refresh Rate : %1ms").arg(m_state.refreshRate));
     });
 
-    frmShortcuts = new TfrmShortcuts(this);
     QMenu *help =
         a.makeMenu("Help1", QStringLiteral("&Help"), {"KeyboardShortcuts1", "-", "About1"});
     for (QMenu *menu : {file, lookFor, zoom, settings, help})

@@ -22,7 +22,8 @@ namespace lupora {
 
 void TForm1::actPasteImageUpdate()
 {
-    const bool available = clipboardHoldsPicture() || m_history.isTemporaryPictureSelected();
+    // Asking the clipboard's owner is a round trip to another program: only when it matters.
+    const bool available = m_history.isTemporaryPictureSelected() || clipboardHoldsPicture();
     m_actions.action("actPasteImage")->setEnabled(available);
     btnPasteImage->setEnabled(available);
 }

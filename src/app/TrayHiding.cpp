@@ -13,21 +13,32 @@
 namespace lupora {
 
 TrayHiding::TrayHiding(QWidget &window, QMenu *menu, QAction *restoreItem)
-    : QObject(&window), m_window(window), m_icon(new QSystemTrayIcon(appIcon(), this)),
+    : QObject(&window), m_window(window), m_menu(menu),
       m_presence(new TrayPresence([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, this))
 {
     QFont defaultItem = restoreItem->font();
     defaultItem.setBold(true);
     restoreItem->setFont(defaultItem);
-    m_icon->setObjectName(QStringLiteral("JvTrayIcon1"));
-    m_icon->setToolTip(QStringLiteral("Lupora"));
-    m_icon->setContextMenu(menu);
-    connect(m_icon, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-                    emit restoreAsked();
-            });
     connect(m_presence, &TrayPresence::gone, this, &TrayHiding::restoreAsked);
+}
+
+QSystemTrayIcon &TrayHiding::icon()
+{
+    // Made at the first hiding: making it asks the desktop's session bus about its
+    // notification area, which the start of the program need not wait for.
+    if (!m_icon) {
+        m_icon = new QSystemTrayIcon(appIcon(), this);
+        m_icon->setObjectName(QStringLiteral("JvTrayIcon1"));
+        m_icon->setToolTip(QStringLiteral("Lupora"));
+        m_icon->setContextMenu(m_menu);
+        connect(m_icon, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason reason) {
+                    if (reason == QSystemTrayIcon::Trigger ||
+                        reason == QSystemTrayIcon::DoubleClick)
+                        emit restoreAsked();
+                });
+    }
+    return *m_icon;
 }
 
 void TrayHiding::hideWindow()
@@ -37,13 +48,14 @@ void TrayHiding::hideWindow()
         return;
     }
     m_window.hide();
-    m_icon->show();
+    icon().show();
     m_presence->startWatching();
 }
 
 void TrayHiding::windowBack()
 {
-    m_icon->hide();
+    if (m_icon)
+        m_icon->hide();
     m_presence->stopWatching();
 }
 

@@ -34,8 +34,11 @@ signals:
     void restoreAsked();
 
 private:
+    QSystemTrayIcon &icon();
+
     QWidget &m_window;
-    QSystemTrayIcon *m_icon;
+    QMenu *m_menu;
+    QSystemTrayIcon *m_icon = nullptr;
     TrayPresence *m_presence;
 };
 

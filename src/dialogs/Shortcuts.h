@@ -29,8 +29,8 @@ struct ShortcutGroup
 // a test holds the two together.
 std::span<const ShortcutGroup> shortcutGroups();
 
-// The keyboard shortcuts window: a fixed reference card of the main window's keys. Made once
-// with the main window and kept hidden; each choice of the menu item shows it modally and "Ok"
+// The keyboard shortcuts window: a fixed reference card of the main window's keys. Made once, at
+// the first choice of the menu item, and kept hidden; each choice shows it modally and "Ok"
 // hides it again.
 class TfrmShortcuts : public QDialog
 {

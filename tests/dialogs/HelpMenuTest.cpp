@@ -147,15 +147,18 @@ private slots:
     void theShortcutsWindowIsMadeOnceAndShownModallyEachTime()
     {
         h->show();
-        auto *card = h->form().findChild<TfrmShortcuts *>(QStringLiteral("frmShortcuts"));
-        QVERIFY(card);
-        QVERIFY(!card->isVisible());
+        // Made at the first choice, so that the start does not pay for it.
+        QVERIFY(h->form().findChild<TfrmShortcuts *>() == nullptr);
         QAction *item = h->find("KeyboardShortcuts1");
         QCOMPARE(item->text(), QStringLiteral("Keyboard Shortcuts"));
+        TfrmShortcuts *card = nullptr;
         for (int time = 0; time < 2; ++time) {
             QWidget *shown = nullptr;
             onNextModal([&shown](QWidget *modal) { shown = modal; });
             item->trigger();
+            if (time == 0)
+                card = h->form().findChild<TfrmShortcuts *>(QStringLiteral("frmShortcuts"));
+            QVERIFY(card);
             QCOMPARE(shown, card);
             QVERIFY(!card->isVisible());
             QCOMPARE(card->result(), int(QDialog::Accepted));
