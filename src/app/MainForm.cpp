@@ -124,7 +124,10 @@ void TForm1::showEvent(QShowEvent *event)
                 Qt::QueuedConnection);
     }
     QMainWindow::showEvent(event);
-    m_sources->live().wake(); // it rested while the window was hidden
+    // It rested while the window was hidden; what it shows then is read anew, not taken for
+    // the screen of now.
+    m_sources->live().restart();
+    m_sources->live().wake();
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
