@@ -160,8 +160,7 @@ void RebuildHistory100Workers(benchmark::State &state)
         std::vector<std::thread> threads;
         for (int w = 0; w < workers; ++w)
             threads.emplace_back([&] {
-                for (size_t i = next++; i < outcomes.size(); i = next++)
-                {
+                for (size_t i = next++; i < outcomes.size(); i = next++) {
                     const ThumbnailSource source = LoadImageForThumbnail(saved().entries[i]);
                     outcomes[i] = WriteThumbnailFile(source.image, source.pictureSize,
                                                      saved().entries[i], files.shared());

@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -44,12 +45,12 @@ struct SavedHistory
                      testing::writeJpeg(picture, testing::JpegKind::Baseline, 90));
         for (int i = 0; i < kEntries; ++i) {
             const QString &source = i % 2 ? jpeg : png;
-            const QString name = dir.filePath(QStringLiteral("entry-%1.%2")
-                                                  .arg(i)
-                                                  .arg(i % 2 ? QStringLiteral("jpg")
-                                                             : QStringLiteral("png")));
-            if (::link(QFile::encodeName(source).constData(), QFile::encodeName(name).constData()) ==
-                0)
+            const QString name =
+                dir.filePath(QStringLiteral("entry-%1.%2")
+                                 .arg(i)
+                                 .arg(i % 2 ? QStringLiteral("jpg") : QStringLiteral("png")));
+            if (::link(QFile::encodeName(source).constData(),
+                       QFile::encodeName(name).constData()) == 0)
                 entryTexts << PictureHistory::entryText(name);
         }
         // The history's temporary folder and the shared thumbnails go here, not to the user's.
@@ -76,6 +77,15 @@ const SavedHistory &saved()
 {
     static const SavedHistory history;
     return history;
+}
+
+// The CPU time of every thread of the process so far, in milliseconds: on a machine shared with
+// other work, the figure that says what the wall time would be on an idle one.
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 // Rebuilds the saved history as the window does at start and runs the event loop until every
@@ -105,16 +115,20 @@ void ThumbnailsCold(benchmark::State &state)
     bench::ensureCoreApplication();
     saved();
     int decoded = 0;
+    double cpuMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         saved().emptyThumbnails();
         state.ResumeTiming();
+        const double before = processCpuMs();
         decoded = rebuildUntilAllDrawn();
+        cpuMs += processCpuMs() - before;
         if (decoded < 0)
             state.SkipWithError("not every thumbnail was made");
     }
     state.counters["entries"] = kEntries;
     state.counters["decoded"] = decoded;
+    state.counters["all_threads_cpu_ms"] = cpuMs / double(state.iterations());
 }
 
 void ThumbnailsWarm(benchmark::State &state)
@@ -123,13 +137,17 @@ void ThumbnailsWarm(benchmark::State &state)
     saved();
     rebuildUntilAllDrawn(); // the first start, which fills the cache
     int decoded = 0;
+    double cpuMs = 0;
     for (auto _ : state) {
+        const double before = processCpuMs();
         decoded = rebuildUntilAllDrawn();
+        cpuMs += processCpuMs() - before;
         if (decoded < 0)
             state.SkipWithError("not every thumbnail was made");
     }
     state.counters["entries"] = kEntries;
     state.counters["decoded"] = decoded;
+    state.counters["all_threads_cpu_ms"] = cpuMs / double(state.iterations());
 }
 
 // The baseline: one picture of each kind decoded whole on this thread.

@@ -139,7 +139,7 @@ private:
 
     TemporaryPictures m_pictures;
     ThumbnailFiles m_thumbnails;
-    ThumbnailCache m_thumbnailCache{m_thumbnails}; // the list's pictures, decoded once
+    ThumbnailCache m_thumbnailCache{m_thumbnails};              // the list's pictures, decoded once
     ThumbnailBuilder m_thumbnailBuilder{m_thumbnails.shared()}; // a rebuilt history's thumbnails
     // Set by a rebuild until its thumbnails are started.
     bool m_thumbnailsToStart = false;

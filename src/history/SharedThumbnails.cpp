@@ -3,9 +3,8 @@
 #include "history/SharedThumbnails.h"
 
 #include "codecs/DrawOnWhite.h"
+#include "graphics/NearestStretcher.h"
 #include "history/TempFileNames.h"
-
-#include <Version.h>
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -17,6 +16,7 @@
 #include <QImageWriter>
 #include <QUrl>
 
+#include <Version.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -32,6 +32,9 @@ constexpr char kWidthKey[] = "Thumb::Image::Width";
 constexpr char kHeightKey[] = "Thumb::Image::Height";
 constexpr char kSoftwareKey[] = "Software";
 
+// Qt's PNG writer maps a quality of 81 to 90 to zlib's quickest level, 1.
+constexpr int kQuickestCompression = 89;
+
 QLatin1StringView folderName(ThumbnailFlavour flavour)
 {
     return flavour == ThumbnailFlavour::Large ? QLatin1StringView("large")
@@ -44,11 +47,22 @@ QString mtimeOf(const QFileInfo &picture)
     return QString::number(picture.lastModified().toSecsSinceEpoch());
 }
 
+// `picture` reduced to `size`, averaging the pixels each thumbnail pixel covers. A picture
+// more than twice the size is first thinned by picking pixels down to twice the size: the
+// average then costs a fraction, and four source pixels still blend into each one.
 QImage scaledInto(const QImage &picture, QSize size)
 {
     if (picture.size() == size)
         return picture;
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    QImage source = picture;
+    const QSize twice = size * 2;
+    if (picture.width() > twice.width() && picture.height() > twice.height()) {
+        source = QImage(twice, QImage::Format_RGB32);
+        if (source.isNull())
+            return {};
+        NearestStretcher().stretch(picture, source);
+    }
+    return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -61,8 +75,11 @@ std::optional<QString> writeThumbnail(const QString &path, const QImage &thumbna
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
+    // The quickest compression: a thumbnail is small, and making it is what the user waits for.
+    writer.setQuality(kQuickestCompression);
     if (!writer.write(thumbnail))
-        return QStringLiteral("Cannot make the thumbnail of %1: %2").arg(path, writer.errorString());
+        return QStringLiteral("Cannot make the thumbnail of %1: %2")
+            .arg(path, writer.errorString());
 
     const QString folder = QFileInfo(path).absolutePath();
     const QString temporary = MakeTempFileNameIn(folder, QStringLiteral(".png"));
@@ -73,9 +90,8 @@ std::optional<QString> writeThumbnail(const QString &path, const QImage &thumbna
                          file.write(bytes) == bytes.size();
     const QString reason = file.errorString();
     file.close();
-    if (!written ||
-        std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) !=
-            0) {
+    if (!written || std::rename(QFile::encodeName(temporary).constData(),
+                                QFile::encodeName(path).constData()) != 0) {
         QFile::remove(temporary);
         return QStringLiteral("Cannot write the thumbnail file %1: %2").arg(path, reason);
     }
@@ -149,8 +165,9 @@ SharedThumbnails::Written SharedThumbnails::write(const QString &picturePath, co
     if (picture.isNull() || pictureSize.isEmpty() || !file.exists())
         return {{}, QStringLiteral("There is no picture to make a thumbnail of")};
 
-    const QImage source =
-        picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    const QImage source = picture.format() == QImage::Format_RGB32
+                              ? picture
+                              : picture.convertToFormat(QImage::Format_RGB32);
     QImage large = scaledInto(source, ThumbnailSize(pictureSize, ThumbnailFlavour::Large));
     // The normal size from the large one: the same look for a sixteenth of the work.
     QImage normal = scaledInto(large, ThumbnailSize(pictureSize, ThumbnailFlavour::Normal));

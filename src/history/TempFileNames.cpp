@@ -44,7 +44,7 @@ bool isTemporaryPicture(const QString &path)
 QString CacheHome()
 {
     // The base directory specification asks for relative values to be ignored.
-    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
     if (cache.isEmpty() || QDir::isRelativePath(cache))
         return QDir::homePath() + QStringLiteral("/.cache");
     return cache;

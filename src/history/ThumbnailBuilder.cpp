@@ -83,8 +83,7 @@ void ThumbnailBuilder::lookUp(const QString &picture)
 void ThumbnailBuilder::startFromPicture(const QString &picture, const QImage &decoded)
 {
     run(picture, [picture, decoded, shared = m_shared] {
-        return std::optional<ThumbnailOutcome>(
-            WriteThumbnailFile(decoded, {}, picture, shared));
+        return std::optional<ThumbnailOutcome>(WriteThumbnailFile(decoded, {}, picture, shared));
     });
 }
 

@@ -77,8 +77,7 @@ QImage ThumbnailCache::thumbnailFor(const QString &picturePath)
     return image;
 }
 
-void ThumbnailCache::keep(const QString &picturePath, const QString &drawnFile,
-                          const QImage &image)
+void ThumbnailCache::keep(const QString &picturePath, const QString &drawnFile, const QImage &image)
 {
     forget(picturePath);
     const QFileInfo info(drawnFile);

@@ -311,7 +311,8 @@ private slots:
     {
         QFETCH(QString, name);
         const QString selected = writePicture(name, numberedPicture(900, 600));
-        const QString other = writePicture(QStringLiteral("other.png"), numberedPicture(800, 500, 1));
+        const QString other =
+            writePicture(QStringLiteral("other.png"), numberedPicture(800, 500, 1));
         PictureHistory history(m_cache->path());
         PictureStore store;
         connect(&store, &PictureStore::pictureDecoded, &history,
@@ -337,7 +338,8 @@ private slots:
     void theSelectedEntrysThumbnailIsMadeWhenTheViewMovesOn()
     {
         const QString first = writePicture(QStringLiteral("first.png"), numberedPicture(900, 600));
-        const QString second = writePicture(QStringLiteral("second.png"), numberedPicture(500, 300));
+        const QString second =
+            writePicture(QStringLiteral("second.png"), numberedPicture(500, 300));
         PictureHistory history(m_cache->path());
         QSignalSpy changed(&history, &PictureHistory::entryChanged);
         restore(history, {first, second});

@@ -143,18 +143,13 @@ TEST_P(TemporaryPicturesGone, TakeTheirSharedThumbnailsAlong)
 INSTANTIATE_TEST_SUITE_P(
     Table, TemporaryPicturesGone,
     ::testing::Values(
-        GoneCase{"entry_removed",
-                 [](TemporaryPictures &pictures, const QString &picture) {
-                     pictures.release({picture}, {});
-                 }},
-        GoneCase{"history_cleared",
-                 [](TemporaryPictures &pictures, const QString &) {
-                     pictures.removeMadeThisRun();
-                 }},
-        GoneCase{"program_ends_without_saved_history",
-                 [](TemporaryPictures &pictures, const QString &) {
-                     pictures.removeAtShutDown(false);
-                 }},
+        GoneCase{"entry_removed", [](TemporaryPictures &pictures,
+                                     const QString &picture) { pictures.release({picture}, {}); }},
+        GoneCase{"history_cleared", [](TemporaryPictures &pictures,
+                                       const QString &) { pictures.removeMadeThisRun(); }},
+        GoneCase{
+            "program_ends_without_saved_history",
+            [](TemporaryPictures &pictures, const QString &) { pictures.removeAtShutDown(false); }},
         GoneCase{"start_up_sweep_of_an_orphan",
                  [](TemporaryPictures &pictures, const QString &) {
                      const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(

@@ -50,10 +50,9 @@ private slots:
         const QString small = picture("small.png", {40, 30});
         const QString missing = m_dir.filePath(QStringLiteral("gone.png"));
         const QString thumbnail = shared().pathOf(large, ThumbnailFlavour::Large);
-        const QMap<QString, QPair<QString, QSize>> expected{
-            {large, {thumbnail, QSize(256, 171)}},
-            {small, {QString(), QSize(40, 30)}},
-            {missing, {QString(), QSize(0, 0)}}};
+        const QMap<QString, QPair<QString, QSize>> expected{{large, {thumbnail, QSize(256, 171)}},
+                                                            {small, {QString(), QSize(40, 30)}},
+                                                            {missing, {QString(), QSize(0, 0)}}};
         {
             ThumbnailBuilder builder(shared());
             QSignalSpy made(&builder, &ThumbnailBuilder::made);

@@ -99,8 +99,8 @@ TEST_F(ThumbnailFilesTest, WrittenThumbnailsFollowTheSharedCacheRules)
     ASSERT_EQ(files.MakeThumbnail(twoColourPicture(800, 400), picture), std::nullopt);
 
     const QByteArray uri = "file://" + QFile::encodeName(picture).replace(" ", "%20");
-    const QString md5 = QString::fromLatin1(
-        QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex());
+    const QString md5 =
+        QString::fromLatin1(QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex());
     const QString large = root() + QStringLiteral("/large/") + md5 + QStringLiteral(".png");
     const QString normal = root() + QStringLiteral("/normal/") + md5 + QStringLiteral(".png");
     EXPECT_EQ(files.ThumbnailFileFor(picture), large);
@@ -115,12 +115,12 @@ TEST_F(ThumbnailFilesTest, WrittenThumbnailsFollowTheSharedCacheRules)
         EXPECT_EQ(read.text(QStringLiteral("Thumb::Size")).toLongLong(), QFileInfo(picture).size());
         EXPECT_EQ(read.pixel(10, size.height() / 2), qRgb(255, 0, 0));
         EXPECT_EQ(read.pixel(size.width() - 10, size.height() / 2), qRgb(0, 0, 255));
-        EXPECT_EQ(QFileInfo(path).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner |
-                                                     QFile::ReadUser | QFile::WriteUser),
+        EXPECT_EQ(QFileInfo(path).permissions() &
+                      ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
                   QFile::Permissions());
         const QFileInfo folder(QFileInfo(path).absolutePath());
-        EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                          QFile::ExeOther),
+        EXPECT_EQ(folder.permissions() &
+                      (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther),
                   QFile::Permissions());
         EXPECT_EQ(QDir(folder.absoluteFilePath()).entryList(QDir::Files).size(), 1); // no leftovers
     }
@@ -130,8 +130,10 @@ TEST_F(ThumbnailFilesTest, WrittenThumbnailsFollowTheSharedCacheRules)
 // The md5 names follow the URI, escaped, of the absolute path, as every program computes them.
 TEST_F(ThumbnailFilesTest, ThumbnailNameIsTheMd5OfTheFileUri)
 {
-    EXPECT_EQ(SharedThumbnails::uriOf(QStringLiteral("/tmp/x.png")), QByteArray("file:///tmp/x.png"));
-    const QByteArray md5 = QCryptographicHash::hash("file:///tmp/x.png", QCryptographicHash::Md5).toHex();
+    EXPECT_EQ(SharedThumbnails::uriOf(QStringLiteral("/tmp/x.png")),
+              QByteArray("file:///tmp/x.png"));
+    const QByteArray md5 =
+        QCryptographicHash::hash("file:///tmp/x.png", QCryptographicHash::Md5).toHex();
     EXPECT_EQ(shared().pathOf(QStringLiteral("/tmp/x.png"), ThumbnailFlavour::Normal),
               root() + QStringLiteral("/normal/") + QLatin1String(md5) + QStringLiteral(".png"));
     EXPECT_EQ(SharedThumbnails::uriOf(QStringLiteral("/tmp/a b/é.png")),
@@ -141,7 +143,7 @@ TEST_F(ThumbnailFilesTest, ThumbnailNameIsTheMd5OfTheFileUri)
 struct StaleCase
 {
     const char *name;
-    QByteArray uri;  // empty: the picture's own
+    QByteArray uri; // empty: the picture's own
     qint64 mtimeShift;
     bool fresh;
 };
@@ -173,12 +175,12 @@ TEST_P(StaleThumbnails, AreReadOnlyWhenUriAndTimeMatch)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, StaleThumbnails,
-    ::testing::Values(StaleCase{"matching", {}, 0, true},
-                      StaleCase{"picture_changed_since", {}, -10, false},
-                      StaleCase{"other_picture_uri", "file:///elsewhere.png", 0, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, StaleThumbnails,
+                         ::testing::Values(StaleCase{"matching", {}, 0, true},
+                                           StaleCase{"picture_changed_since", {}, -10, false},
+                                           StaleCase{"other_picture_uri", "file:///elsewhere.png",
+                                                     0, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ThumbnailFilesTest, SmallOrUndecodablePictureGetsNone)
 {
@@ -234,7 +236,7 @@ TEST_F(ThumbnailFilesTest, PathThatPrefixesAnotherFindsAndDropsOnlyItsOwn)
     EXPECT_EQ(files.ThumbnailFileFor(a), a);
     EXPECT_EQ(files.ThumbnailFileFor(aPng), thumbAPng);
     EXPECT_TRUE(QFile::exists(thumbA)); // the shared cache keeps it for other programs
-    files.RemoveThumbnail(a); // nothing left for it: no change
+    files.RemoveThumbnail(a);           // nothing left for it: no change
     EXPECT_EQ(files.lines().size(), 1U);
 }
 
@@ -278,7 +280,8 @@ TEST_F(ThumbnailFilesTest, WriteErrorsAreReportedAndListNothing)
     EXPECT_TRUE(files.isEmpty());
 
     EXPECT_TRUE(shared().write(picture, QImage()).error.has_value());
-    EXPECT_TRUE(shared().write(pictures() + QStringLiteral("/gone.png"), twoColourPicture(800, 400))
+    EXPECT_TRUE(shared()
+                    .write(pictures() + QStringLiteral("/gone.png"), twoColourPicture(800, 400))
                     .error.has_value());
 }
 
