@@ -69,7 +69,7 @@ struct SavedHistory
         }
     }
 
-    QString base() const { return dir.filePath(QStringLiteral("cache")); }
+    QString base() const { return dir.filePath(QStringLiteral("thumbnails")); }
 };
 
 const SavedHistory &saved()
@@ -93,7 +93,7 @@ void AddToHistory24Megapixels(benchmark::State &state)
 {
     saved();
     for (auto _ : state) {
-        ThumbnailFiles files(saved().base());
+        ThumbnailFiles files{SharedThumbnails(saved().base())};
         const DecodedPicture picture = decodePictureFile(saved().jpeg);
         if (files.MakeThumbnail(picture.image, saved().jpeg))
             state.SkipWithError("no thumbnail");
@@ -107,7 +107,7 @@ void AddToHistoryThumbnailOnly(benchmark::State &state)
 {
     const DecodedPicture picture = decodePictureFile(saved().jpeg);
     for (auto _ : state) {
-        ThumbnailFiles files(saved().base());
+        ThumbnailFiles files{SharedThumbnails(saved().base())};
         if (files.MakeThumbnail(picture.image, saved().jpeg))
             state.SkipWithError("no thumbnail");
         ThumbnailCache cache(files);
@@ -121,7 +121,7 @@ void RebuildOneEntry(benchmark::State &state)
     saved();
     QSize decoded;
     for (auto _ : state) {
-        ThumbnailFiles files(saved().base());
+        ThumbnailFiles files{SharedThumbnails(saved().base())};
         const ThumbnailSource source = LoadImageForThumbnail(saved().jpeg);
         decoded = source.image.size();
         if (files.MakeThumbnail(source.image, saved().jpeg, source.pictureSize))
@@ -136,7 +136,7 @@ void RebuildHistory100(benchmark::State &state)
 {
     saved();
     for (auto _ : state) {
-        ThumbnailFiles files(saved().base());
+        ThumbnailFiles files{SharedThumbnails(saved().base())};
         for (const QString &path : saved().entries) {
             const ThumbnailSource source = LoadImageForThumbnail(path);
             if (files.MakeThumbnail(source.image, path, source.pictureSize))
@@ -154,15 +154,17 @@ void RebuildHistory100Workers(benchmark::State &state)
     const int workers = int(state.range(0));
     saved();
     for (auto _ : state) {
-        ThumbnailFiles files(saved().base());
-        const QString folder = files.folder();
+        ThumbnailFiles files{SharedThumbnails(saved().base())};
         std::vector<ThumbnailOutcome> outcomes(saved().entries.size());
         std::atomic<size_t> next{0};
         std::vector<std::thread> threads;
         for (int w = 0; w < workers; ++w)
             threads.emplace_back([&] {
-                for (size_t i = next++; i < outcomes.size(); i = next++)
-                    outcomes[i] = WriteThumbnailFileFor(saved().entries[i], folder);
+                for (size_t i = next++; i < outcomes.size(); i = next++) {
+                    const ThumbnailSource source = LoadImageForThumbnail(saved().entries[i]);
+                    outcomes[i] = WriteThumbnailFile(source.image, source.pictureSize,
+                                                     saved().entries[i], files.shared());
+                }
             });
         for (std::thread &thread : threads)
             thread.join();
@@ -176,7 +178,7 @@ void RebuildHistory100Workers(benchmark::State &state)
 // the stretch into a medium entry's box, no decode.
 void DrawCached500(benchmark::State &state)
 {
-    ThumbnailFiles files(saved().base());
+    ThumbnailFiles files{SharedThumbnails(saved().base())};
     const DecodedPicture picture = decodePictureFile(saved().jpeg);
     if (files.MakeThumbnail(picture.image, saved().jpeg))
         state.SkipWithError("no thumbnail");

@@ -4,12 +4,12 @@
 // which decodes on a worker, beside a decode on the GUI thread itself in the same run. The
 // stall is the longest gap between the ticks of a 1 ms timer on the GUI thread while the
 // picture loads, reported as longest_stall_ms.
+#include "BenchApplication.h"
 #include "BenchPictures.h"
 #include "codecs/PictureDecoder.h"
 #include "codecs/PictureWriters.h"
 #include "pictures/PictureStore.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -45,18 +45,6 @@ const QString &photo()
     return made.path;
 }
 
-// The store delivers through the event loop; a core application is all it needs. (Another
-// benchmark of this program may have made a widgets application already.)
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "lupora_bench";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
-}
-
 // Runs the event loop from `start` until `finish` is called, and gives the longest time the
 // loop went without serving a 1 ms timer, in milliseconds.
 double longestStallMs(const std::function<void(const std::function<void()> &finish)> &start)
@@ -83,7 +71,7 @@ double longestStallMs(const std::function<void(const std::function<void()> &fini
 
 void LoadThroughStore(benchmark::State &state)
 {
-    ensureApplication();
+    lupora::bench::ensureCoreApplication(); // the store delivers through the event loop
     const QString &path = photo();
     double stall = 0;
     for (auto _ : state) {
@@ -101,7 +89,7 @@ BENCHMARK(LoadThroughStore)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRe
 
 void LoadOnGuiThread(benchmark::State &state)
 {
-    ensureApplication();
+    lupora::bench::ensureCoreApplication(); // the store delivers through the event loop
     const QString &path = photo();
     double stall = 0;
     for (auto _ : state) {

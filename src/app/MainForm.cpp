@@ -109,6 +109,9 @@ void TForm1::connectControls()
         else
             QApplication::restoreOverrideCursor();
     });
+    // The picture shown at start also makes its history thumbnail: its file is decoded once.
+    connect(m_pictures.get(), &PictureStore::pictureDecoded, &m_history,
+            &PictureHistory::takeDecodedPicture);
 }
 
 void TForm1::showEvent(QShowEvent *event)

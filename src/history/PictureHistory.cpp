@@ -16,7 +16,7 @@ constexpr QLatin1Char kEntryMark('~');
 } // namespace
 
 PictureHistory::PictureHistory(const QString &tempFolder, QObject *parent)
-    : QObject(parent), m_pictures(tempFolder), m_thumbnails(tempFolder)
+    : QObject(parent), m_pictures(tempFolder)
 {
     connect(&m_thumbnailBuilder, &ThumbnailBuilder::made, this, &PictureHistory::thumbnailMade);
 }
@@ -57,6 +57,13 @@ void PictureHistory::select(int row)
 {
     const int selected = row >= 0 && row < count() ? row : -1;
     m_selected = selected;
+    // Another entry shown first: the view will not decode the one whose thumbnail waited.
+    if (!m_awaitingView.isEmpty() &&
+        (selected < 0 || m_entries[size_t(selected)].FileName != m_awaitingView)) {
+        if (m_thumbnails.isPending(m_awaitingView))
+            m_thumbnailBuilder.start({m_awaitingView});
+        m_awaitingView.clear();
+    }
     emit selectionChanged(selected);
 }
 
@@ -103,6 +110,9 @@ void PictureHistory::removeSelected()
 
 void PictureHistory::clear()
 {
+    // A thumbnail in the making would outlive the pictures deleted below.
+    m_thumbnailBuilder.cancel();
+    m_awaitingView.clear();
     m_pictures.removeMadeThisRun();
     const QStringList removed = paths();
     for (const QString &path : removed)
@@ -149,10 +159,20 @@ std::optional<QPoint> PictureHistory::rezoom(int row, int zoom, int previousZoom
     return QPoint(record.HScroll, record.VScroll);
 }
 
-void PictureHistory::thumbnailMade(const QString &picture, const QString &thumbnail)
+void PictureHistory::thumbnailMade(const QString &picture, const QString &thumbnail,
+                                   const QImage &image)
 {
+    if (!paths().contains(picture)) {
+        // Removed while its thumbnail was made: a deleted picture of ours leaves none behind.
+        if (!QFile::exists(picture) && m_pictures.isOwn(picture))
+            m_thumbnails.shared().remove(picture);
+        return;
+    }
+    m_thumbnails.RemoveThumbnail(picture); // found fresh and made from the view's decode too
     m_thumbnails.add(picture, thumbnail);
     m_thumbnailCache.forget(picture);
+    if (!image.isNull())
+        m_thumbnailCache.keep(picture, m_thumbnails.ThumbnailFileFor(picture), image);
     for (int row = 0; row < count(); ++row) {
         if (m_entries[size_t(row)].FileName == picture)
             emit entryChanged(row);
@@ -227,7 +247,40 @@ void PictureHistory::rebuild(bool keepEntries, int currentZoom)
     for (const TLBRecord &record : m_entries)
         m_thumbnails.markPending(record.FileName);
     emit entriesReset();
-    m_thumbnailBuilder.start(paths(), m_thumbnails.folder());
+    // Started once the caller has selected the entry to show, whose decode they share.
+    m_thumbnailsToStart = true;
+    QMetaObject::invokeMethod(this, &PictureHistory::startThumbnails, Qt::QueuedConnection);
+}
+
+void PictureHistory::startThumbnails()
+{
+    if (!m_thumbnailsToStart)
+        return;
+    m_thumbnailsToStart = false;
+    QStringList newestFirst;
+    for (auto record = m_entries.rbegin(); record != m_entries.rend(); ++record)
+        newestFirst << record->FileName;
+    newestFirst.removeDuplicates();
+    if (const TLBRecord *selected = selectedEntry()) {
+        m_awaitingView = selected->FileName;
+        newestFirst.removeAll(m_awaitingView);
+        m_thumbnailBuilder.lookUp(m_awaitingView);
+    }
+    m_thumbnailBuilder.start(newestFirst);
+}
+
+void PictureHistory::takeDecodedPicture(const QString &path, const QImage &image)
+{
+    if (m_awaitingView.isEmpty() || path != m_awaitingView)
+        return;
+    m_awaitingView.clear();
+    if (m_thumbnails.isPending(path))
+        m_thumbnailBuilder.startFromPicture(path, image);
+}
+
+int PictureHistory::thumbnailDecodeCount() const
+{
+    return m_thumbnailBuilder.picturesDecoded() + m_thumbnailCache.decodeCount();
 }
 
 int PictureHistory::removeOrphanedPictures(const QDateTime &now)
@@ -240,6 +293,7 @@ int PictureHistory::removeOrphanedPictures(const QDateTime &now)
 
 void PictureHistory::shutDown(bool keepPictures)
 {
+    m_thumbnailsToStart = false;
     m_thumbnailBuilder.cancel();
     m_pictures.removeAtShutDown(keepPictures);
     m_thumbnails.removeAll();
@@ -247,6 +301,7 @@ void PictureHistory::shutDown(bool keepPictures)
 
 void PictureHistory::waitForThumbnails()
 {
+    startThumbnails();
     m_thumbnailBuilder.waitForDone();
 }
 

@@ -94,18 +94,28 @@ public:
 
     // Makes the entries from the restored texts: those with the mark whose file exists, with
     // the zoom and scroll of their details line (`currentZoom` for an unreadable zoom). When
-    // `keepEntries` is false the history starts empty. Large pictures take long to decode:
-    // their thumbnails are made on a worker, each entry showing its background until its
-    // thumbnail is there. Selects none.
+    // `keepEntries` is false the history starts empty. Selects none. Large pictures take long to
+    // decode: their thumbnails are found or made on workers once the event loop runs again (the
+    // newest entries first), each entry showing its background until its thumbnail is there.
+    // The entry selected by then is left to the view's decode (takeDecodedPicture), so that its
+    // file is decoded once.
     void rebuild(bool keepEntries, int currentZoom);
+
+    // The picture of the file at `path` as the view decoded it (null when it could not be).
+    // Makes the thumbnail of the entry selected at start from it; others are left alone.
+    void takeDecodedPicture(const QString &path, const QImage &image);
+
+    // How many picture files were decoded for thumbnails so far, on workers and for drawing
+    // (tests, benchmarks).
+    int thumbnailDecodeCount() const;
 
     // The start-up sweep of temporary pictures that neither the stored nor the current entries
     // nor another running instance list (TemporaryPictures::removeOrphaned).
     int removeOrphanedPictures(const QDateTime &now = QDateTime::currentDateTimeUtc());
 
-    // The clean-up when the program ends: thumbnails are no longer made, every thumbnail file
-    // goes, and this run's temporary pictures too unless `keepPictures` (a saved history still
-    // refers to them).
+    // The clean-up when the program ends: thumbnails are no longer made, and this run's
+    // temporary pictures go (their thumbnails with them) unless `keepPictures` (a saved history
+    // still refers to them). The thumbnails of other pictures stay in the shared cache.
     void shutDown(bool keepPictures);
 
     // Waits until every thumbnail of a rebuild is made (tests).
@@ -122,14 +132,20 @@ signals:
 
 private:
     QStringList texts() const;
-    void thumbnailMade(const QString &picture, const QString &thumbnail);
+    void startThumbnails();
+    void thumbnailMade(const QString &picture, const QString &thumbnail, const QImage &image);
     void forgetThumbnailOf(const QString &path);
     void releasePictures(const QStringList &removed);
 
     TemporaryPictures m_pictures;
     ThumbnailFiles m_thumbnails;
-    ThumbnailCache m_thumbnailCache{m_thumbnails}; // the list's pictures, decoded once
-    ThumbnailBuilder m_thumbnailBuilder;           // a rebuilt history's thumbnails
+    ThumbnailCache m_thumbnailCache{m_thumbnails};              // the list's pictures, decoded once
+    ThumbnailBuilder m_thumbnailBuilder{m_thumbnails.shared()}; // a rebuilt history's thumbnails
+    // Set by a rebuild until its thumbnails are started.
+    bool m_thumbnailsToStart = false;
+    // The entry selected when the thumbnails started, whose thumbnail waits for the view's
+    // decode of its file; empty when none does.
+    QString m_awaitingView;
     std::vector<TLBRecord> m_entries;
     int m_selected = -1;
     // Texts restored from the settings and not yet rebuilt into entries.

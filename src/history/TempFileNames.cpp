@@ -41,13 +41,18 @@ bool isTemporaryPicture(const QString &path)
     return path.contains(QLatin1StringView(kTempPictureEnding), Qt::CaseSensitive);
 }
 
-QString TempFolder()
+QString CacheHome()
 {
     // The base directory specification asks for relative values to be ignored.
     QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
     if (cache.isEmpty() || QDir::isRelativePath(cache))
-        cache = QDir::homePath() + QStringLiteral("/.cache");
-    return cache + QStringLiteral("/Lupora");
+        return QDir::homePath() + QStringLiteral("/.cache");
+    return cache;
+}
+
+QString TempFolder()
+{
+    return CacheHome() + QStringLiteral("/Lupora");
 }
 
 bool EnsurePrivateFolder(const QString &folder)

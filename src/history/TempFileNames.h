@@ -12,7 +12,11 @@ inline constexpr char kTempPictureEnding[] = "~Lupora_Temp.BMP";
 // Whether `path` names such a picture: it contains the ending anywhere (case-sensitive).
 bool isTemporaryPicture(const QString &path);
 
-// The private folder of temporary pictures and thumbnails: $XDG_CACHE_HOME/Lupora, or
+// The user's cache folder: $XDG_CACHE_HOME, or ~/.cache when XDG_CACHE_HOME is unset, empty or
+// relative.
+QString CacheHome();
+
+// The private folder of temporary pictures: $XDG_CACHE_HOME/Lupora, or
 // ~/.cache/Lupora when XDG_CACHE_HOME is unset, empty or relative. It lives in the user's cache
 // rather than /tmp so that a saved history still finds its pictures after a reboot.
 QString TempFolder();

@@ -13,7 +13,16 @@
 
 namespace lupora {
 
-TemporaryPictures::TemporaryPictures(const QString &folder) : m_folder(folder), m_claims(folder) {}
+TemporaryPictures::TemporaryPictures(const QString &folder, SharedThumbnails thumbnails)
+    : m_folder(folder), m_claims(folder), m_thumbnails(std::move(thumbnails))
+{
+}
+
+bool TemporaryPictures::removePicture(const QString &path) const
+{
+    m_thumbnails.remove(path);
+    return QFile::remove(path);
+}
 
 QString TemporaryPictures::folder() const
 {
@@ -61,7 +70,7 @@ void TemporaryPictures::release(const QStringList &removed, const QStringList &l
     for (const QString &path : removed) {
         if (!isOwn(path) || kept.contains(path))
             continue;
-        QFile::remove(path);
+        removePicture(path);
         m_madeThisRun.removeAll(path);
     }
 }
@@ -70,7 +79,7 @@ void TemporaryPictures::removeMadeThisRun()
 {
     for (const QString &path : std::as_const(m_madeThisRun)) {
         if (QFile::exists(path))
-            QFile::remove(path);
+            removePicture(path);
     }
     m_madeThisRun.clear();
 }
@@ -90,7 +99,7 @@ int TemporaryPictures::removeOrphaned(const QStringList &listed, const QDateTime
         if (kept.contains(QDir::cleanPath(picture.absoluteFilePath())) ||
             picture.lastModified() >= oldest)
             continue;
-        if (QFile::remove(picture.absoluteFilePath()))
+        if (removePicture(picture.absoluteFilePath()))
             ++removed;
     }
     return removed;

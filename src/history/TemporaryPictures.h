@@ -3,6 +3,7 @@
 #pragma once
 
 #include "history/PictureClaims.h"
+#include "history/SharedThumbnails.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -13,7 +14,8 @@ namespace lupora {
 // The temporary pictures of pasted and captured images: a 24-bit BMP each in the private
 // temporary folder, the list of those this run made, and the claims that keep other running
 // instances from deleting a picture this one still lists. The history says which pictures its
-// entries list; this decides which files may go.
+// entries list; this decides which files may go. A picture that goes takes its thumbnails in the
+// shared cache along, so that no copy of a cleared screenshot stays behind.
 class TemporaryPictures
 {
 public:
@@ -22,7 +24,8 @@ public:
     static constexpr qint64 kOrphanAgeSeconds = 24 * 60 * 60;
 
     // `folder` empty means TempFolder(); tests pass a folder of their own.
-    explicit TemporaryPictures(const QString &folder = {});
+    explicit TemporaryPictures(const QString &folder = {},
+                               SharedThumbnails thumbnails = SharedThumbnails());
 
     // Whether `path` is one of the program's own temporary pictures: named as one, in the
     // temporary folder. A file of the user's that only ends the same way is not.
@@ -66,10 +69,12 @@ public:
 
 private:
     QString folder() const;
+    bool removePicture(const QString &path) const;
 
     QString m_folder;
     PictureClaims m_claims;
     QStringList m_madeThisRun;
+    SharedThumbnails m_thumbnails;
 };
 
 } // namespace lupora

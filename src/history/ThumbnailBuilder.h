@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "history/ThumbnailFiles.h"
+#include "history/SharedThumbnails.h"
 
+#include <QImage>
 #include <QObject>
 #include <QStringList>
 #include <QThreadPool>
@@ -13,31 +14,48 @@
 
 namespace lupora {
 
-// Makes the thumbnail files of a rebuilt history on a worker thread, so that the window shows at
-// once while large pictures are decoded. Each result arrives on the owner's thread through
-// `made`, in the order of the pictures. Destroying the builder cancels what has not started and
-// waits for the picture in progress.
+// Finds or makes the thumbnails of a rebuilt history on worker threads, one per core, so that
+// the window shows at once while large pictures are decoded. A fresh thumbnail in the shared
+// cache is read, never the picture. Each result arrives on the owner's thread through `made`:
+// the thumbnail file (empty when the picture needs none or has none) and the picture to draw
+// the entry with (null when there is none). Destroying the builder cancels what has not started
+// and waits for the pictures in progress.
 class ThumbnailBuilder : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ThumbnailBuilder(QObject *parent = nullptr);
+    explicit ThumbnailBuilder(SharedThumbnails shared = SharedThumbnails(),
+                              QObject *parent = nullptr);
     ~ThumbnailBuilder() override;
 
-    // Starts making the thumbnails of `pictures` in `folder` (ThumbnailFiles::folder()).
-    void start(const QStringList &pictures, const QString &folder);
-    // Drops the pictures not yet begun and waits for the one in progress.
+    // Starts on `pictures`, the first first: decodes each picture whose thumbnail is missing or
+    // stale and writes its thumbnails.
+    void start(const QStringList &pictures);
+    // Looks for a fresh thumbnail of `picture` and reports it when there is one; decodes
+    // nothing (the picture is being decoded elsewhere, see startFromPicture).
+    void lookUp(const QString &picture);
+    // Writes the thumbnails of `picture` from `decoded`, its picture decoded for another use.
+    void startFromPicture(const QString &picture, const QImage &decoded);
+
+    // Drops the pictures not yet begun and waits for the ones in progress.
     void cancel();
     // Waits until every picture is done (tests and shut-down).
     void waitForDone();
 
+    // How many picture files were decoded so far (tests, benchmarks).
+    int picturesDecoded() const { return *m_decoded; }
+
 signals:
-    void made(const QString &picture, const QString &thumbnail);
+    void made(const QString &picture, const QString &thumbnail, const QImage &image);
 
 private:
+    template<typename Job> void run(const QString &picture, Job job);
+
+    SharedThumbnails m_shared;
     QThreadPool m_pool;
     std::shared_ptr<std::atomic<bool>> m_cancelled;
+    std::shared_ptr<std::atomic<int>> m_decoded;
 };
 
 } // namespace lupora

@@ -19,10 +19,9 @@ qint64 bytesOf(const QImage &image)
     return image.sizeInBytes();
 }
 
-// The decoded file, reduced to at most `height` rows with its shape kept.
-QImage decodeForList(const QString &file, int height)
+// `image` reduced to at most `height` rows with its shape kept.
+QImage reducedForList(QImage image, int height)
 {
-    QImage image = decodeJpegForHeight(file, kThumbnailHeight).image;
     if (image.isNull() || image.height() <= height)
         return image;
     const int width =
@@ -32,6 +31,12 @@ QImage decodeForList(const QString &file, int height)
         return image;
     NearestStretcher().stretch(image, reduced);
     return reduced;
+}
+
+// The decoded file, reduced to at most `height` rows with its shape kept.
+QImage decodeForList(const QString &file, int height)
+{
+    return reducedForList(decodeJpegForHeight(file, height).image, height);
 }
 
 } // namespace
@@ -68,12 +73,27 @@ QImage ThumbnailCache::thumbnailFor(const QString &picturePath)
     // at every paint.
     QImage image = decodeForList(file, kKeptHeight);
     ++m_decodes;
-    m_heldBytes += bytesOf(image);
-    m_order.push_front(Entry{picturePath, file, size, modified, image});
+    insert(Entry{picturePath, file, size, modified, image});
+    return image;
+}
+
+void ThumbnailCache::keep(const QString &picturePath, const QString &drawnFile, const QImage &image)
+{
+    forget(picturePath);
+    const QFileInfo info(drawnFile);
+    if (info.isFile())
+        insert(Entry{picturePath, drawnFile, info.size(), info.lastModified(),
+                     reducedForList(image, kKeptHeight)});
+}
+
+void ThumbnailCache::insert(Entry entry)
+{
+    m_heldBytes += bytesOf(entry.image);
+    const QString picturePath = entry.picturePath;
+    m_order.push_front(std::move(entry));
     m_index.insert(picturePath, m_order.begin());
     while (m_heldBytes > m_budgetBytes && m_order.size() > 1)
         dropLeastRecent();
-    return image;
 }
 
 void ThumbnailCache::forget(const QString &picturePath)

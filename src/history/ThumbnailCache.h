@@ -34,6 +34,11 @@ public:
     // picture's thumbnail is pending (ThumbnailFiles::markPending).
     QImage thumbnailFor(const QString &picturePath);
 
+    // Keeps `image`, decoded elsewhere from `drawnFile` or from the picture that file shows
+    // (a worker's thumbnail, the view's decode), as what to draw for `picturePath` while
+    // `drawnFile` stays as it is now, so that drawing the entry decodes nothing.
+    void keep(const QString &picturePath, const QString &drawnFile, const QImage &image);
+
     // Drops what is kept for `picturePath` (an entry removed from the list).
     void forget(const QString &picturePath);
     void clear();
@@ -53,6 +58,7 @@ private:
     };
     using Order = std::list<Entry>; // most recently used first
 
+    void insert(Entry entry);
     void dropLeastRecent();
 
     const ThumbnailFiles &m_files;

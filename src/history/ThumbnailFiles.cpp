@@ -2,10 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/ThumbnailFiles.h"
 
-#include "codecs/BmpWriter.h"
 #include "codecs/PictureDecoder.h"
-#include "files/WholeFile.h"
-#include "graphics/NearestStretcher.h"
 #include "history/ProcessLock.h"
 #include "history/TempFileNames.h"
 
@@ -14,30 +11,17 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace lupora {
 namespace {
 
-// Each run keeps its thumbnail files in a folder of its own, "thumbnails-XXXXXX", beside a lock
-// file of the same name plus ".lock" that the run holds while it lives.
+// Earlier versions kept each run's thumbnail files in a folder of its own, "thumbnails-XXXXXX",
+// beside a lock file of the same name plus ".lock" that the run held while it lived.
 constexpr char kRunFolderPrefix[] = "thumbnails-";
-
-// A file name is at most 255 bytes here. The thumbnail's name carries the picture's name, so a
-// long picture name is cut to leave room for "TMP", the random part and ".BMP".
-constexpr qsizetype kMaxNamePartBytes = 200;
 
 QString baseOrDefault(const QString &baseFolder)
 {
     return baseFolder.isEmpty() ? TempFolder() : baseFolder;
-}
-
-QString thumbnailEnding(const QString &picturePath)
-{
-    QString name = QFileInfo(picturePath).fileName();
-    while (QFile::encodeName(name).size() > kMaxNamePartBytes)
-        name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
-    return name + QStringLiteral(".BMP");
 }
 
 // Deletes the files directly inside `folder` (links themselves, never what they point at), then
@@ -60,45 +44,11 @@ bool NeedsThumbnail(QSize pictureSize)
            pictureSize.width() > kThumbnailMinPictureWidth;
 }
 
-QSize ThumbnailSize(QSize pictureSize)
-{
-    const int w = pictureSize.width();
-    const int h = pictureSize.height();
-    if (w < 1 || h < 1)
-        return {};
-    const double ratio = double(w) / double(h);
-    const double width = ratio * kThumbnailHeight;
-    if (width > kThumbnailMaxWidth) {
-        const int height = std::max(1, int(kThumbnailMaxWidth / ratio));
-        return {kThumbnailMaxWidth, height};
-    }
-    return {std::max(1, int(width)), kThumbnailHeight};
-}
-
-std::optional<QString> SaveThumbnail(const QImage &bitmap, const QString &thumbnailPath,
-                                     QSize pictureSize)
-{
-    const QSize size = ThumbnailSize(pictureSize.isEmpty() ? bitmap.size() : pictureSize);
-    if (bitmap.isNull() || size.isEmpty())
-        return QStringLiteral("There is no picture to make a thumbnail of");
-    QImage thumbnail(size, QImage::Format_RGB32);
-    if (thumbnail.isNull())
-        return QStringLiteral("Not enough memory for a thumbnail of %1 x %2 pixels")
-            .arg(size.width())
-            .arg(size.height());
-    const QImage source =
-        bitmap.depth() == 32 ? bitmap : bitmap.convertToFormat(QImage::Format_RGB32);
-    NearestStretcher().stretch(source, thumbnail);
-
-    return writeWholeFile(thumbnailPath, [&thumbnail](QIODevice &file, QString *reason) {
-        return WriteBmp24(file, thumbnail, reason);
-    });
-}
-
 ThumbnailSource LoadImageForThumbnail(const QString &path)
 {
     DecodeOptions options;
-    options.minHeight = kThumbnailHeight;
+    // Enough rows for a large thumbnail of any shape.
+    options.minHeight = thumbnailSide(ThumbnailFlavour::Large);
     DecodedPicture decoded = decodePictureFile(path, options);
     if (decoded.image.isNull())
         return {};
@@ -108,77 +58,27 @@ ThumbnailSource LoadImageForThumbnail(const QString &path)
 }
 
 ThumbnailOutcome WriteThumbnailFile(const QImage &bitmap, QSize pictureSize,
-                                    const QString &picturePath, const QString &folder)
+                                    const QString &picturePath, const SharedThumbnails &shared)
 {
     if (pictureSize.isEmpty())
         pictureSize = bitmap.size();
-    if (bitmap.isNull() || !NeedsThumbnail(pictureSize))
+    if (bitmap.isNull())
         return {};
-    const QString thumbnailPath = MakeTempFileNameIn(folder, thumbnailEnding(picturePath));
-    if (thumbnailPath.isEmpty())
-        return {{}, QStringLiteral("Cannot make a thumbnail file in %1").arg(folder)};
-    if (std::optional<QString> error = SaveThumbnail(bitmap, thumbnailPath, pictureSize)) {
-        QFile::remove(thumbnailPath);
-        return {{}, std::move(error)};
-    }
-    return {thumbnailPath, std::nullopt};
+    if (!NeedsThumbnail(pictureSize))
+        return {{}, bitmap, std::nullopt};
+    SharedThumbnails::Written written = shared.write(picturePath, bitmap, pictureSize);
+    if (written.error)
+        return {{}, {}, std::move(written.error)};
+    return {shared.pathOf(picturePath, ThumbnailFlavour::Large), std::move(written.large),
+            std::nullopt};
 }
 
-ThumbnailOutcome WriteThumbnailFileFor(const QString &picturePath, const QString &folder)
-{
-    const ThumbnailSource source = LoadImageForThumbnail(picturePath);
-    return WriteThumbnailFile(source.image, source.pictureSize, picturePath, folder);
-}
-
-ThumbnailFiles::ThumbnailFiles(QString baseFolder) : m_baseFolder(std::move(baseFolder)) {}
-
-ThumbnailFiles::~ThumbnailFiles()
-{
-    removeAll();
-    if (!m_folder.isEmpty())
-        removeRunFolder(m_folder);
-    // The lock goes last, so that no sweep of another instance races the removal above.
-    m_lock.reset();
-}
-
-QString ThumbnailFiles::folder()
-{
-    if (!m_folder.isEmpty())
-        return m_folder;
-    const QString base = baseOrDefault(m_baseFolder);
-    if (!EnsurePrivateFolder(base))
-        return {};
-    QByteArray name = QFile::encodeName(QDir::cleanPath(base) + QLatin1Char('/') +
-                                        QLatin1StringView(kRunFolderPrefix)) +
-                      "XXXXXX";
-    // mkdtemp makes the folder exclusively with mode 0700.
-    if (::mkdtemp(name.data()) == nullptr)
-        return {};
-    const QString made = QFile::decodeName(name);
-    std::unique_ptr<QLockFile> lock = processLockFor(made);
-    if (!lock->tryLock(0)) {
-        QDir().rmdir(made);
-        return {};
-    }
-    // Between mkdtemp and the lock a sweep of another instance may have taken the folder for a
-    // crashed run's; the files are made in it through EnsurePrivateFolder, which makes it again.
-    m_lock = std::move(lock);
-    m_folder = made;
-    return m_folder;
-}
+ThumbnailFiles::ThumbnailFiles(SharedThumbnails shared) : m_shared(std::move(shared)) {}
 
 std::optional<QString> ThumbnailFiles::MakeThumbnail(const QImage &bitmap, const QString &path,
                                                      QSize pictureSize)
 {
-    if (pictureSize.isEmpty())
-        pictureSize = bitmap.size();
-    if (bitmap.isNull() || !NeedsThumbnail(pictureSize))
-        return std::nullopt;
-    const QString runFolder = folder();
-    if (runFolder.isEmpty())
-        return QStringLiteral("Cannot make the folder of thumbnails in %1")
-            .arg(baseOrDefault(m_baseFolder));
-    ThumbnailOutcome outcome = WriteThumbnailFile(bitmap, pictureSize, path, runFolder);
+    ThumbnailOutcome outcome = WriteThumbnailFile(bitmap, pictureSize, path, m_shared);
     if (outcome.error)
         return outcome.error;
     if (!outcome.thumbnailPath.isEmpty())
@@ -218,16 +118,12 @@ void ThumbnailFiles::RemoveThumbnail(const QString &path)
     const auto found = std::find_if(m_lines.begin(), m_lines.end(), [&](const ThumbnailLine &line) {
         return line.picture == path;
     });
-    if (found == m_lines.end())
-        return;
-    QFile::remove(found->thumbnail);
-    m_lines.erase(found);
+    if (found != m_lines.end())
+        m_lines.erase(found);
 }
 
 void ThumbnailFiles::removeAll()
 {
-    for (const ThumbnailLine &line : m_lines)
-        QFile::remove(line.thumbnail);
     m_lines.clear();
     m_pending.clear();
 }

@@ -106,6 +106,7 @@ void PictureStore::request(const QString &path, Show show)
     m_watcher = new QFutureWatcher<StoredPicture>(this);
     connect(m_watcher, &QFutureWatcherBase::resultReadyAt, this, &PictureStore::deliver);
     m_watcher->setFuture(QtConcurrent::run(decodeFile, path));
+    ++m_decodesStarted;
     if (!wasBusy)
         emit busyChanged(true);
 }
@@ -121,6 +122,7 @@ void PictureStore::deliver(int resultIndex)
         keep(m_requested, picture);
         dropWatcher();
         emit busyChanged(false);
+        emit pictureDecoded(picture.path, picture.image);
     }
     if (show)
         show(picture);

@@ -47,6 +47,9 @@ public:
     // Whether a decode is under way.
     bool isBusy() const { return m_watcher != nullptr; }
 
+    // How many decodes of a file the store has started (tests, benchmarks).
+    int decodesStarted() const { return m_decodesStarted; }
+
     // How many pictures the store keeps: a file's picture and a pasted one, as the window shows
     // one of each.
     static constexpr int kKept = 2;
@@ -55,6 +58,9 @@ signals:
     // A decode began (busy true), or the complete picture of the latest request was given or
     // nothing is decoding any more (busy false).
     void busyChanged(bool busy);
+    // A file's complete picture was decoded (null when nothing could be): other users of the
+    // same file (its thumbnail) take it from here rather than decoding the file again.
+    void pictureDecoded(const QString &path, const QImage &image);
 
 private:
     struct Kept
@@ -71,6 +77,7 @@ private:
     FileIdentity m_requested;
     Show m_show;
     QFutureWatcher<StoredPicture> *m_watcher = nullptr;
+    int m_decodesStarted = 0;
 };
 
 } // namespace lupora

@@ -6,7 +6,9 @@
 // the settings store.
 #include "history/PictureHistory.h"
 
+#include "history/SharedThumbnails.h"
 #include "history/TempFileNames.h"
+#include "pictures/PictureStore.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestPictures.h"
 
@@ -80,6 +82,8 @@ private slots:
     {
         m_cache = std::make_unique<QTemporaryDir>();
         m_files = std::make_unique<QTemporaryDir>();
+        // The shared thumbnails go to the test's own cache, never the user's.
+        qputenv("XDG_CACHE_HOME", m_cache->path().toUtf8());
     }
 
     void anAddedEntryComesAtTheEndAtOneHundredPercentAndIsSelected()
@@ -284,11 +288,92 @@ private slots:
         const std::optional<QImage> drawn = history.thumbnailToDraw(large);
         QVERIFY(drawn && !drawn->isNull());
         QCOMPARE(drawn->height(), 128); // reduced to the tallest row drawn
-        // Thumbnail files go when the program ends.
+        // The thumbnail stays in the shared cache for the next start and other programs; no
+        // private thumbnail file is left.
         history.shutDown(true);
+        QVERIFY(!SharedThumbnails().readFresh(large, ThumbnailFlavour::Large).isNull());
         QDirIterator left(m_cache->path(), {QStringLiteral("*.BMP")}, QDir::Files,
                           QDirIterator::Subdirectories);
         QVERIFY2(!left.hasNext(), qPrintable(left.next()));
+    }
+
+    void restoringDecodesTheSelectedFileOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("JPEG") << QStringLiteral("selected.jpg");
+        QTest::newRow("PNG") << QStringLiteral("selected.png");
+        QTest::newRow("BMP") << QStringLiteral("selected.bmp");
+    }
+
+    // At start the view decodes the selected entry's file, and its thumbnail is made from that
+    // decode; the other entries' thumbnails are made on workers as usual.
+    void restoringDecodesTheSelectedFileOnce()
+    {
+        QFETCH(QString, name);
+        const QString selected = writePicture(name, numberedPicture(900, 600));
+        const QString other =
+            writePicture(QStringLiteral("other.png"), numberedPicture(800, 500, 1));
+        PictureHistory history(m_cache->path());
+        PictureStore store;
+        connect(&store, &PictureStore::pictureDecoded, &history,
+                &PictureHistory::takeDecodedPicture);
+        QSignalSpy changed(&history, &PictureHistory::entryChanged);
+        restore(history, {selected, other});
+        history.select(0);
+        bool shown = false;
+        store.request(selected, [&shown](const StoredPicture &) { shown = true; });
+
+        QTRY_COMPARE(changed.count(), 2);
+        QVERIFY(shown);
+        QCOMPARE(store.decodesStarted(), 1);
+        QCOMPARE(history.thumbnailDecodeCount(), 1); // the other entry's file
+        const std::optional<QImage> drawn = history.thumbnailToDraw(selected);
+        QVERIFY(drawn && drawn->height() == 128);
+        QCOMPARE(history.thumbnailDecodeCount(), 1); // drawn from the decode, not the file
+        QVERIFY(!SharedThumbnails().readFresh(selected, ThumbnailFlavour::Large).isNull());
+    }
+
+    // Another entry picked before the view decoded the selected one: its thumbnail is made
+    // from its file after all.
+    void theSelectedEntrysThumbnailIsMadeWhenTheViewMovesOn()
+    {
+        const QString first = writePicture(QStringLiteral("first.png"), numberedPicture(900, 600));
+        const QString second =
+            writePicture(QStringLiteral("second.png"), numberedPicture(500, 300));
+        PictureHistory history(m_cache->path());
+        QSignalSpy changed(&history, &PictureHistory::entryChanged);
+        restore(history, {first, second});
+        history.select(0);
+        QTest::qWait(50);
+        QCOMPARE(changed.count(), 1); // the second only: the first waits for the view
+        history.select(1);
+        QTRY_COMPARE(changed.count(), 2);
+        QVERIFY(history.thumbnailToDraw(first).value_or(QImage()).height() == 128);
+    }
+
+    // A pasted picture removed or cleared leaves no thumbnail of it in the shared cache.
+    void pastedPicturesTakeTheirThumbnailsAlong()
+    {
+        PictureHistory history(m_cache->path());
+        const QString first = paste(history, numberedPicture(900, 600));
+        const QString second = paste(history, numberedPicture(900, 600, 1));
+        const SharedThumbnails shared;
+        const auto thumbnailsOf = [&shared](const QString &picture) {
+            return QStringList{shared.pathOf(picture, ThumbnailFlavour::Large),
+                               shared.pathOf(picture, ThumbnailFlavour::Normal)};
+        };
+        for (const QString &thumbnail : thumbnailsOf(first) + thumbnailsOf(second))
+            QVERIFY(QFile::exists(thumbnail));
+
+        history.select(0);
+        history.removeSelected();
+        for (const QString &thumbnail : thumbnailsOf(first))
+            QVERIFY(!QFile::exists(thumbnail));
+        for (const QString &thumbnail : thumbnailsOf(second))
+            QVERIFY(QFile::exists(thumbnail));
+        history.clear();
+        for (const QString &thumbnail : thumbnailsOf(second))
+            QVERIFY(!QFile::exists(thumbnail));
     }
 
     void zoomingKeepsThePointAndAnEntryComesBackWhereItWasLeft()

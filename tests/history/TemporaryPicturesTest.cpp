@@ -108,5 +108,55 @@ TEST(TemporaryPicturesRelease, DeletesOnlyPicturesNothingElseLists)
     EXPECT_TRUE(pictures.madeThisRun().isEmpty());
 }
 
+struct GoneCase
+{
+    const char *name;
+    void (*remove)(TemporaryPictures &pictures, const QString &picture);
+};
+
+class TemporaryPicturesGone : public ::testing::TestWithParam<GoneCase>
+{
+};
+
+// However a picture of ours goes, its thumbnails in the shared cache go too: no copy of a
+// cleared screenshot stays behind.
+TEST_P(TemporaryPicturesGone, TakeTheirSharedThumbnailsAlong)
+{
+    QTemporaryDir dir;
+    const SharedThumbnails shared(dir.filePath(QStringLiteral("thumbnails")));
+    TemporaryPictures pictures(dir.path(), shared);
+    QImage bitmap(800, 600, QImage::Format_RGB32);
+    bitmap.fill(Qt::green);
+    const QString picture = pictures.keep(bitmap).path;
+    ASSERT_EQ(shared.write(picture, bitmap).error, std::nullopt);
+    const QStringList thumbnails{shared.pathOf(picture, ThumbnailFlavour::Large),
+                                 shared.pathOf(picture, ThumbnailFlavour::Normal)};
+    for (const QString &thumbnail : thumbnails)
+        ASSERT_TRUE(QFile::exists(thumbnail));
+
+    GetParam().remove(pictures, picture);
+    EXPECT_FALSE(QFile::exists(picture));
+    for (const QString &thumbnail : thumbnails)
+        EXPECT_FALSE(QFile::exists(thumbnail)) << thumbnail.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TemporaryPicturesGone,
+    ::testing::Values(
+        GoneCase{"entry_removed", [](TemporaryPictures &pictures,
+                                     const QString &picture) { pictures.release({picture}, {}); }},
+        GoneCase{"history_cleared", [](TemporaryPictures &pictures,
+                                       const QString &) { pictures.removeMadeThisRun(); }},
+        GoneCase{
+            "program_ends_without_saved_history",
+            [](TemporaryPictures &pictures, const QString &) { pictures.removeAtShutDown(false); }},
+        GoneCase{"start_up_sweep_of_an_orphan",
+                 [](TemporaryPictures &pictures, const QString &) {
+                     const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(
+                         TemporaryPictures::kOrphanAgeSeconds + 60);
+                     pictures.removeOrphaned({}, later);
+                 }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace lupora

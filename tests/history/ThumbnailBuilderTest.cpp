@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/ThumbnailBuilder.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,7 +16,6 @@ class ThumbnailBuilderTest : public QObject
 {
     Q_OBJECT
 
-private:
     QTemporaryDir m_dir;
 
     QString picture(const char *name, QSize size)
@@ -26,23 +28,59 @@ private:
         return path;
     }
 
+    SharedThumbnails shared() const { return SharedThumbnails(m_dir.filePath("thumbnails")); }
+
+    // The reports by picture: thumbnail file and size of the picture to draw.
+    static QMap<QString, QPair<QString, QSize>> byPicture(const QSignalSpy &made)
+    {
+        QMap<QString, QPair<QString, QSize>> reports;
+        for (const QList<QVariant> &report : made)
+            reports.insert(report.at(0).toString(),
+                           {report.at(1).toString(), report.at(2).value<QImage>().size()});
+        return reports;
+    }
+
 private slots:
-    // Every picture is reported on the owner's thread, in order; a small one needs no file and a
-    // missing one gets none.
-    void reportsEachPictureInOrder()
+    // Every picture is reported on the owner's thread: a large one with its thumbnail, a small
+    // one with itself and no file, a missing one with nothing. A second run reads the
+    // thumbnails and decodes no picture; a picture changed since is decoded again.
+    void reportsEachPictureAndReadsFreshThumbnails()
     {
         const QString large = picture("large.png", {900, 600});
         const QString small = picture("small.png", {40, 30});
         const QString missing = m_dir.filePath(QStringLiteral("gone.png"));
-        ThumbnailBuilder builder;
-        QSignalSpy made(&builder, &ThumbnailBuilder::made);
-        builder.start({large, small, missing}, m_dir.path());
-        QTRY_COMPARE(made.count(), 3);
-        QCOMPARE(made.at(0).at(0).toString(), large);
-        const QString thumbnail = made.at(0).at(1).toString();
-        QCOMPARE(QImage(thumbnail).size(), QSize(300, 200));
-        QCOMPARE(made.at(1), (QVariantList{small, QString()}));
-        QCOMPARE(made.at(2), (QVariantList{missing, QString()}));
+        const QString thumbnail = shared().pathOf(large, ThumbnailFlavour::Large);
+        const QMap<QString, QPair<QString, QSize>> expected{{large, {thumbnail, QSize(256, 171)}},
+                                                            {small, {QString(), QSize(40, 30)}},
+                                                            {missing, {QString(), QSize(0, 0)}}};
+        {
+            ThumbnailBuilder builder(shared());
+            QSignalSpy made(&builder, &ThumbnailBuilder::made);
+            builder.start({large, small, missing});
+            QTRY_COMPARE(made.count(), 3);
+            QCOMPARE(byPicture(made), expected);
+            QCOMPARE(builder.picturesDecoded(), 3);
+        }
+        {
+            ThumbnailBuilder again(shared());
+            QSignalSpy made(&again, &ThumbnailBuilder::made);
+            again.start({large});
+            QTRY_COMPARE(made.count(), 1);
+            QCOMPARE(made.at(0).at(1).toString(), thumbnail);
+            QCOMPARE(again.picturesDecoded(), 0);
+        }
+        {
+            QFile file(large);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+        }
+        ThumbnailBuilder stale(shared());
+        QSignalSpy made(&stale, &ThumbnailBuilder::made);
+        stale.start({large});
+        QTRY_COMPARE(made.count(), 1);
+        QCOMPARE(stale.picturesDecoded(), 1);
+        QVERIFY(!shared().readFresh(large, ThumbnailFlavour::Large).isNull());
     }
 
     // Cancelled, nothing more is reported, also for pictures already done but not yet delivered.
@@ -51,9 +89,9 @@ private slots:
         QStringList pictures;
         for (int i = 0; i < 20; ++i)
             pictures << picture(qPrintable(QStringLiteral("p%1.png").arg(i)), {800, 800});
-        ThumbnailBuilder builder;
+        ThumbnailBuilder builder(shared());
         QSignalSpy made(&builder, &ThumbnailBuilder::made);
-        builder.start(pictures, m_dir.path());
+        builder.start(pictures);
         builder.cancel();
         const int reported = made.count();
         QTest::qWait(200);

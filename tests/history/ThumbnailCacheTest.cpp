@@ -25,7 +25,7 @@ class ThumbnailCacheTest : public ::testing::Test
 {
 protected:
     QTemporaryDir dir;
-    ThumbnailFiles files{dir.filePath(QStringLiteral("cache"))};
+    ThumbnailFiles files{SharedThumbnails(dir.filePath(QStringLiteral("thumbnails")))};
 
     QString writePng(const char *name, const QImage &image) const
     {
@@ -72,12 +72,12 @@ TEST_F(ThumbnailCacheTest, DecodesOnceUntilTheFileChanges)
 
 TEST_F(ThumbnailCacheTest, DrawsTheThumbnailFileReducedToTheKeptHeight)
 {
-    const QString picture =
-        dir.filePath(QStringLiteral("photo.jpg")); // drawn only from its thumbnail
+    // Drawn only from its thumbnail.
+    const QString picture = writePng("photo.png", plain(1500, 1000, qRgb(10, 20, 30)));
     ASSERT_EQ(files.MakeThumbnail(plain(1500, 1000, qRgb(10, 20, 30)), picture), std::nullopt);
     ThumbnailCache cache(files);
     const QImage drawn = cache.thumbnailFor(picture);
-    EXPECT_EQ(drawn.size(), QSize(192, ThumbnailCache::kKeptHeight)); // from the 300 x 200 file
+    EXPECT_EQ(drawn.size(), QSize(192, ThumbnailCache::kKeptHeight)); // from the 256 x 171 file
     EXPECT_EQ(drawn.pixel(5, 5), qRgb(10, 20, 30));
 
     // A new thumbnail file for the same path (removed and added again) is a new picture.
@@ -96,12 +96,23 @@ TEST_F(ThumbnailCacheTest, PendingThumbnailDrawsNothingUntilItsFileIsListed)
     EXPECT_TRUE(cache.thumbnailFor(picture).isNull());
     EXPECT_EQ(cache.decodeCount(), 0);
 
-    const ThumbnailOutcome made = WriteThumbnailFileFor(picture, files.folder());
+    const ThumbnailSource source = LoadImageForThumbnail(picture);
+    const ThumbnailOutcome made =
+        WriteThumbnailFile(source.image, source.pictureSize, picture, files.shared());
     ASSERT_FALSE(made.thumbnailPath.isEmpty());
     files.add(picture, made.thumbnailPath);
     EXPECT_EQ(cache.thumbnailFor(picture).size(),
-              QSize(192, 128)); // the 300 x 200 file, kept reduced
+              QSize(192, 128)); // the 256 x 171 file, kept reduced
     EXPECT_EQ(cache.decodeCount(), 1);
+
+    // Handed the worker's picture of the file, drawing decodes nothing until the file changes.
+    ThumbnailCache handed(files);
+    handed.keep(picture, made.thumbnailPath, made.image);
+    EXPECT_EQ(handed.thumbnailFor(picture).size(), QSize(192, 128));
+    EXPECT_EQ(handed.decodeCount(), 0);
+    setModified(made.thumbnailPath, QDateTime::currentDateTime().addSecs(60));
+    EXPECT_EQ(handed.thumbnailFor(picture).size(), QSize(192, 128));
+    EXPECT_EQ(handed.decodeCount(), 1);
 }
 
 TEST_F(ThumbnailCacheTest, MissingAndUndecodableFilesGiveNothingAndAreNotDecodedAgain)
