@@ -91,3 +91,5 @@ private:
 std::optional<ScreenCastStream> firstScreenCastStream(const QVariantMap &startResults);
 
 } // namespace lupora
+
+Q_DECLARE_METATYPE(lupora::ScreenCastStream)

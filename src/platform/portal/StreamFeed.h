@@ -26,7 +26,8 @@ public:
 
     // What the buffer brings. True when the frame shows its picture from now on: its memory must
     // then stay as it is until the frame shows another or is cleared. A buffer without a picture
-    // may still move the pointer; one whose picture cannot be read clears the frame.
+    // (see readSpaBuffer) leaves the frame as it was but may move the pointer; one whose picture
+    // is too short for its format clears the frame.
     bool feed(const spa_buffer &buffer);
 
     // Whether the stream has said which parts it drew, and where the pointer is.
