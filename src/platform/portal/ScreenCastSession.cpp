@@ -164,7 +164,7 @@ void ScreenCastSession::selectSources(const QVariantMap &results)
         return;
     }
     m_bus.connect(PortalRequest::Service, m_sessionPath, SessionInterface, QStringLiteral("Closed"),
-                  this, SLOT(onSessionClosed()));
+                  this, SLOT(onSessionClosed(QDBusMessage)));
 
     QVariantMap options{{QStringLiteral("types"), MonitorSource},
                         {QStringLiteral("multiple"), false},
@@ -236,7 +236,7 @@ void ScreenCastSession::stop()
     if (m_sessionPath.isEmpty())
         return;
     m_bus.disconnect(PortalRequest::Service, m_sessionPath, SessionInterface,
-                     QStringLiteral("Closed"), this, SLOT(onSessionClosed()));
+                     QStringLiteral("Closed"), this, SLOT(onSessionClosed(QDBusMessage)));
     m_bus.send(QDBusMessage::createMethodCall(PortalRequest::Service, m_sessionPath,
                                               SessionInterface, QStringLiteral("Close")));
     m_sessionPath.clear();
@@ -244,11 +244,14 @@ void ScreenCastSession::stop()
     m_stream.reset();
 }
 
-void ScreenCastSession::onSessionClosed()
+void ScreenCastSession::onSessionClosed(const QDBusMessage &signal)
 {
+    // The signal may have been on its way when this session was ended or replaced.
+    if (m_sessionPath.isEmpty() || signal.path() != m_sessionPath)
+        return;
     const bool wasRunning = m_running;
     m_bus.disconnect(PortalRequest::Service, m_sessionPath, SessionInterface,
-                     QStringLiteral("Closed"), this, SLOT(onSessionClosed()));
+                     QStringLiteral("Closed"), this, SLOT(onSessionClosed(QDBusMessage)));
     m_sessionPath.clear();
     m_running = false;
     if (wasRunning)

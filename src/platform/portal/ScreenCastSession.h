@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
 #include <QObject>
 #include <QPoint>
@@ -64,7 +65,7 @@ signals:
     void closed();
 
 private slots:
-    void onSessionClosed();
+    void onSessionClosed(const QDBusMessage &signal);
 
 private:
     void readProperties(const QVariantMap &properties);

@@ -125,6 +125,9 @@ QDBusObjectPath FakeScreenCastPortal::Start(const QDBusObjectPath &, const QStri
     case Answer::Cancel:
         return answer(options, 1, {});
     case Answer::Fail:
+        // As a portal whose compositor cannot stream does: the session goes first, in the same
+        // breath as the answer.
+        QTimer::singleShot(10, this, [this] { closeSession(); });
         return answer(options, 2, {});
     case Answer::Never:
         break;

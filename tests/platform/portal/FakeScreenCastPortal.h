@@ -13,7 +13,8 @@ namespace lupora::testing {
 
 // The ScreenCast interface of a desktop portal, registered on `bus` under the portal's name. It
 // answers through the caller's request objects as a portal does; `answerAtStart` is what the
-// user did in its dialog. Its session objects count the Close calls they get.
+// user did in its dialog (a failure closes the session too). Its session objects count the Close
+// calls they get.
 class FakeScreenCastPortal : public QObject, protected QDBusContext
 {
     Q_OBJECT

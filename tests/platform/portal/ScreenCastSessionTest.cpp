@@ -153,7 +153,7 @@ struct FailureCase
     bool offersScreenCast;
     Answer answerAtStart;
     const char *problem;
-    bool sessionClosed; // a session was made, and is closed again
+    bool sessionClosed; // Lupora closes the session it made (one the portal closed needs not)
 };
 
 class ScreenCastFailures : public ScreenCastSessionTest,
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"cancelledInTheDialog", true, true, Answer::Cancel,
                     "The screen share was cancelled: the desktop portal's dialog was closed", true},
         FailureCase{"failedByThePortal", true, true, Answer::Fail,
-                    "The desktop portal could not make the screen share.", true},
+                    "The desktop portal could not make the screen share.", false},
         FailureCase{"noAnswerInTime", true, true, Answer::Never,
                     "The desktop portal gave no screen share within 1 second.", true},
         FailureCase{"portalMissing", false, false, Answer::Never,
