@@ -14,6 +14,7 @@ build_packages=(
   libxcb-xinput-dev
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libgif-dev
   qt6-svg-dev
+  libpipewire-0.3-dev
   qt6-wayland
 )
 test_packages=(

@@ -7,6 +7,8 @@
 #include "platform/PointerSource.h"
 #include "platform/ScreenReader.h"
 #include "platform/portal/PortalScreenshot.h"
+#include "platform/portal/RestoreTokenStore.h"
+#include "platform/portal/ScreenCast.h"
 #include "platform/portal/StreamFrame.h"
 
 #include <QDBusConnection>
@@ -16,12 +18,14 @@ namespace lupora {
 // The desktop of a Wayland session, read through the desktop portal: a Wayland program may read
 // neither the screen nor the pointer by itself. A command's reading (Paste From > Entire Desktop,
 // the colour grab) is a portal screenshot. The live view reads the frame of a screen-cast stream
-// when one runs; until then there is none and the screen reads black. There is no window list
-// (the portal's own chooser stands for it) and no pointer position unless a stream tells it.
+// once screenCast() is started and while it runs; otherwise there is none and the screen reads
+// black. There is no window list (the portal's own chooser stands for it) and no pointer position
+// unless the stream tells it.
 class PortalDesktop : public Desktop,
                       public ScreenReader,
                       public PointerSource,
-                      public ActivityNotifier
+                      public ActivityNotifier,
+                      public RestoreTokenStore
 {
 public:
     explicit PortalDesktop(const QDBusConnection &bus = QDBusConnection::sessionBus(),
@@ -39,13 +43,24 @@ public:
     bool contentsChanged(const QRect &area) override { return m_frame.contentsChanged(area); }
     // Where the stream last told; 0, 0 when no stream tells it.
     QPoint cursorPos() override { return m_frame.pointer().value_or(QPoint(0, 0)); }
-    // No notices come from here yet: the caller goes on polling.
-    bool wakeOnActivity(std::function<void()>) override { return false; }
+    // Woken by the stream's next picture or pointer position, or by its end; without a running
+    // stream there is nothing to wait for.
+    bool wakeOnActivity(std::function<void()> wake) override;
+
+    // The monitor share the live view reads: its start, its problems and its end.
+    ScreenCast &screenCast() { return m_cast; }
+
+    QString restoreToken() const override { return m_cast.restoreToken(); }
+    void setRestoreToken(const QString &token) override { m_cast.setRestoreToken(token); }
 
 private:
+    void wakeUp();
+
     QDBusConnection m_bus;
     int m_requestTimeoutMs;
     StreamFrame m_frame;
+    ScreenCast m_cast; // reads into m_frame
+    std::function<void()> m_wake;
 };
 
 } // namespace lupora

@@ -49,6 +49,9 @@ public:
     // ScreenReader::contentsChanged answers; true on the first call.
     bool contentsChanged(const QRect &area);
 
+    // The pointer's position in stream coordinates, told by a buffer that brings no picture.
+    void setPointer(QPoint streamPosition) { m_pointer = streamPosition + m_origin; }
+
     // The pointer's last position on the desktop the stream told; nothing when it never did.
     std::optional<QPoint> pointer() const { return m_pointer; }
 
