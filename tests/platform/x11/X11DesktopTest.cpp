@@ -332,7 +332,8 @@ TEST_P(X11DesktopTest, OnlyDrawingInTheAreaOutsideOurOwnWindowChangesAndWakes)
     settle();
     EXPECT_FALSE(screen->contentsChanged(area)) << "corners and our own window drawn";
 
-    EXPECT_TRUE(wokenWithin(*screen, 200, [&] {
+    // Woken well before the pointer's recheck would wake it anyway.
+    EXPECT_TRUE(wokenWithin(*screen, X11PointerWatch::RecheckMs * 4 / 5, [&] {
         inside.draw(solid(QSize(20, 20), qRgb(4, 5, 6)));
     })) << "drawn inside";
     EXPECT_TRUE(screen->contentsChanged(area));
