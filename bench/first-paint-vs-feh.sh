@@ -26,7 +26,9 @@ probe=${LUPORA_FIRST_PAINT_PROBE:-$(dirname "$lupora")/../bench/lupora_first_pai
 if [[ -z "${LUPORA_MEASURE_INSIDE:-}" ]]; then
   export LUPORA_MEASURE_INSIDE=1
   export LUPORA_XVFB_GEOMETRY=1920x1080x24
-  exec "$here/../scripts/with-desktop.sh" "$0" "$lupora" "$rounds" "${others[@]}"
+  # A desktop session has its bus running: without one, the toolkit's first question to it
+  # (the accessibility bridge, the tray) would start a bus and charge that to the program.
+  exec dbus-run-session -- "$here/../scripts/with-desktop.sh" "$0" "$lupora" "$rounds" "${others[@]}"
 fi
 
 [[ -x "$probe" ]] || { echo "the probe is missing: build the target lupora_first_paint_probe" >&2; exit 1; }
