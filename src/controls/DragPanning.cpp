@@ -20,22 +20,17 @@ DragPanning::DragPanning(TFlickerlessPaintBox &view, TNewScrollBox &box,
 
 bool DragPanning::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto *mouse = static_cast<const QMouseEvent *>(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (mouse->button() == Qt::LeftButton)
-            pressed(mouse->position().toPoint());
-        break;
-    case QEvent::MouseMove:
-        moved(mouse->position().toPoint());
-        break;
-    case QEvent::MouseButtonRelease:
-        if (mouse->button() == Qt::LeftButton)
-            released();
-        break;
-    default:
-        break;
-    }
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(watched, event);
+    const auto &mouse = static_cast<const QMouseEvent &>(*event);
+    if (type == QEvent::MouseMove)
+        moved(mouse.position().toPoint());
+    else if (mouse.button() == Qt::LeftButton && type == QEvent::MouseButtonPress)
+        pressed(mouse.position().toPoint());
+    else if (mouse.button() == Qt::LeftButton)
+        released();
     return QObject::eventFilter(watched, event);
 }
 
