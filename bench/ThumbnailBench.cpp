@@ -110,16 +110,18 @@ int rebuildUntilAllDrawn()
     return history.thumbnailDecodeCount();
 }
 
-void ThumbnailsCold(benchmark::State &state)
+// Starts the saved history again at each iteration until every thumbnail is drawn; with
+// `emptyCacheFirst` every start is a first one.
+void measureStarts(benchmark::State &state, bool emptyCacheFirst)
 {
-    bench::ensureCoreApplication();
-    saved();
     int decoded = 0;
     double cpuMs = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        saved().emptyThumbnails();
-        state.ResumeTiming();
+        if (emptyCacheFirst) {
+            state.PauseTiming();
+            saved().emptyThumbnails();
+            state.ResumeTiming();
+        }
         const double before = processCpuMs();
         decoded = rebuildUntilAllDrawn();
         cpuMs += processCpuMs() - before;
@@ -131,23 +133,19 @@ void ThumbnailsCold(benchmark::State &state)
     state.counters["all_threads_cpu_ms"] = cpuMs / double(state.iterations());
 }
 
+void ThumbnailsCold(benchmark::State &state)
+{
+    bench::ensureCoreApplication();
+    saved();
+    measureStarts(state, true);
+}
+
 void ThumbnailsWarm(benchmark::State &state)
 {
     bench::ensureCoreApplication();
     saved();
     rebuildUntilAllDrawn(); // the first start, which fills the cache
-    int decoded = 0;
-    double cpuMs = 0;
-    for (auto _ : state) {
-        const double before = processCpuMs();
-        decoded = rebuildUntilAllDrawn();
-        cpuMs += processCpuMs() - before;
-        if (decoded < 0)
-            state.SkipWithError("not every thumbnail was made");
-    }
-    state.counters["entries"] = kEntries;
-    state.counters["decoded"] = decoded;
-    state.counters["all_threads_cpu_ms"] = cpuMs / double(state.iterations());
+    measureStarts(state, false);
 }
 
 // The baseline: one picture of each kind decoded whole on this thread.

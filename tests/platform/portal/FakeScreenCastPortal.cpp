@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeScreenCastPortal.h"
 
+#include "PrivateBus.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -87,13 +89,7 @@ QDBusObjectPath FakeScreenCastPortal::answer(const QVariantMap &options, uint re
     const QString path = QStringLiteral("%1/request/%2/%3")
                              .arg(Desktop, callerPathPart(),
                                   options.value(QStringLiteral("handle_token")).toString());
-    // After the reply, as a portal answers once the user or the compositor is done.
-    QTimer::singleShot(10, this, [this, path, response, results] {
-        QDBusMessage signal = QDBusMessage::createSignal(
-            path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
-        signal << response << results;
-        m_bus.send(signal);
-    });
+    answerRequestLater(this, m_bus, path, response, results);
     return QDBusObjectPath(path);
 }
 

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeScreenshotPortal.h"
 
+#include "PrivateBus.h"
+
 #include <QDBusMessage>
-#include <QTimer>
 #include <QUrl>
 
 namespace lupora::testing {
@@ -30,13 +31,7 @@ QDBusObjectPath FakeScreenshotPortal::Screenshot(const QString &, const QVariant
         QVariantMap results;
         if (m_answer == Answer::File)
             results.insert(QStringLiteral("uri"), QUrl::fromLocalFile(m_file).toString());
-        // After the reply, as a portal answers once the user or the compositor is done.
-        QTimer::singleShot(10, this, [this, path, response, results] {
-            QDBusMessage signal = QDBusMessage::createSignal(
-                path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
-            signal << response << results;
-            m_bus.send(signal);
-        });
+        answerRequestLater(this, m_bus, path, response, results);
     }
     return QDBusObjectPath(path);
 }

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrivateBus.h"
 
+#include <QDBusMessage>
 #include <QFile>
+#include <QTimer>
 
 namespace lupora::testing {
 
@@ -43,6 +45,17 @@ QDBusConnection PrivateBus::connect(const QString &name)
     const QString unique = QStringLiteral("%1-%2").arg(name).arg(++made);
     m_connections << unique;
     return QDBusConnection::connectToBus(m_address, unique);
+}
+
+void answerRequestLater(QObject *context, const QDBusConnection &bus, const QString &path,
+                        uint response, const QVariantMap &results)
+{
+    QTimer::singleShot(10, context, [bus, path, response, results] {
+        QDBusMessage signal = QDBusMessage::createSignal(
+            path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+        signal << response << results;
+        QDBusConnection(bus).send(signal);
+    });
 }
 
 } // namespace lupora::testing

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantMap>
+
+class QObject;
 
 namespace lupora::testing {
 
@@ -30,5 +33,10 @@ private:
     QString m_address;
     QStringList m_connections;
 };
+
+// Sends the Response of the portal request at `path` on `bus` shortly after the call returns,
+// as a portal answers once the user or the compositor is done; dropped when `context` goes.
+void answerRequestLater(QObject *context, const QDBusConnection &bus, const QString &path,
+                        uint response, const QVariantMap &results);
 
 } // namespace lupora::testing
