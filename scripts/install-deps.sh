@@ -9,7 +9,7 @@ set -euo pipefail
 
 build_packages=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-private-dev libgl-dev
+  qt6-base-dev libgl-dev
   libxcb1-dev libxcb-shm0-dev libxcb-damage0-dev libxcb-xfixes0-dev libxcb-randr0-dev
   libxcb-xinput-dev
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libgif-dev
