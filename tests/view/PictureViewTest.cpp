@@ -223,10 +223,12 @@ private slots:
     {
         auto animation = std::make_shared<GifAnimation>();
         animation->size = QSize(2, 2);
-        animation->loopCount = 0;
+        // Played once, so the second frame stays: an endless loop would flip between the two
+        // and a loaded machine could poll the first one every time.
+        animation->loopCount = std::nullopt;
         animation->append(plainFrame({0, 0, 2, 2}, qRgb(255, 0, 0)), 20);
         animation->append(plainFrame({0, 0, 2, 2}, qRgb(0, 0, 255)), 20);
-        TFlickerlessPaintBox box; // never shown
+        TFlickerlessPaintBox box; // not shown yet
         AnimatedPictureView view(box, noOverlays);
         view.start(animation);
         QTest::qWait(150);
