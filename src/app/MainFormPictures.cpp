@@ -45,7 +45,7 @@ void TForm1::showFilePicture(const StoredPicture &picture)
     // A file that cannot be decoded shows what could be read of it, or nothing; the reason
     // goes to the status bar (fileStatusText).
     AnimatedPictureView &view = m_sources->file();
-    view.setPicture(picture.image);
+    view.setPicture(picture.image, picture.size);
     view.start(picture.animation);
     PaintBox1->resizeToDevice(view.contentSize(m_state.zoomPercent, {}));
     PaintBox1->update();
@@ -74,7 +74,7 @@ void TForm1::showPastedFile(const QString &path)
     // The picture just pasted is held already: its file is read only when another entry (or
     // a changed file) was shown in between.
     m_pictures->request(path, [this](const StoredPicture &picture) {
-        m_sources->paste().setPicture(picture.image);
+        m_sources->paste().setPicture(picture.image, picture.size);
         fitViewToScrollBox();
         if (picture.waitedFor)
             restoreScrollPositionOf(picture.path);

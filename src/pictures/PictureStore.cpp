@@ -23,6 +23,7 @@ StoredPicture decodedPicture(const QString &path, QImage image, QString problem 
 {
     StoredPicture picture;
     picture.path = path;
+    picture.size = image.size();
     picture.image = std::move(image);
     picture.animation = std::move(animation);
     picture.problem = std::move(problem);
@@ -30,8 +31,8 @@ StoredPicture decodedPicture(const QString &path, QImage image, QString problem 
     return picture;
 }
 
-// The quick picture of a large file whose format decodes reduced: its smallest reduced decode
-// stretched to the full size, so that the view has its final size at once. Nothing when the
+// The quick picture of a large file whose format decodes reduced: its smallest reduced decode,
+// to be shown at the full size, so that the view has its final size at once. Nothing when the
 // picture is small, or when the quick picture and the whole one together would not fit the
 // memory budget (the whole one alone may).
 std::optional<StoredPicture> quickPicture(const QString &path, PictureFile &file)
@@ -45,8 +46,8 @@ std::optional<StoredPicture> quickPicture(const QString &path, PictureFile &file
     if (!reduced.isComplete() || qint64(size.width()) * size.height() < kQuickPictureMinPixels ||
         2 * bitmapBytes(size) > options.maxBytes)
         return std::nullopt;
-    StoredPicture picture = decodedPicture(
-        path, reduced.image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    StoredPicture picture = decodedPicture(path, std::move(reduced.image));
+    picture.size = size;
     picture.complete = false;
     return picture;
 }

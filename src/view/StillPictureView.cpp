@@ -17,11 +17,13 @@ StillPictureView::StillPictureView(TFlickerlessPaintBox &view, SavedAs savedAs,
 {
 }
 
-void StillPictureView::setPicture(QImage picture)
+void StillPictureView::setPicture(QImage picture, QSize size)
 {
     if (!picture.isNull() && picture.depth() != 32)
         picture = picture.convertToFormat(QImage::Format_RGB32);
+    m_size = size.isValid() && !picture.isNull() ? size : picture.size();
     m_picture = std::move(picture);
+    m_stretched = QImage();
     m_zoomed = QImage();
     m_view.update();
 }
@@ -37,12 +39,12 @@ void StillPictureView::setZoom(int percent)
 
 QSize StillPictureView::zoomedSize() const
 {
-    return ZoomedSize(m_picture.size(), m_zoomPercent);
+    return ZoomedSize(m_size, m_zoomPercent);
 }
 
 QSize StillPictureView::contentSize(int zoomPercent, QSize) const
 {
-    return ZoomedSize(m_picture.size(), zoomPercent);
+    return ZoomedSize(m_size, zoomPercent);
 }
 
 void StillPictureView::paint(QPainter &painter, const QRect &dirty)
@@ -91,19 +93,30 @@ std::optional<ColorRef> StillPictureView::colorAt(QPoint point)
     return ColorRef::fromQRgb(m_picture.pixel(x, y));
 }
 
+const QImage &StillPictureView::wholePicture()
+{
+    // A stretched picture is saved and copied at the size it is shown as; only asking for it
+    // costs a picture of that size.
+    if (!isStretched())
+        return m_picture;
+    if (m_stretched.isNull())
+        m_stretched = m_picture.scaled(m_size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return m_stretched;
+}
+
 ViewSnapshot StillPictureView::snapshot()
 {
     if (m_savedAs == SavedAs::Picture)
-        return ViewSnapshot::asIs(m_picture);
-    return ViewSnapshot::zoomed(m_picture, m_zoomPercent);
+        return ViewSnapshot::asIs(wholePicture());
+    return ViewSnapshot::zoomed(wholePicture(), m_zoomPercent);
 }
 
 const QImage &StillPictureView::viewBitmap()
 {
     if (m_savedAs == SavedAs::Picture)
-        return m_picture;
+        return wholePicture();
     if (m_zoomed.isNull())
-        m_zoomed = RenderSourceImage(m_picture, m_zoomPercent).image;
+        m_zoomed = RenderSourceImage(wholePicture(), m_zoomPercent).image;
     return m_zoomed;
 }
 

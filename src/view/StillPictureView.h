@@ -26,8 +26,9 @@ public:
 
     StillPictureView(TFlickerlessPaintBox &view, SavedAs savedAs, const ViewOverlays &overlays);
 
-    // Shows `picture` (32 bits per pixel); a null picture shows nothing.
-    void setPicture(QImage picture);
+    // Shows `picture` (32 bits per pixel) as a picture of `size` (its own when not valid),
+    // stretched to it when smaller; a null picture shows nothing.
+    void setPicture(QImage picture, QSize size = {});
     const QImage &picture() const { return m_picture; }
 
     bool isLive() const override { return false; }
@@ -47,14 +48,18 @@ protected:
 
 private:
     QSize zoomedSize() const;
+    bool isStretched() const { return m_size != m_picture.size(); }
+    const QImage &wholePicture();
 
     TFlickerlessPaintBox &m_view;
     SavedAs m_savedAs;
     const ViewOverlays &m_overlays;
     QImage m_picture;
+    QSize m_size; // what m_picture stands for
     int m_zoomPercent = 100;
     NearestStretcher m_stretcher;
-    QImage m_zoomed; // viewBitmap() of a pasted picture, made when asked for
+    QImage m_stretched; // wholePicture() of a stretched picture, made when asked for
+    QImage m_zoomed;    // viewBitmap() of a pasted picture, made when asked for
 };
 
 } // namespace lupora

@@ -153,7 +153,8 @@ private slots:
         QVERIFY(!store.isBusy());
     }
 
-    // A large JPEG shows a quick picture at its full size first, then the whole one.
+    // A large JPEG shows a quick picture first, a reduced decode standing for the full size (so
+    // that it never costs a second full-size picture), then the whole one.
     void aLargeJpegGivesAQuickPictureFirst()
     {
         const QString path = write(
@@ -164,7 +165,9 @@ private slots:
         QTRY_VERIFY(shown.isComplete());
         QCOMPARE(shown.pictures.size(), 2);
         QVERIFY(!shown.pictures[0].complete);
-        QCOMPARE(shown.pictures[0].image.size(), QSize(3000, 2000));
+        QCOMPARE(shown.pictures[0].size, QSize(3000, 2000));
+        QVERIFY(shown.pictures[0].image.width() < 3000 / 4);
+        QCOMPARE(shown.pictures[1].size, QSize(3000, 2000));
         QCOMPARE(shown.pictures[1].image.size(), QSize(3000, 2000));
         QVERIFY(shown.pictures[1].problem.isEmpty());
     }

@@ -188,6 +188,31 @@ private slots:
         QCOMPARE(opened.snapshot().image().image, picture);
     }
 
+    // A reduced quick picture stands for the whole size: the view, the colours it shows and
+    // what is saved are those of the picture stretched to that size.
+    void aReducedPictureIsShownAtTheSizeItStandsFor()
+    {
+        const QImage reduced = numberedPicture(10, 5);
+        const QSize size(40, 20);
+        TFlickerlessPaintBox box;
+        StillPictureView opened(box, StillPictureView::SavedAs::Picture, noOverlays);
+        opened.setPicture(reduced, size);
+        opened.setZoom(200);
+        QCOMPARE(opened.contentSize(200, {}), QSize(80, 40));
+        QCOMPARE(opened.colorAt({79, 39}), ColorRef::fromQRgb(reduced.pixel(9, 4)));
+        QCOMPARE(opened.colorAt({8, 0}), ColorRef::fromQRgb(reduced.pixel(1, 0)));
+        const QImage stretched = reduced.scaled(size, Qt::IgnoreAspectRatio);
+        QCOMPARE(opened.snapshot().image().image, stretched);
+
+        StillPictureView pasted(box, StillPictureView::SavedAs::Zoomed, noOverlays);
+        pasted.setPicture(reduced, size);
+        pasted.setZoom(150);
+        QCOMPARE(pasted.snapshot().image().image, RenderSourceImage(stretched, 150).image);
+
+        opened.setPicture(reduced); // a picture of its own size again
+        QCOMPARE(opened.contentSize(100, {}), reduced.size());
+    }
+
     // Each frame stays for its own delay, and a GIF that does not loop ends on its last frame.
     void anAnimationPlaysEveryFrameAndStopsOnTheLast()
     {
