@@ -9,11 +9,13 @@
 # (lupora_first_paint_probe) starts each program and waits for the marker on the screen, then
 # reads the program's CPU (user + system) and peak memory. The programs run in interleaved
 # rounds; it prints each run and, per picture, the medians and the ratios Lupora / feh
-# (min / median / max over the rounds).
+# (min / median / max over the rounds). A minimal Qt Widgets viewer (lupora_qt_floor_viewer: one
+# label showing the picture) runs beside them: what any Qt program pays before its first paint.
 #   bench/first-paint-vs-feh.sh [lupora binary] [rounds] [lupora binary to compare]...
 # A further Lupora binary (an earlier build) runs in the same rounds, so that before and after
 # are measured side by side. LUPORA_FIRST_PAINT_PICTURES names a folder that keeps the generated
-# pictures between runs (the 24 MP PNG takes a while to write).
+# pictures between runs (the 24 MP PNG takes a while to write); LUPORA_FIRST_PAINT_SIZES and
+# LUPORA_FIRST_PAINT_FORMATS narrow the run (for example "6000x4000" and "jpg").
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 lupora=$(realpath "${1:-$here/../build/release/src/lupora}")
@@ -22,6 +24,7 @@ shift $(($# < 2 ? $# : 2))
 others=()
 for other in "$@"; do others+=("$(realpath "$other")"); done
 probe=${LUPORA_FIRST_PAINT_PROBE:-$(dirname "$lupora")/../bench/lupora_first_paint_probe}
+qt_floor=$(dirname "$probe")/lupora_qt_floor_viewer
 
 if [[ -z "${LUPORA_MEASURE_INSIDE:-}" ]]; then
   export LUPORA_MEASURE_INSIDE=1
@@ -31,7 +34,10 @@ if [[ -z "${LUPORA_MEASURE_INSIDE:-}" ]]; then
   exec dbus-run-session -- "$here/../scripts/with-desktop.sh" "$0" "$lupora" "$rounds" "${others[@]}"
 fi
 
-[[ -x "$probe" ]] || { echo "the probe is missing: build the target lupora_first_paint_probe" >&2; exit 1; }
+[[ -x "$probe" && -x "$qt_floor" ]] || {
+  echo "build the targets lupora_first_paint_probe and lupora_qt_floor_viewer" >&2
+  exit 1
+}
 feh=$(command -v feh) || { echo "feh is missing (apt-get install feh)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -40,10 +46,11 @@ mkdir -p "$pictures"
 pictures=$(realpath "$pictures")
 
 marker=ff00ff # no colour of the pictures' content comes near it: their green is 60 or more
-sizes=(640x480 1920x1080 6000x4000)
+read -ra sizes <<<"${LUPORA_FIRST_PAINT_SIZES:-640x480 1920x1080 6000x4000}"
+read -ra formats <<<"${LUPORA_FIRST_PAINT_FORMATS:-jpg png}"
 names=()
 for size in "${sizes[@]}"; do
-  for format in jpg png; do
+  for format in "${formats[@]}"; do
     name="photo-$size.$format"
     names+=("$name")
     [[ -s "$pictures/$name" ]] && continue
@@ -76,9 +83,10 @@ done
 run() {
   local program=$1 picture=$2 home="$work/home-$RANDOM$RANDOM"
   mkdir -p "$home/config" "$home/cache"
-  if [[ $program == feh ]]; then
-    HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache \
-      "$probe" "$marker" 32 1000 30000 "$feh" "$picture"
+  if [[ $program == feh || $program == qt-floor ]]; then
+    [[ $program == feh ]] && program=$feh || program=$qt_floor
+    HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache QT_QPA_PLATFORM=xcb \
+      "$probe" "$marker" 32 1000 30000 "$program" "$picture"
   else
     # As a run that showed the picture left the settings: its history lists it, selected.
     cat >"$home/config/Lupora.ini" <<INI
@@ -100,10 +108,10 @@ INI
   rm -rf "$home"
 }
 
-programs=(feh "$lupora" "${others[@]}")
+programs=(feh qt-floor "$lupora" "${others[@]}")
 # Each Lupora is named by the folder its build lies in (".../NAME/build/release/src/lupora").
 label() {
-  if [[ $1 == feh ]]; then echo feh; else echo "lupora@$(basename "$(dirname "$(dirname "$(dirname "$(dirname "$1")")")")")"; fi
+  if [[ $1 == feh || $1 == qt-floor ]]; then echo "$1"; else echo "lupora@$(basename "$(dirname "$(dirname "$(dirname "$(dirname "$1")")")")")"; fi
 }
 results="$work/results"
 : >"$results"
@@ -130,7 +138,7 @@ for line in open(sys.argv[1]):
     _, round_, picture, program = words[:4]
     runs[(picture, round_)][program] = {k: float(v) for k, v in (w.split("=") for w in words[4:])}
 pictures = sorted({p for p, _ in runs}, key=lambda p: (int(p.split("-")[1].split("x")[0]), p))
-programs = sorted({prog for r in runs.values() for prog in r}, key=lambda p: (p != "feh", p))
+programs = sorted({prog for r in runs.values() for prog in r}, key=lambda p: (p != "feh", p != "qt-floor", p))
 metrics = [("paint_ms", "first paint ms"), ("cpu_ms", "CPU ms at paint"),
            ("settled_rss_kb", "peak RSS kB (1 s after)")]
 for picture in pictures:
@@ -142,10 +150,13 @@ for picture in pictures:
             for prog in programs)
         ratios = []
         for prog in programs[1:]:
-            values = sorted(r[prog][key] / r["feh"][key] for r in rounds
-                            if prog in r and "feh" in r and r["feh"][key] > 0)
-            if values:
-                ratios.append(f"{prog}/feh {values[0]:.2f} / {statistics.median(values):.2f} / "
-                              f"{values[-1]:.2f}")
+            for base in ["feh", "qt-floor"]:
+                if prog == base or (base == "qt-floor" and not prog.startswith("lupora")):
+                    continue
+                values = sorted(r[prog][key] / r[base][key] for r in rounds
+                                if prog in r and base in r and r[base][key] > 0)
+                if values:
+                    ratios.append(f"{prog}/{base} {values[0]:.2f} / "
+                                  f"{statistics.median(values):.2f} / {values[-1]:.2f}")
         print(f"  {title:26} {medians}   {'  '.join(ratios)}")
 PY
