@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Installs the Debian 12 packages Lupora needs, skipping those already there.
-#   install-deps.sh run    what building and starting the program needs
-#   install-deps.sh test   that, plus the test suite's display and tools, clang and clang-tidy
+#   install-deps.sh run      what building and starting the program needs
+#   install-deps.sh package  that, plus what making and checking the Debian package needs
+#   install-deps.sh test     both, plus the test suite's display and tools, clang and clang-tidy
 set -euo pipefail
 
 build_packages=(
@@ -22,13 +23,15 @@ test_packages=(
   xvfb xauth openbox trayer xdotool xclip x11-utils x11-apps x11-xserver-utils xterm imagemagick
   dbus dbus-x11 at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev clang-tidy
-  desktop-file-utils appstream
 )
+# dpkg-shlibdeps (dpkg-dev) reads the package's dependencies from the binary, through `file`.
+package_packages=(dpkg-dev file desktop-file-utils appstream)
 
 wanted=("${build_packages[@]}")
-if [[ "${1:-run}" == "test" ]]; then
-  wanted+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+  package) wanted+=("${package_packages[@]}") ;;
+  test) wanted+=("${package_packages[@]}" "${test_packages[@]}") ;;
+esac
 
 missing=()
 for pkg in "${wanted[@]}"; do

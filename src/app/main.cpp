@@ -21,6 +21,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lupora"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.lupora.Lupora"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setQuitOnLastWindowClosed(false);
 
