@@ -4,6 +4,7 @@
 
 #include "app/ColorGrabber.h"
 #include "app/DesktopCaptures.h"
+#include "app/ScreenSharing.h"
 #include "app/TrayHiding.h"
 #include "app/ViewportExport.h"
 #include "app/WidgetPlacement.h"
@@ -53,6 +54,7 @@ TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath, QW
     m_captures = std::make_unique<DesktopCaptures>(
         *this, *m_desktop, [this](const QImage &picture) { pastePicture(picture); });
     m_export = std::make_unique<ViewportExport>(*this);
+    m_screenSharing = new ScreenSharing(m_desktop->screenShare(), m_state, this);
     connectControls();
     createActions();
     createMenus();

@@ -24,6 +24,7 @@ class Desktop;
 class DesktopCaptures;
 class HistoryListBinding;
 class PictureStore;
+class ScreenSharing;
 struct StoredPicture;
 class TfrmShortcuts;
 class TrayHiding;
@@ -151,7 +152,8 @@ private:
     std::unique_ptr<WindowDocking> m_docking;
     std::unique_ptr<WidgetPlacement> m_placement;
     TrayHiding *m_tray = nullptr;
-    TfrmShortcuts *frmShortcuts = nullptr; // made at the first choice, shown on each
+    ScreenSharing *m_screenSharing = nullptr; // the live view's share, where one must be granted
+    TfrmShortcuts *frmShortcuts = nullptr;    // made at the first choice, shown on each
     QString m_openFolder; // where the open dialog starts: the folder of the last file opened
 
     bool FStyleApplied = false;

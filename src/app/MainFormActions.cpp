@@ -9,6 +9,7 @@
 #include "app/DesktopCaptures.h"
 #include "app/MainForm.h"
 #include "app/PasteFromMenu.h"
+#include "app/ScreenSharing.h"
 #include "app/TrayHiding.h"
 #include "app/ViewportExport.h"
 #include "app/WindowDocking.h"
@@ -237,6 +238,7 @@ void TForm1::createMenus()
                     "SaveHistory1", "-", "SmallThumbnails1", "MediumThumbnails1",
                     "LargeThumbnails1", "-", "WindowAlignment1", "-", "Stayontop1",
                     "ViewCrosshairs1", "ViewStatusBar1", "MinimizetoTray1"});
+    m_screenSharing->addForgetItem(*settings);
     connect(settings, &QMenu::aboutToShow, this, [this] {
         m_actions.action("RefreshRate1")
             ->setText(QStringLiteral("Refresh Rate : %1ms").arg(m_state.refreshRate));

@@ -4,6 +4,7 @@
 // The view: what it shows, its zoom and size, the timer's tick, freeze and lock with their
 // notices, window and viewport modes, and showing the window's state in its widgets.
 #include "app/MainForm.h"
+#include "app/ScreenSharing.h"
 #include "app/WindowDocking.h"
 #include "controls/ColorReadout.h"
 #include "controls/FlickerlessPaintBox.h"
@@ -26,6 +27,7 @@ void TForm1::chooseSource(ViewSourceKind source)
 {
     m_state.source = source;
     m_sources->choose(source);
+    m_screenSharing->liveViewChosen(m_sources->chosen().isLive());
     updateActions();
 }
 

@@ -19,8 +19,11 @@ bool explainWaylandLimit(QWidget *window, const SessionChoice &session)
     else if (session.backEnd == DesktopBackEnd::Portal)
         text = QStringLiteral(
             "This is a Wayland session. Lupora reads the screen through the desktop portal: "
-            "Paste From... > Entire Desktop works; the live view and the colour grab over the "
-            "desktop do not yet. Pictures from files and the clipboard work as usual.");
+            "Paste From... > Entire Desktop works, and the live view asks once which screen to "
+            "share (Settings > Forget Shared Screen asks again). Where the desktop does not "
+            "tell where the pointer is, the live view shows the screen's top-left corner and "
+            "the colour grab over the desktop does not work. Pictures from files and the "
+            "clipboard work as usual.");
     if (text.isEmpty())
         return false;
     auto *note = new QMessageBox(QMessageBox::Information, QStringLiteral("Lupora"), text,

@@ -14,6 +14,7 @@ class OneShotGrab;
 class FramePresenter;
 class PointerSource;
 class ScreenReader;
+class ScreenShare;
 class WindowActivation;
 class WindowList;
 
@@ -40,6 +41,10 @@ public:
     // (ScreenReader::contentsChanged) nor as activity: when the captured area holds the window,
     // the window's own repaint must not keep the live view busy. By default nothing is left out.
     virtual void setOwnWindow(const QRect &area) { (void)area; }
+
+    // The share the user must grant before the screen can be read (see ScreenShare); nullptr
+    // for a desktop whose screen a program reads by itself.
+    virtual ScreenShare *screenShare() { return nullptr; }
 
     // The top-level windows and bringing one to the front. By default there are none, and
     // activation fails.

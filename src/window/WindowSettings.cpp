@@ -44,6 +44,11 @@ struct Caption
     int WindowState::*field;
     int fallback;
 };
+// Text kept as it is.
+struct Text
+{
+    QString WindowState::*field;
+};
 struct Zoom
 {
 };
@@ -57,7 +62,7 @@ struct HistoryEntries
 {
 };
 
-using Binding = std::variant<Flag, SourceDown, Bounded, Caption, Zoom, RefreshRate,
+using Binding = std::variant<Flag, SourceDown, Bounded, Caption, Text, Zoom, RefreshRate,
                              RecordDetailLines, HistoryEntries>;
 
 struct Row
@@ -89,6 +94,7 @@ const Row kRows[] = {
     {"lbHistory.ItemHeight", Bounded{&WindowState::historyItemHeight, 1, kLargestHistoryRow}},
     {"MinimizetoTray1.Checked", Flag{&WindowState::closeToTray}},
     {"lbHistory.Items", HistoryEntries{}},
+    {"ScreenShare.RestoreToken", Text{&WindowState::screenShareToken}},
 };
 
 constexpr auto kKeys = [] {
@@ -171,6 +177,10 @@ void WindowSettings::bind(FormStorage &storage)
                             state.*binding.field =
                                 parseTypedInteger(text).value_or(binding.fallback);
                         });
+                } else if constexpr (std::is_same_v<Kind, Text>) {
+                    storage.addText(
+                        key, [&state, binding] { return state.*binding.field; },
+                        [&state, binding](const QString &text) { state.*binding.field = text; });
                 } else if constexpr (std::is_same_v<Kind, Zoom>) {
                     // Before the window has a zoom, its label shows no number.
                     storage.addText(

@@ -4,6 +4,8 @@
 
 #include "magnifier/DockGeometry.h"
 
+#include <QString>
+
 #include <cstdint>
 
 namespace lupora {
@@ -49,6 +51,9 @@ struct WindowState
     bool smallThumbnailsTicked = false;
     bool mediumThumbnailsTicked = false;
     bool largeThumbnailsTicked = false;
+    // Lets the desktop share the same screen again without its dialog, where the screen is
+    // read only through a share the user grants (a Wayland session); empty for none.
+    QString screenShareToken;
 };
 
 } // namespace lupora

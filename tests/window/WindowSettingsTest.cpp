@@ -90,7 +90,8 @@ TEST_F(WindowSettingsTest, KeysAreTheSectionsKeysInTheFilesOrder)
                                             "RecordDetails.Strings",
                                             "lbHistory.ItemHeight",
                                             "MinimizetoTray1.Checked",
-                                            "lbHistory.Items"};
+                                            "lbHistory.Items",
+                                            "ScreenShare.RestoreToken"};
     EXPECT_EQ(keys, expected);
 }
 
@@ -110,6 +111,7 @@ TEST_F(WindowSettingsTest, EveryFieldComesBackAsItWasStored)
     state.refreshRate = 4294967295U; // a typed -1
     state.historyItemHeight = 128;
     state.closeToTray = true;
+    state.screenShareToken = QStringLiteral("4f2a=b;c d");
     save(state);
 
     std::optional<int> zoom;
@@ -128,6 +130,7 @@ TEST_F(WindowSettingsTest, EveryFieldComesBackAsItWasStored)
     EXPECT_EQ(back.refreshRate, 4294967295U);
     EXPECT_EQ(back.historyItemHeight, 128);
     EXPECT_TRUE(back.closeToTray);
+    EXPECT_EQ(back.screenShareToken, QStringLiteral("4f2a=b;c d"));
     EXPECT_EQ(storedEntries, QStringList{QStringLiteral("~/tmp/a.png")});
 }
 

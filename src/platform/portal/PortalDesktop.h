@@ -7,7 +7,6 @@
 #include "platform/PointerSource.h"
 #include "platform/ScreenReader.h"
 #include "platform/portal/PortalScreenshot.h"
-#include "platform/portal/RestoreTokenStore.h"
 #include "platform/portal/ScreenCast.h"
 #include "platform/portal/StreamFrame.h"
 
@@ -18,14 +17,13 @@ namespace lupora {
 // The desktop of a Wayland session, read through the desktop portal: a Wayland program may read
 // neither the screen nor the pointer by itself. A command's reading (Paste From > Entire Desktop,
 // the colour grab) is a portal screenshot. The live view reads the frame of a screen-cast stream
-// once screenCast() is started and while it runs; otherwise there is none and the screen reads
+// once screenShare() is started and while it runs; otherwise there is none and the screen reads
 // black. There is no window list (the portal's own chooser stands for it) and no pointer position
 // unless the stream tells it.
 class PortalDesktop : public Desktop,
                       public ScreenReader,
                       public PointerSource,
-                      public ActivityNotifier,
-                      public RestoreTokenStore
+                      public ActivityNotifier
 {
 public:
     explicit PortalDesktop(const QDBusConnection &bus = QDBusConnection::sessionBus(),
@@ -48,10 +46,7 @@ public:
     bool wakeOnActivity(std::function<void()> wake) override;
 
     // The monitor share the live view reads: its start, its problems and its end.
-    ScreenCast &screenCast() { return m_cast; }
-
-    QString restoreToken() const override { return m_cast.restoreToken(); }
-    void setRestoreToken(const QString &token) override { m_cast.setRestoreToken(token); }
+    ScreenShare *screenShare() override { return &m_cast; }
 
 private:
     void wakeUp();

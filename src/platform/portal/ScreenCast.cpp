@@ -10,7 +10,7 @@ namespace lupora {
 
 ScreenCast::ScreenCast(const QDBusConnection &bus, StreamFrame &frame, QObject *parent,
                        int requestTimeoutMs)
-    : QObject(parent), m_frame(frame), m_session(bus, this, requestTimeoutMs)
+    : ScreenShare(parent), m_frame(frame), m_session(bus, this, requestTimeoutMs)
 {
     connect(&m_session, &ScreenCastSession::started, this, &ScreenCast::onSessionStarted);
     connect(&m_session, &ScreenCastSession::failed, this, &ScreenCast::end);
