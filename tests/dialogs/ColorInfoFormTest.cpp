@@ -205,6 +205,7 @@ private slots:
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<int>("index");
         QTest::newRow("11: the 32 x 32 bitmap") << QByteArray("11") << 11;
+        QTest::newRow("12: the first of the newer notations") << QByteArray("12") << 12;
         QTest::newRow("the first number past the table: none")
             << QByteArray::number(kCopyFormatCount) << kNoCopyFormat;
         QTest::newRow("-1: none") << QByteArray("-1") << -1;
