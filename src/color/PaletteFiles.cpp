@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace lupora {
 
 namespace {

@@ -11,6 +11,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <tuple>
+
 namespace lupora {
 
 namespace {
