@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "color/CopyFormats.h"
 
+#include "color/ColorSpaces.h"
 #include "settings/ValueEncoding.h"
+
+#include <cmath>
 
 namespace lupora {
 
@@ -27,6 +30,65 @@ QString rgbHex(ColorRef c)
 QString bgrHex(ColorRef c)
 {
     return hexChannel(c.blue()) + hexChannel(c.green()) + hexChannel(c.red());
+}
+
+// A number rounded to `decimals` places, without trailing zeros: 100 rather than 100.00, and 0
+// rather than -0 for a tiny negative that rounds away.
+QString rounded(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double r = std::round(value * scale) / scale;
+    QString text = QString::number(r == 0 ? 0.0 : r, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
+// A hue to two places; one that rounds up to 360 is written as 0, the same direction.
+QString roundedHue(double degrees)
+{
+    const QString text = rounded(degrees, 2);
+    return text == QLatin1String("360") ? QStringLiteral("0") : text;
+}
+
+ColorCopy cssRgb(ColorRef c)
+{
+    return text(QStringLiteral("rgb(%1 %2 %3)").arg(c.red()).arg(c.green()).arg(c.blue()));
+}
+
+ColorCopy cssHsl(ColorRef c)
+{
+    const Hsl hsl = toHsl(c);
+    return text(
+        QStringLiteral("hsl(%1 %2% %3%)")
+            .arg(roundedHue(hsl.hue), rounded(hsl.saturation, 2), rounded(hsl.lightness, 2)));
+}
+
+ColorCopy editorHsv(ColorRef c)
+{
+    const Hsv hsv = toHsv(c);
+    return text(QStringLiteral("hsv(%1, %2%, %3%)")
+                    .arg(roundedHue(hsv.hue), rounded(hsv.saturation, 2), rounded(hsv.value, 2)));
+}
+
+ColorCopy cssOklch(ColorRef c)
+{
+    const Oklch lch = toOklch(c);
+    // A chroma that rounds to nothing has no hue worth writing.
+    const QString chroma = rounded(lch.chroma, 4);
+    const QString hue = chroma == QLatin1String("0") ? chroma : roundedHue(lch.hue);
+    return text(QStringLiteral("oklch(%1 %2 %3)").arg(rounded(lch.lightness, 4), chroma, hue));
+}
+
+ColorCopy cssLab(ColorRef c)
+{
+    const Lab lab = toLabD50(c);
+    return text(QStringLiteral("lab(%1 %2 %3)")
+                    .arg(rounded(lab.lightness, 2), rounded(lab.a, 2), rounded(lab.b, 2)));
 }
 
 // One format: the caption the list shows, and what it puts on the clipboard. A row's position
@@ -68,6 +130,11 @@ const CopyFormat kFormats[] = {
      [](ColorRef c) { return text(QStringLiteral("$00") + bgrHex(c)); }},
     {"single pixel bitmap", [](ColorRef) { return bitmap(1); }},
     {"32x32 pixel bitmap", [](ColorRef) { return bitmap(32); }},
+    {"CSS rgb() (\"rgb(255 255 255)\")", cssRgb},
+    {"CSS hsl() (\"hsl(H S% L%)\")", cssHsl},
+    {"HSV (\"hsv(H, S%, V%)\")", editorHsv},
+    {"CSS oklch() (\"oklch(L C H)\")", cssOklch},
+    {"CSS lab() (\"lab(L a b)\", D50)", cssLab},
 };
 static_assert(std::size(kFormats) == kCopyFormatCount);
 

@@ -10,10 +10,11 @@
 namespace lupora {
 
 // The formats "Copy" of the Color Info dialog puts a colour on the clipboard in: ten texts for
-// web pages, image editors, spreadsheets and source code, then two square bitmaps, each a row
-// of one table. A format is known by its position in the table, which is also how the chosen
-// one is stored.
-inline constexpr int kCopyFormatCount = 12;
+// web pages, image editors, spreadsheets and source code, then two square bitmaps, then the
+// style sheets' newer notations (rgb(), hsl(), oklch(), lab()) and HSV, each a row of one table.
+// A format is known by its position in the table, which is also how the chosen one is stored:
+// new formats only ever go at the end.
+inline constexpr int kCopyFormatCount = 17;
 // No format chosen (a stored number outside the table): Copy only beeps.
 inline constexpr int kNoCopyFormat = -1;
 

@@ -6,6 +6,7 @@
 #include "controls/ColorPanel.h"
 #include "controls/KeyPreview.h"
 #include "controls/Named.h"
+#include "dialogs/ContrastPanel.h"
 #include "dialogs/ErrorBox.h"
 #include "dialogs/FavoriteColorsComboBox.h"
 #include "dialogs/FavoriteColorsForm.h"
@@ -29,7 +30,9 @@ namespace lupora {
 
 namespace {
 
-constexpr QSize kClientSize{325, 300};
+// The design's 325 x 300, and below it the contrast group.
+constexpr QSize kClientSize{325, 440};
+constexpr QRect kContrastGeometry{14, 296, 299, 136};
 constexpr int kSampleOptionsInset = 10;
 constexpr int kBorderStrip = 4;
 constexpr char kEscape = 27;
@@ -187,6 +190,9 @@ void TForm2::createControls()
         label->setGeometry(left + 9, 274, 69, 13);
     }
 
+    gbContrast = new ContrastPanel(this);
+    gbContrast->setGeometry(kContrastGeometry);
+
     const int stripHeight = kClientSize.height() - kBorderStrip;
     pBorderLeft = colorBox(this, "pBorderLeft", QRect(0, 0, kBorderStrip, stripHeight), Qt::black);
     pBorderRight = colorBox(this, "pBorderRight",
@@ -212,6 +218,7 @@ void TForm2::createControls()
     setTabOrder(cboCopyFormat, cbxShowBorderColor);
     setTabOrder(cbxShowBorderColor, Button2);
     setTabOrder(Button2, Button1);
+    setTabOrder(Button1, gbContrast->cbContrastColor);
 }
 
 void TForm2::registerStoredProperties()
@@ -390,6 +397,7 @@ void TForm2::ShowSelectedColor()
     }
     m_readout->ShowColor(std::nullopt);
     FShownColor = selectedColor();
+    gbContrast->setSelectedColor(selectedColor());
 }
 
 void TForm2::cbxShowBorderColorClick()
@@ -431,6 +439,7 @@ void TForm2::JvFormStorage1RestorePlacement()
 void TForm2::showFavorites()
 {
     cbFavoriteColors->setEntries(m_favorites.names(), m_favorites.numbers());
+    gbContrast->setFavorites(m_favorites);
 }
 
 void TForm2::btnAddClick()

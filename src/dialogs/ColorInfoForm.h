@@ -24,11 +24,13 @@ class QRadioButton;
 namespace lupora {
 
 class ColorPanel;
+class ContrastPanel;
 class FavoriteColorsComboBox;
 
 // The Color Info dialog: the area of a colour grab at actual size and magnified, the colour
 // sampled from it (one pixel, or a 3x3 or 5x5 average) with its red, green and blue values,
-// "Copy" in the chosen format, and the favourite colours. Every grab opens a new one. Opened
+// "Copy" in the chosen format, the favourite colours, and the colour's contrast against white,
+// black or a favourite. Every grab opens a new one. Opened
 // from the favourites manager it shows one stored favourite instead (favourite mode).
 //
 // Its options and the favourites are kept in the settings file's "ColorInfo" section, which
@@ -91,6 +93,8 @@ public:
     QWidget *pBorderRight = nullptr;
     QWidget *pBorderBottom = nullptr;
     QLabel *lblCurrentFormat = nullptr;
+    // Beyond the design: the Selected colour's contrast against a second colour.
+    ContrastPanel *gbContrast = nullptr;
 
     const FavoriteList &favorites() const { return m_favorites; }
     FormStorage &formStorage() { return JvFormStorage1; }

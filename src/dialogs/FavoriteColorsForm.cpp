@@ -8,10 +8,32 @@
 #include "dialogs/GetColorNameForm.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace lupora {
+
+namespace {
+
+// The export formats as the save dialog offers them.
+struct PaletteFilter
+{
+    const char *filter;
+    const char *suffix;
+    PaletteFormat format;
+};
+constexpr PaletteFilter kPaletteFilters[] = {
+    {"GIMP palette (*.gpl)", "gpl", PaletteFormat::Gimp},
+    {"CSS custom properties (*.css)", "css", PaletteFormat::Css},
+    {"JSON (*.json)", "json", PaletteFormat::Json},
+};
+
+} // namespace
 
 TfrmFavoriteColors::TfrmFavoriteColors(ColorInfoHost host, QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -53,8 +75,7 @@ void TfrmFavoriteColors::createControls()
         FavoriteColorsItemPainter::EmptyName::BeepAndBlank, ListBox1));
     ListBox1->setUniformItemSizes(true);
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TfrmFavoriteColors::updateActions);
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this,
-            &TfrmFavoriteColors::ListBox1DblClick);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TfrmFavoriteColors::ListBox1DblClick);
 
     struct Command
     {
@@ -67,17 +88,41 @@ void TfrmFavoriteColors::createControls()
     };
     QPushButton *previous = nullptr;
     const Command commands[] = {
-        {actMoveUp, "actMoveUp", "btnMoveUp", "Move Up", {164, 12, 75, 24},
+        {actMoveUp,
+         "actMoveUp",
+         "btnMoveUp",
+         "Move Up",
+         {164, 12, 75, 24},
          &TfrmFavoriteColors::actMoveUpExecute},
-        {actMoveDown, "actMoveDown", "btnMoveDown", "Move Down", {164, 36, 75, 24},
+        {actMoveDown,
+         "actMoveDown",
+         "btnMoveDown",
+         "Move Down",
+         {164, 36, 75, 24},
          &TfrmFavoriteColors::actMoveDownExecute},
-        {actDelete, "actDelete", "btnDelete", "Delete", {164, 100, 75, 24},
+        {actDelete,
+         "actDelete",
+         "btnDelete",
+         "Delete",
+         {164, 100, 75, 24},
          &TfrmFavoriteColors::actDeleteExecute},
-        {actRename, "actRename", "btnRename", "Rename", {164, 68, 75, 24},
+        {actRename,
+         "actRename",
+         "btnRename",
+         "Rename",
+         {164, 68, 75, 24},
          &TfrmFavoriteColors::actRenameExecute},
-        {actClear, "actClear", "btnClear", "Clear", {164, 124, 75, 24},
+        {actClear,
+         "actClear",
+         "btnClear",
+         "Clear",
+         {164, 124, 75, 24},
          &TfrmFavoriteColors::actClearExecute},
-        {actColorInfo, "actColorInfo", "btnColorInfo", "Color Info", {164, 156, 75, 24},
+        {actColorInfo,
+         "actColorInfo",
+         "btnColorInfo",
+         "Color Info",
+         {164, 156, 75, 24},
          &TfrmFavoriteColors::actColorInfoExecute},
     };
     for (const Command &command : commands) {
@@ -95,11 +140,35 @@ void TfrmFavoriteColors::createControls()
         if (command.action == actColorInfo)
             btnColorInfo = button;
     }
+    createPaletteMenu();
+    setTabOrder(previous, btnPalette);
+    previous = btnPalette;
     btnOk = new QPushButton(QStringLiteral("Ok"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setGeometry(164, 216, 75, 25);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     setTabOrder(previous, btnOk);
+}
+
+// In the free space between "Color Info" and "Ok", so that the design's controls stay put.
+void TfrmFavoriteColors::createPaletteMenu()
+{
+    actImportPalette = new QAction(QStringLiteral("Import GIMP Palette..."), this);
+    actImportPalette->setObjectName(QStringLiteral("actImportPalette"));
+    connect(actImportPalette, &QAction::triggered, this,
+            &TfrmFavoriteColors::actImportPaletteExecute);
+    actExportPalette = new QAction(QStringLiteral("Export Palette..."), this);
+    actExportPalette->setObjectName(QStringLiteral("actExportPalette"));
+    connect(actExportPalette, &QAction::triggered, this,
+            &TfrmFavoriteColors::actExportPaletteExecute);
+    auto *menu = new QMenu(this);
+    menu->addAction(actImportPalette);
+    menu->addAction(actExportPalette);
+    btnPalette = new QPushButton(QStringLiteral("Palette"), this);
+    btnPalette->setObjectName(QStringLiteral("btnPalette"));
+    btnPalette->setGeometry(164, 186, 75, 24);
+    btnPalette->setAutoDefault(false);
+    btnPalette->setMenu(menu);
 }
 
 void TfrmFavoriteColors::setFavorites(const FavoriteList &favorites)
@@ -164,6 +233,7 @@ void TfrmFavoriteColors::updateActions()
     actDelete->setEnabled(enabled.remove);
     actClear->setEnabled(enabled.clear);
     actColorInfo->setEnabled(enabled.colorInfo);
+    actExportPalette->setEnabled(m_favorites.count() > 0);
 }
 
 void TfrmFavoriteColors::actMoveUpExecute()
@@ -218,6 +288,62 @@ void TfrmFavoriteColors::actColorInfoExecute()
     // find nothing.
     TForm2 dialog(m_host, m_host.mainForm);
     dialog.showFavorite(m_favorites.nameAt(i));
+}
+
+std::optional<QString> TfrmFavoriteColors::importPalette(const QString &path)
+{
+    const std::variant<QList<PaletteEntry>, QString> read = readGimpPalette(path);
+    if (const QString *error = std::get_if<QString>(&read))
+        return *error;
+    const std::variant<PaletteMerge, QString> merged =
+        mergePalette(m_favorites, std::get<QList<PaletteEntry>>(read));
+    if (const QString *error = std::get_if<QString>(&merged))
+        return QStringLiteral("Cannot import \"%1\": %2").arg(path, *error);
+    showList(-1);
+    return std::nullopt;
+}
+
+std::optional<QString> TfrmFavoriteColors::exportPalette(const QString &path,
+                                                         PaletteFormat format) const
+{
+    return writePalette(path, m_favorites, format);
+}
+
+void TfrmFavoriteColors::actImportPaletteExecute()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Import GIMP Palette"), QString(),
+                                     QStringLiteral("GIMP palette (*.gpl);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    if (std::optional<QString> error = importPalette(path))
+        showErrorBox(this, *error);
+}
+
+void TfrmFavoriteColors::actExportPaletteExecute()
+{
+    QStringList filters;
+    for (const PaletteFilter &f : kPaletteFilters)
+        filters << QLatin1String(f.filter);
+    QString chosen = filters.first();
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Palette"),
+                                                QStringLiteral("favorites.gpl"),
+                                                filters.join(QStringLiteral(";;")), &chosen);
+    if (path.isEmpty())
+        return;
+    // The file's own suffix decides where it names a format; otherwise the chosen filter does,
+    // and lends its suffix.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const PaletteFilter *filter =
+        std::find_if(std::begin(kPaletteFilters), std::end(kPaletteFilters),
+                     [&](const PaletteFilter &f) { return suffix == QLatin1String(f.suffix); });
+    if (filter == std::end(kPaletteFilters)) {
+        filter = &kPaletteFilters[std::max<qsizetype>(0, filters.indexOf(chosen))];
+        if (suffix.isEmpty())
+            path += QLatin1Char('.') + QLatin1String(filter->suffix);
+    }
+    if (std::optional<QString> error = exportPalette(path, filter->format))
+        showErrorBox(this, *error);
 }
 
 void TfrmFavoriteColors::ListBox1DblClick()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "color/FavoriteList.h"
+#include "color/PaletteFiles.h"
 #include "dialogs/ColorInfoHost.h"
 #include "settings/FormStorage.h"
 
@@ -18,7 +19,8 @@ namespace lupora {
 // in a Color Info dialog of its own. Opened from the main menu it reads the favourites from the
 // settings file when shown and writes them back when it closes; opened from a Color Info
 // dialog it works on that dialog's lists, which the dialog copies in and takes back. It has no
-// cancel: however it closes, its changes stand.
+// cancel: however it closes, its changes stand. Beyond the design, "Palette" imports a GIMP
+// palette into the favourites and exports them for other programs.
 class TfrmFavoriteColors : public QDialog
 {
     Q_OBJECT
@@ -32,6 +34,11 @@ public:
     // Takes these favourites, none selected.
     void setFavorites(const FavoriteList &favorites);
 
+    // What "Palette" does once a file is chosen; the reason, for the error box, when it cannot.
+    // A palette that cannot be imported whole leaves the favourites as they are.
+    std::optional<QString> importPalette(const QString &path);
+    std::optional<QString> exportPalette(const QString &path, PaletteFormat format) const;
+
     QListWidget *ListBox1 = nullptr;
     QAction *actMoveUp = nullptr;
     QAction *actMoveDown = nullptr;
@@ -40,6 +47,9 @@ public:
     QAction *actClear = nullptr;
     QAction *actColorInfo = nullptr;
     QPushButton *btnColorInfo = nullptr;
+    QAction *actImportPalette = nullptr;
+    QAction *actExportPalette = nullptr;
+    QPushButton *btnPalette = nullptr;
     QPushButton *btnOk = nullptr;
 
 protected:
@@ -59,6 +69,9 @@ private:
     void actClearExecute();
     void actColorInfoExecute();
     void ListBox1DblClick();
+    void createPaletteMenu();
+    void actImportPaletteExecute();
+    void actExportPaletteExecute();
 
     ColorInfoHost m_host;
     FormStorage JvFormStorage1;

@@ -2,7 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "color/CopyFormats.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
 
 namespace lupora {
 namespace {
@@ -54,6 +59,24 @@ const TextCase kTextCases[] = {
     {"Delphi for white", 9, kWhite, "$00FFFFFF"},
     {"Delphi puts blue first", 9, kOrange, "$000A8CFF"},
     {"Delphi pads a channel of 10 to 0A", 9, kBlueTen, "$000A0000"},
+    {"CSS rgb() separates by blanks", 12, kOrange, "rgb(255 140 10)"},
+    {"CSS rgb() for black", 12, kBlack, "rgb(0 0 0)"},
+    {"CSS hsl() drops trailing zeros", 13, kOrange, "hsl(31.84 100% 51.96%)"},
+    {"CSS hsl() for grey: hue 0, one place left", 13, ColorRef::fromRgb(128, 128, 128),
+     "hsl(0 0% 50.2%)"},
+    {"CSS hsl() for white", 13, kWhite, "hsl(0 0% 100%)"},
+    {"HSV separates by commas", 14, kOrange, "hsv(31.84, 96.08%, 100%)"},
+    {"HSV for black", 14, kBlack, "hsv(0, 0%, 0%)"},
+    {"CSS oklch() for orange", 15, kOrange, "oklch(0.7507 0.1781 57.85)"},
+    {"CSS oklch() for green", 15, ColorRef::fromRgb(0, 255, 0), "oklch(0.8664 0.2948 142.5)"},
+    {"CSS oklch() for grey: no chroma, hue 0", 15, ColorRef::fromRgb(128, 128, 128),
+     "oklch(0.5999 0 0)"},
+    {"CSS oklch() for white", 15, kWhite, "oklch(1 0 0)"},
+    {"CSS lab() for orange", 16, kOrange, "lab(70.22 39.84 74.81)"},
+    {"CSS lab() for green: negative a", 16, ColorRef::fromRgb(0, 255, 0),
+     "lab(87.82 -79.27 80.99)"},
+    {"CSS lab() for grey: no -0", 16, ColorRef::fromRgb(128, 128, 128), "lab(53.59 0 0)"},
+    {"CSS lab() for white", 16, kWhite, "lab(100 0 0)"},
 };
 
 TEST(CopyFormats, EveryTextFormatForTheTableColours)
@@ -109,16 +132,172 @@ TEST(CopyFormats, CaptionsStandExactlyInOrder)
     EXPECT_EQ(captions.at(9), QStringLiteral("Delphi (\"$00BBGGRR\" as Hex)"));
     EXPECT_EQ(captions.at(10), QStringLiteral("single pixel bitmap"));
     EXPECT_EQ(captions.at(11), QStringLiteral("32x32 pixel bitmap"));
+    EXPECT_EQ(captions.at(12), QStringLiteral("CSS rgb() (\"rgb(255 255 255)\")"));
+    EXPECT_EQ(captions.at(16), QStringLiteral("CSS lab() (\"lab(L a b)\", D50)"));
+}
+
+// Reading a format's text back, with the inverse conversions worked out here from the
+// published formulas, so that a fault in the forward maths or the rounding shows.
+using Triple = std::array<double, 3>;
+
+Triple numbersIn(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("-?[0-9]+(\\.[0-9]+)?"));
+    Triple values{};
+    std::size_t i = 0;
+    for (const QRegularExpressionMatch &m : number.globalMatch(text)) {
+        if (i < values.size())
+            values[i] = m.captured().toDouble();
+        ++i;
+    }
+    EXPECT_EQ(i, values.size()) << text.toStdString();
+    return values;
+}
+
+int to8Bit(double unit)
+{
+    return static_cast<int>(std::lround(std::clamp(unit, 0.0, 1.0) * 255));
+}
+
+int encodeSrgb(double linear)
+{
+    return to8Bit(linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055);
+}
+
+Triple multiply(const double (&m)[3][3], const Triple &v)
+{
+    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
+            m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
+            m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
+}
+
+ColorRef fromLinear(const Triple &rgb)
+{
+    return ColorRef::fromRgb(encodeSrgb(rgb[0]), encodeSrgb(rgb[1]), encodeSrgb(rgb[2]));
+}
+
+// Hue, chroma and the lowest channel to the three channels 0..1.
+ColorRef fromHueChroma(double hue, double chroma, double lowest)
+{
+    const double sixth = std::fmod(hue / 60, 6);
+    const double x = chroma * (1 - std::abs(std::fmod(sixth, 2) - 1));
+    Triple rgb{};
+    switch (static_cast<int>(sixth)) {
+    case 0:
+        rgb = {chroma, x, 0};
+        break;
+    case 1:
+        rgb = {x, chroma, 0};
+        break;
+    case 2:
+        rgb = {0, chroma, x};
+        break;
+    case 3:
+        rgb = {0, x, chroma};
+        break;
+    case 4:
+        rgb = {x, 0, chroma};
+        break;
+    default:
+        rgb = {chroma, 0, x};
+        break;
+    }
+    return ColorRef::fromRgb(to8Bit(rgb[0] + lowest), to8Bit(rgb[1] + lowest),
+                             to8Bit(rgb[2] + lowest));
+}
+
+ColorRef readRgb(const Triple &v)
+{
+    return ColorRef::fromRgb(int(v[0]), int(v[1]), int(v[2]));
+}
+
+ColorRef readHsl(const Triple &v)
+{
+    const double s = v[1] / 100, l = v[2] / 100;
+    const double chroma = (1 - std::abs(2 * l - 1)) * s;
+    return fromHueChroma(v[0], chroma, l - chroma / 2);
+}
+
+ColorRef readHsv(const Triple &v)
+{
+    const double s = v[1] / 100, value = v[2] / 100;
+    return fromHueChroma(v[0], value * s, value - value * s);
+}
+
+ColorRef readOklch(const Triple &v)
+{
+    const double hue = v[2] * 3.14159265358979323846 / 180;
+    const Triple lab{v[0], v[1] * std::cos(hue), v[1] * std::sin(hue)};
+    static const double kOklabToLms[3][3] = {{1, 0.3963377774, 0.2158037573},
+                                             {1, -0.1055613458, -0.0638541728},
+                                             {1, -0.0894841775, -1.2914855480}};
+    static const double kLmsToLinear[3][3] = {{4.0767416621, -3.3077115913, 0.2309699292},
+                                              {-1.2684380046, 2.6097574011, -0.3413193965},
+                                              {-0.0041960863, -0.7034186147, 1.7076147010}};
+    Triple lms = multiply(kOklabToLms, lab);
+    for (double &c : lms)
+        c = c * c * c;
+    return fromLinear(multiply(kLmsToLinear, lms));
+}
+
+ColorRef readLab(const Triple &v)
+{
+    constexpr double kappa = 24389.0 / 27, epsilon = 216.0 / 24389;
+    const double fy = (v[0] + 16) / 116;
+    const double fx = fy + v[1] / 500, fz = fy - v[2] / 200;
+    const auto finv = [&](double f) {
+        return f * f * f > epsilon ? f * f * f : (116 * f - 16) / kappa;
+    };
+    const Triple white{0.3457 / 0.3585, 1, (1 - 0.3457 - 0.3585) / 0.3585};
+    const double y = v[0] > kappa * epsilon ? fy * fy * fy : v[0] / kappa;
+    const Triple xyzD50{finv(fx) * white[0], y, finv(fz) * white[2]};
+    static const double kD50ToD65[3][3] = {
+        {0.955473421488075, -0.02309845494876471, 0.06325924320057072},
+        {-0.0283697093338637, 1.0099953980813041, 0.021041441191917323},
+        {0.012314014864481998, -0.020507649298898964, 1.330365926242124}};
+    static const double kXyzToLinear[3][3] = {
+        {3.2409699419045226, -1.537383177570094, -0.4986107602930034},
+        {-0.9692436362808796, 1.8759675015077202, 0.04155505740717559},
+        {0.05563007969699366, -0.20397695888897652, 1.0569715142428786}};
+    return fromLinear(multiply(kXyzToLinear, multiply(kD50ToD65, xyzD50)));
+}
+
+TEST(CopyFormats, NewerNotationsReadBackToTheSameColour)
+{
+    const std::pair<int, ColorRef (*)(const Triple &)> readers[] = {
+        {12, readRgb}, {13, readHsl}, {14, readHsv}, {15, readOklch}, {16, readLab}};
+    std::vector<ColorRef> colors = {kBlack,
+                                    kWhite,
+                                    kOrange,
+                                    kBlueTen,
+                                    ColorRef::fromRgb(1, 2, 3),
+                                    ColorRef::fromRgb(254, 255, 253),
+                                    ColorRef::fromRgb(255, 0, 1),
+                                    ColorRef::fromRgb(0, 255, 0),
+                                    ColorRef::fromRgb(0, 0, 255),
+                                    ColorRef::fromRgb(128, 128, 129)};
+    // And a coarse sweep through the whole cube, greys included.
+    for (int r = 0; r < 256; r += 51)
+        for (int g = 0; g < 256; g += 51)
+            for (int b = 0; b < 256; b += 51)
+                colors.push_back(ColorRef::fromRgb(r, g, b));
+    for (const auto &[format, read] : readers) {
+        for (const ColorRef color : colors) {
+            const QString text = colorCopyFor(format, color).text;
+            EXPECT_EQ(read(numbersIn(text)), color) << text.toStdString();
+        }
+    }
 }
 
 TEST(CopyFormats, StoredFormatTextChoosesTheFormat)
 {
-    const QString pastTheTable = QString::number(kCopyFormatCount);
     const std::pair<QString, int> cases[] = {
         {"0", 0},
         {"6", 6},
-        {"11", 11},                    // the 32 x 32 bitmap
-        {pastTheTable, kNoCopyFormat}, // past the table: nothing chosen
+        {"11", 11}, // the 32 x 32 bitmap
+        {"12", 12}, // the first of the newer notations
+        {"16", 16},
+        {"17", kNoCopyFormat}, // the first number past the table: nothing chosen
         {"-1", kNoCopyFormat},
         {"99", kNoCopyFormat},
         {"abc", 0},              // no number: the first format

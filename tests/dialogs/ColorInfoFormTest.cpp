@@ -5,6 +5,7 @@
 #include "ColorDialogsTestSupport.h"
 #include "color/CopyFormats.h"
 #include "controls/ColorPanel.h"
+#include "dialogs/ContrastPanel.h"
 #include "dialogs/FavoriteColorsComboBox.h"
 #include "dialogs/FavoriteColorsForm.h"
 #include "dialogs/GetColorNameForm.h"
@@ -20,6 +21,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <memory>
 
@@ -205,6 +207,7 @@ private slots:
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<int>("index");
         QTest::newRow("11: the 32 x 32 bitmap") << QByteArray("11") << 11;
+        QTest::newRow("12: the first of the newer notations") << QByteArray("12") << 12;
         QTest::newRow("the first number past the table: none")
             << QByteArray::number(kCopyFormatCount) << kNoCopyFormat;
         QTest::newRow("-1: none") << QByteArray("-1") << -1;
@@ -361,6 +364,67 @@ private slots:
         QVERIFY2(!f->readIni().contains(QLatin1String("Item0=b")), "written at the next save only");
         dialog->reject();
         QVERIFY(f->readIni().contains(QLatin1String("Item0=b")));
+    }
+
+    void contrastOfTheSelectedColourAgainstWhiteBlackOrAFavourite()
+    {
+        // "grey" #777777, then a separator and a favourite without a colour, neither offered.
+        f->writeIni("[ColorInfo.cbFavoriteColors_Items]\nCount=3\nItem0=grey\nItem1=-\n"
+                    "Item2=lost\n[ColorInfo.cbFavoriteColorNumbers_Items]\nCount=3\n"
+                    "Item0=7829367\nItem1=0\nItem2=abc\n");
+        auto dialog = open();
+        ContrastPanel *contrast = dialog->gbContrast;
+        QComboBox *against = contrast->cbContrastColor;
+        QCOMPARE(against->count(), 3);
+        QCOMPARE(against->itemText(2), QStringLiteral("grey"));
+        const auto shown = [&] {
+            return QStringList{contrast->lblWcagRatio->text(),    contrast->lblWcagAA->text(),
+                               contrast->lblWcagAALarge->text(),  contrast->lblWcagAAA->text(),
+                               contrast->lblWcagAAALarge->text(), contrast->lblApcaLc->text()};
+        };
+        // Orange text on white, the first offered.
+        QCOMPARE(shown(), (QStringList{"2.33:1", "AA: fail", "AA large: fail", "AAA: fail",
+                                       "AAA large: fail", "Lc 45.40"}));
+        QCOMPARE(contrast->pApcaSample->palette().color(QPalette::WindowText).rgb(), kOrange);
+        QCOMPARE(contrast->pApcaSample->palette().color(QPalette::Window).rgb(),
+                 qRgb(255, 255, 255));
+        choose(against, 1);
+        QCOMPARE(shown(), (QStringList{"9.01:1", "AA: pass", "AA large: pass", "AAA: pass",
+                                       "AAA large: pass", "Lc -56.69"}));
+        QCOMPARE(contrast->pWcagSample->palette().color(QPalette::Window).rgb(), qRgb(0, 0, 0));
+
+        // The favourite "grey" shown as the Selected colour, measured against white.
+        choose(against, 0);
+        choose(dialog->cbFavoriteColors, 0);
+        QCOMPARE(shown().first(), QStringLiteral("4.48:1"));
+        QCOMPARE(shown().last(), QStringLiteral("Lc 71.11"));
+
+        // A new favourite keeps the second colour chosen.
+        choose(against, 2);
+        onNextModal<TfrmGetColorName>("frmGetColorName",
+                                      [](TfrmGetColorName *ask) { ask->accept(); });
+        dialog->btnAdd->click();
+        QCOMPARE(against->count(), 4);
+        QCOMPARE(against->currentText(), QStringLiteral("grey"));
+        QCOMPARE(contrast->againstColor(), ColorRef::fromRgb(0x77, 0x77, 0x77));
+    }
+
+    void theDialogWithItsContrastFitsASmallScreen()
+    {
+        auto dialog = open();
+        // A 1366 x 768 screen, less a panel and the title bar.
+        QVERIFY2(dialog->frameGeometry().height() <= 700,
+                 qPrintable(QString::number(dialog->frameGeometry().height())));
+        const QRect client = dialog->rect();
+        for (QWidget *child : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible())
+                QVERIFY2(client.contains(child->geometry()), qPrintable(child->objectName()));
+        }
+        const QRect inside = dialog->gbContrast->contentsRect();
+        for (QLabel *label : dialog->gbContrast->findChildren<QLabel *>()) {
+            QVERIFY2(inside.contains(label->geometry()), qPrintable(label->objectName()));
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+        }
     }
 };
 

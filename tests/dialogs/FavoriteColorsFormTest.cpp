@@ -9,9 +9,12 @@
 #include "dialogs/GetColorNameForm.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -217,6 +220,74 @@ private slots:
         });
         emit manager->ListBox1->itemDoubleClicked(manager->ListBox1->item(2));
         QCOMPARE(chosen, -1);
+    }
+
+    void paletteImportAppendsAndIsStoredAtClosing()
+    {
+        f->writeIni(kFourFavorites);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("in.gpl"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("GIMP Palette\nName: test\n255 0 0 red\n0 0 1 a=b\n");
+        file.close();
+        auto manager = open();
+        QCOMPARE(manager->importPalette(path), std::nullopt);
+        // "red" of colour 255 is there already ("Red"); "a=b" is new.
+        QCOMPARE(shownNames(*manager->ListBox1),
+                 (QStringList{"Red", "red", "green", "blue", "a=b"}));
+        QCOMPARE(manager->ListBox1->currentRow(), -1);
+        manager->accept();
+        QVERIFY2(f->readIni().contains(QLatin1String("Count=5")), qPrintable(f->readIni()));
+        QVERIFY(f->readIni().contains(QLatin1String("Item4=a=b\n")));
+    }
+
+    void aPaletteThatCannotBeImportedChangesNothing()
+    {
+        f->writeIni(kFourFavorites);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bad.gpl"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("GIMP Palette\n255 0 0 fine\n300 0 0 too red\n");
+        file.close();
+        auto manager = open();
+        const std::optional<QString> error = manager->importPalette(path);
+        QVERIFY(error);
+        QVERIFY2(error->contains(QLatin1String("bad.gpl")) &&
+                     error->contains(QLatin1String("line 3 is not a colour")),
+                 qPrintable(*error));
+        QCOMPARE(manager->favorites().count(), 4);
+        QCOMPARE(manager->ListBox1->count(), 4);
+    }
+
+    void paletteExportWritesTheFileAndNeedsFavourites()
+    {
+        f->writeIni(kFourFavorites);
+        QTemporaryDir dir;
+        auto manager = open();
+        QVERIFY(manager->actExportPalette->isEnabled());
+        QVERIFY(manager->actImportPalette->isEnabled());
+        const QString path = dir.filePath(QStringLiteral("out.css"));
+        QCOMPARE(manager->exportPalette(path, PaletteFormat::Css), std::nullopt);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("--Red: #FF0000;\n  --red: #C80000;"));
+        const std::optional<QString> error = manager->exportPalette(
+            dir.filePath(QStringLiteral("gone/out.css")), PaletteFormat::Css);
+        QVERIFY(error && error->contains(QLatin1String("out.css")));
+        manager->actClear->trigger();
+        QVERIFY(!manager->actExportPalette->isEnabled());
+    }
+
+    void thePaletteButtonStandsBetweenColorInfoAndOk()
+    {
+        auto manager = open();
+        QVERIFY(manager->btnPalette->geometry().top() >=
+                manager->btnColorInfo->geometry().bottom());
+        QVERIFY(manager->btnPalette->geometry().bottom() < manager->btnOk->geometry().top());
+        QCOMPARE(manager->btnPalette->menu()->actions(),
+                 (QList<QAction *>{manager->actImportPalette, manager->actExportPalette}));
     }
 };
 
