@@ -13,7 +13,10 @@ namespace lupora {
 // Tells whether the pointer may have moved since its position was last asked of the X server,
 // so that a live view resting on a still screen can be woken by motion. It listens to XInput 2
 // raw-motion events, which every physical or synthetic (XTEST) motion sends to the root window.
-// A pointer warped by a program sends none, so a position is good for RecheckMs at most.
+// A pointer warped by a program sends none, so a position is good for RecheckMs at most. Each
+// recheck costs a wake and a round trip to the server, about half of what a live view resting
+// on a still screen spends: once a second keeps that under a millisecond a second, and a warp
+// is still followed within a second.
 //
 // Raw motion comes as fast as the mouse reports, and an unread X connection makes the server
 // buffer it without limit, so the events are asked for only while someone uses the position:
@@ -21,7 +24,7 @@ namespace lupora {
 class X11PointerWatch
 {
 public:
-    static constexpr int RecheckMs = 500;
+    static constexpr int RecheckMs = 1000;
 
     X11PointerWatch(xcb_connection_t *connection, xcb_window_t root);
 
