@@ -83,6 +83,7 @@ private:
     void fitViewToScrollBox();
     void Timer1Timer();
     bool toggleFreeze();
+    bool stepRewind(int steps);
     bool toggleLock();
     void showNotice(const QString &text, QPalette::ColorRole background);
     void setViewportMode(bool on);

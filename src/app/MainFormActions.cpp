@@ -166,6 +166,8 @@ void TForm1::createActions()
         typedKey("IncreaseZoom", '+', zoomIn),
         typedKey("DecreaseZoom", '-', zoomOut),
         typedKey("Freeze", 'F', [this] { return toggleFreeze(); }),
+        typedKey("RewindBack", ',', [this] { return stepRewind(1); }),
+        typedKey("RewindForward", '.', [this] { return stepRewind(-1); }),
         typedKey("Lock", 'L', [this] { return toggleLock(); }),
         typedKey("GrabColor", 'C',
                  [this] {

@@ -117,6 +117,17 @@ bool TForm1::toggleFreeze()
     return true;
 }
 
+bool TForm1::stepRewind(int steps)
+{
+    if (!m_state.frozen || !m_sources->chosen().isLive() || !m_sources->live().stepRewind(steps))
+        return false;
+    const double seconds = double(m_sources->live().rewindOffsetMs()) / 1000;
+    showNotice(QStringLiteral("Frozen Image") +
+                   (seconds < 0 ? QStringLiteral(" %1 s").arg(seconds, 0, 'f', 2) : QString()),
+               QPalette::Highlight);
+    return true;
+}
+
 bool TForm1::toggleLock()
 {
     if (!m_sources->chosen().isLive())

@@ -15,6 +15,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace lupora {
 
 LiveDesktopView::LiveDesktopView(Desktop &desktop, TFlickerlessPaintBox &view, WindowTimer &timer,
@@ -32,6 +34,12 @@ void LiveDesktopView::setZoom(int percent)
 void LiveDesktopView::setActive(bool active)
 {
     m_active = active;
+    if (active)
+        return;
+    // The kept frames go with the live view; its last live frame stays.
+    m_capture = m_liveCapture;
+    m_rewindBack = 0;
+    m_rewind.clear();
 }
 
 void LiveDesktopView::lock()
@@ -54,6 +62,9 @@ void LiveDesktopView::restart()
 
 void LiveDesktopView::release()
 {
+    m_rewind.clear();
+    m_rewindBack = 0;
+    m_liveCapture = nullptr;
     m_capture = nullptr;
     FViewBitmap = QImage();
 }
@@ -77,6 +88,8 @@ void LiveDesktopView::tick()
         return;
 
     tellOwnWindow();
+    if (std::exchange(m_rewindBack, 0) != 0)
+        restart(); // back from a kept frame: the live screen shows again, changed or not
     const QSize capture = captureSizeFor(view, m_zoomPercent);
     const QPoint centre = m_locked ? m_lockPoint : m_desktop.pointer().cursorPos();
     // A still screen under a still pointer gives the same frame: nothing to do, and where the
@@ -87,10 +100,29 @@ void LiveDesktopView::tick()
             m_timer.rest();
         return;
     }
-    m_capture = captured;
+    m_liveCapture = captured;
+    if (!m_clock.isValid())
+        m_clock.start();
+    m_rewind.record(*captured, m_clock.elapsed());
     m_frameSize = view;
+    show(captured);
+}
+
+bool LiveDesktopView::stepRewind(int steps)
+{
+    const ScreenCapture *kept = m_rewind.frame(m_rewindBack + steps);
+    if (!m_active || !kept || m_frameSize.isEmpty())
+        return false;
+    m_rewindBack += steps;
+    show(kept);
+    return true;
+}
+
+void LiveDesktopView::show(const ScreenCapture *capture)
+{
+    m_capture = capture;
     m_viewBitmapStale = true;
-    m_centerCell = centerCellFor(view, capture);
+    m_centerCell = centerCellFor(m_frameSize, capture->area.size());
     if (const std::optional<ColorRef> colour = colorAt(m_centerCell.sample))
         m_swatch.ShowColor(*colour);
     if (!presentFrame())

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "graphics/FrameRing.h"
 #include "graphics/LiveFrameGrabber.h"
 #include "graphics/NearestStretcher.h"
 #include "magnifier/LiveGeometry.h"
 #include "view/ViewOverlay.h"
 #include "view/ViewSource.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -50,6 +52,14 @@ public:
     // Lets go of the capture and the frame (the window closes).
     void release();
 
+    // While the timer stands still (the view frozen): shows the frame kept `steps` frames
+    // further back (negative: forward) than the one shown, when there is one; the colour, the
+    // grab and what is saved or copied are then that frame's. The next tick shows the live
+    // screen again.
+    bool stepRewind(int steps);
+    // How long before the newest frame kept the frame shown was taken (0 or negative).
+    qint64 rewindOffsetMs() const { return m_rewind.offsetMs(m_rewindBack); }
+
     bool isLive() const override { return true; }
     void setChosen(bool chosen) override { setActive(chosen); }
     void setZoom(int percent) override;
@@ -62,6 +72,7 @@ public:
 
 private:
     void tellOwnWindow();
+    void show(const ScreenCapture *capture);
     bool presentFrame();
     void refreshViewBitmap();
     OverlayFrame overlayFrame() const;
@@ -78,7 +89,11 @@ private:
     QRect m_ownWindow; // the window's geometry last told to the desktop, in the toolkit's pixels
 
     LiveFrameGrabber m_grabber;
-    const ScreenCapture *m_capture = nullptr; // valid until the screen's next grab
+    const ScreenCapture *m_liveCapture = nullptr; // valid until the screen's next grab
+    const ScreenCapture *m_capture = nullptr;     // the one shown: live or kept
+    FrameRing m_rewind;                           // the changed frames of the last seconds
+    int m_rewindBack = 0;                         // how far back m_capture is in m_rewind
+    QElapsedTimer m_clock;
     QSize m_frameSize;
     CenterCellGeometry m_centerCell;
     NearestStretcher m_frameStretcher;  // into the window, its buffer or the presenter's frame

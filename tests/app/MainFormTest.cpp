@@ -310,6 +310,41 @@ private slots:
         QVERIFY(form.viewBitmap() != locked);
     }
 
+    // Frozen, "," and "." step through the frames of the last seconds; the view, its colour and
+    // what is copied are the frame stepped to, and the status bar tells how far back it is.
+    // Unfrozen, the live screen shows again.
+    void aFrozenViewStepsBackThroughTheLastFrames()
+    {
+        TForm1 &form = h->show();
+        fake->setCursorPos({500, 300});
+        const QRgb colours[] = {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200)};
+        for (QRgb colour : colours) {
+            fake->desktop().fill(colour);
+            fake->markChanged();
+            h->tick();
+            QTest::qWait(20); // frames apart in time
+        }
+        auto centre = [this] { return h->find<ColorPanel>("pCurrentColor")->color(); };
+        typeKeys(",");
+        QCOMPARE(centre(), ColorRef::fromQRgb(colours[2])); // not frozen: the key does nothing
+        typeKeys("f,,");
+        QCOMPARE(centre(), ColorRef::fromQRgb(colours[0]));
+        QCOMPARE(form.viewBitmap().pixel(3, 3), colours[0]);
+        QVERIFY(statusBar()->panelText(1).startsWith(QStringLiteral("Frozen Image -0.")));
+        QVERIFY(statusBar()->panelText(1).endsWith(QStringLiteral(" s")));
+        typeKeys(","); // no frame further back: stays
+        QCOMPARE(centre(), ColorRef::fromQRgb(colours[0]));
+        typeKeys(".");
+        QCOMPARE(centre(), ColorRef::fromQRgb(colours[1]));
+        h->find("CopyViewport1")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image().pixel(3, 3), colours[1]);
+        typeKeys(".");
+        QCOMPARE(statusBar()->panelText(1), QStringLiteral("Frozen Image"));
+        typeKeys(",f"); // unfrozen: the next tick shows the screen as it is
+        h->tick();
+        QCOMPARE(centre(), ColorRef::fromQRgb(colours[2]));
+    }
+
     // A view that rests on a still screen is woken by activity, but only to do what its timer
     // would: a period of 0 stops it, and unlocking shows the pointer's surroundings at once.
     void aRestingViewWakesOnlyWhenItsTimerWouldTick()

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "graphics/FrameRing.h"
+
+#include <cstring>
+#include <utility>
+
+namespace lupora {
+
+FrameRing::FrameRing(qint64 budgetBytes, qint64 keepMs)
+    : m_budgetBytes(budgetBytes), m_keepMs(keepMs)
+{
+}
+
+void FrameRing::record(const ScreenCapture &capture, qint64 atMs)
+{
+    const qint64 size = capture.pixels ? capture.pixels->sizeInBytes() : 0;
+    // A frame stays while it was on the screen within the time kept: until the one after it
+    // came. A still screen's one frame is kept however old it is.
+    auto replacedAt = [this, atMs] { return m_frames.size() > 1 ? m_frames[1].atMs : atMs; };
+    while (!m_frames.empty() && (m_bytes + size > m_budgetBytes || atMs - replacedAt() > m_keepMs))
+        dropOldest();
+    Recorded &newest = m_frames.emplace_back();
+    // A copy of its own, as the capture's pixels are the screen's buffer, which the next grab
+    // overwrites; into the buffer of a frame just dropped where it fits, so that a steady
+    // stream of frames costs a copy each and no fresh memory.
+    if (capture.pixels && m_spare.size() == capture.pixels->size() &&
+        m_spare.format() == capture.pixels->format()) {
+        newest.pixels = std::exchange(m_spare, QImage());
+        const auto rowBytes = std::size_t(capture.pixels->bytesPerLine());
+        for (int y = 0; y < newest.pixels.height(); ++y)
+            std::memcpy(newest.pixels.scanLine(y), capture.pixels->constScanLine(y), rowBytes);
+    } else if (capture.pixels) {
+        newest.pixels = capture.pixels->copy();
+    }
+    m_spare = QImage();
+    newest.capture = capture;
+    newest.capture.pixels = newest.pixels.isNull() ? nullptr : &newest.pixels;
+    newest.atMs = atMs;
+    m_bytes += size;
+}
+
+void FrameRing::clear()
+{
+    m_frames.clear();
+    m_spare = QImage();
+    m_bytes = 0;
+}
+
+const ScreenCapture *FrameRing::frame(int back) const
+{
+    if (back < 0 || back >= count())
+        return nullptr;
+    return &m_frames[m_frames.size() - 1 - std::size_t(back)].capture;
+}
+
+qint64 FrameRing::offsetMs(int back) const
+{
+    if (back < 0 || back >= count())
+        return 0;
+    return m_frames[m_frames.size() - 1 - std::size_t(back)].atMs - m_frames.back().atMs;
+}
+
+void FrameRing::dropOldest()
+{
+    m_bytes -= m_frames.front().pixels.sizeInBytes();
+    m_spare = std::move(m_frames.front().pixels);
+    m_frames.pop_front();
+}
+
+} // namespace lupora

@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "graphics/FrameRing.h"
+
+#include <gtest/gtest.h>
+
+namespace lupora {
+namespace {
+
+// The screen's buffer a grab fills: the same image each time, as a real grab reuses it.
+struct Grab
+{
+    QImage screen;
+    ScreenCapture capture;
+
+    explicit Grab(QSize size) : screen(size, QImage::Format_RGB32)
+    {
+        capture.area = capture.held = QRect(QPoint(10, 20), size);
+        capture.pixels = &screen;
+    }
+    const ScreenCapture &of(QRgb colour)
+    {
+        screen.fill(colour);
+        return capture;
+    }
+};
+
+TEST(FrameRing, StepsBackThroughCopiesOfTheFramesAsTheyWere)
+{
+    FrameRing ring;
+    Grab grab(QSize(4, 3));
+    ring.record(grab.of(qRgb(255, 0, 0)), 1000);
+    ring.record(grab.of(qRgb(0, 255, 0)), 1080);
+    ring.record(grab.of(qRgb(0, 0, 255)), 1560);
+    ASSERT_EQ(ring.count(), 3);
+    const QRgb expected[] = {qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 0, 0)};
+    for (int back = 0; back < 3; ++back) {
+        const ScreenCapture *frame = ring.frame(back);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->area, QRect(10, 20, 4, 3));
+        EXPECT_EQ(frame->pixelAt({3, 2}), expected[back]) << back;
+    }
+    EXPECT_EQ(ring.offsetMs(0), 0);
+    EXPECT_EQ(ring.offsetMs(1), -480);
+    EXPECT_EQ(ring.offsetMs(2), -560);
+    EXPECT_EQ(ring.frame(3), nullptr);
+    ring.clear();
+    EXPECT_EQ(ring.count(), 0);
+    EXPECT_EQ(ring.bytes(), 0);
+}
+
+// A frame goes once the one after it has been on the screen longer than the time kept; a still
+// screen's only frame stays however old it is.
+TEST(FrameRing, KeepsWhatWasOnTheScreenWithinTheTimeKept)
+{
+    FrameRing ring(FrameRing::DefaultBudgetBytes, 3000);
+    Grab grab(QSize(2, 2));
+    ring.record(grab.of(qRgb(1, 1, 1)), 0);
+    ring.record(grab.of(qRgb(2, 2, 2)), 10'000); // the first was on screen until now
+    EXPECT_EQ(ring.count(), 2);
+    ring.record(grab.of(qRgb(3, 3, 3)), 13'001); // the second came more than 3 s ago
+    EXPECT_EQ(ring.count(), 2);
+    EXPECT_EQ(ring.frame(1)->pixelAt({0, 0}), qRgb(2, 2, 2));
+}
+
+TEST(FrameRing, NeverHoldsMoreThanItsBudget)
+{
+    constexpr qint64 kBudget = 1 << 20; // 1 MiB
+    const struct
+    {
+        const char *name;
+        QSize size;
+        int kept; // of 40 frames
+    } cases[] = {
+        {"small captures: all within the time", QSize(40, 30), 40},
+        {"a quarter of the budget each", QSize(256, 256), 4},
+        {"just over half the budget: one at a time", QSize(400, 400), 1},
+        {"larger than the budget: the last one alone", QSize(800, 600), 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameRing ring(kBudget, 3000);
+        Grab grab(c.size);
+        const qint64 frameBytes = qint64(c.size.width()) * c.size.height() * 4;
+        for (int i = 0; i < 40; ++i) {
+            ring.record(grab.of(qRgb(i, 0, 0)), i * 40);
+            EXPECT_LE(ring.bytes(), std::max(kBudget, frameBytes));
+        }
+        EXPECT_EQ(ring.count(), c.kept);
+        EXPECT_EQ(ring.frame(0)->pixelAt({0, 0}), qRgb(39, 0, 0));
+    }
+}
+
+} // namespace
+} // namespace lupora
