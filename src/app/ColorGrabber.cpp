@@ -82,20 +82,33 @@ void ColorGrabber::grab(ViewSource &source, int zoomPercent, bool modal)
             m_box.setFocus();
             return;
         }
-        const GrabPictures pictures = grabPicturesOf(square);
-        auto *dialog = new TForm2(m_host, window);
-        dialog->setSample(pictures.magnified, pictures.actualSize);
-        placeColorInfo(*dialog, cursor, monitors);
-        if (modal) {
-            const QPointer<TForm2> open(dialog);
-            dialog->exec();
-            delete open.data();
-        } else {
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
-            dialog->show();
-        }
-        m_box.setFocus();
+        showColorInfo(square, cursor, monitors, modal);
     });
+}
+
+void ColorGrabber::grabColor(ColorRef colour, QPoint at, bool modal)
+{
+    QImage square(toQRect(grabSquareAround(at)).size(), QImage::Format_RGB32);
+    square.fill(qRgb(colour.red(), colour.green(), colour.blue()));
+    showColorInfo(square, at, MonitorGeometry::current(), modal);
+}
+
+void ColorGrabber::showColorInfo(const QImage &square, QPoint at, const MonitorGeometry &monitors,
+                                 bool modal)
+{
+    const GrabPictures pictures = grabPicturesOf(square);
+    auto *dialog = new TForm2(m_host, m_host.mainForm);
+    dialog->setSample(pictures.magnified, pictures.actualSize);
+    placeColorInfo(*dialog, at, monitors);
+    if (modal) {
+        const QPointer<TForm2> open(dialog);
+        dialog->exec();
+        delete open.data();
+    } else {
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+    }
+    m_box.setFocus();
 }
 
 void ColorGrabber::manageFavorites()

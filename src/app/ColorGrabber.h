@@ -3,11 +3,16 @@
 #pragma once
 
 #include "dialogs/ColorInfoHost.h"
+#include "pixels/ColorRef.h"
+
+#include <QImage>
+#include <QPoint>
 
 namespace lupora {
 
 class ColorReadout;
 class Desktop;
+class MonitorGeometry;
 class TFlickerlessPaintBox;
 class TNewScrollBox;
 class ViewSource;
@@ -25,9 +30,15 @@ public:
     // it works only with the pointer over the view. The dialog is modal when `modal` (over a
     // window that stays on top a modeless dialog could end up behind it).
     void grab(ViewSource &source, int zoomPercent, bool modal);
+    // Opens the Color Info dialog on `colour` as if it had been grabbed at `at` (device pixels),
+    // for a colour worked out rather than read (an area's mean).
+    void grabColor(ColorRef colour, QPoint at, bool modal);
     void manageFavorites();
 
 private:
+    void showColorInfo(const QImage &square, QPoint at, const MonitorGeometry &monitors,
+                       bool modal);
+
     Desktop &m_desktop;
     TNewScrollBox &m_box;
     TFlickerlessPaintBox &m_view;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainForm.h"
 
+#include "app/AreaInspector.h"
 #include "app/ColorGrabber.h"
 #include "app/DesktopCaptures.h"
 #include "app/ScreenSharing.h"
@@ -20,6 +21,7 @@
 #include "dialogs/ErrorBox.h"
 #include "pictures/PictureStore.h"
 #include "platform/Desktop.h"
+#include "platform/PointerSource.h"
 #include "view/ViewSources.h"
 
 #include <QApplication>
@@ -95,6 +97,12 @@ void TForm1::connectControls()
     auto *panning =
         new DragPanning(*PaintBox1, *ScrollBox1, [this] { return !m_sources->chosen().isLive(); });
     connect(panning, &DragPanning::panned, this, &TForm1::StoreScrollPosition);
+    // After the panning, so that a Shift+drag marks an area before it could pan.
+    new AreaInspector(
+        *PaintBox1, m_overlays, [this]() -> ViewSource & { return m_sources->chosen(); },
+        [this](ColorRef mean) {
+            m_colorGrabber->grabColor(mean, m_desktop->pointer().cursorPos(), m_state.stayOnTop);
+        });
     connect(ScrollBox1, &TNewScrollBox::OnVerticalScroll, this, &TForm1::StoreScrollPosition);
     connect(ScrollBox1, &TNewScrollBox::OnHorizontalScroll, this, &TForm1::StoreScrollPosition);
     connect(Splitter1, &QSplitter::splitterMoved, this, [this] {

@@ -4,6 +4,8 @@
 
 #include "color/ColorSpaces.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -158,6 +160,36 @@ std::optional<AreaStatistics> measureArea(const QImage &picture, const QRect &ma
     stats.darkest = ColorRef::fromQRgb(picture.pixel(stats.darkestAt));
     stats.brightest = ColorRef::fromQRgb(picture.pixel(stats.brightestAt));
     return stats;
+}
+
+std::vector<AreaStatisticsLine> areaStatisticsLines(const AreaStatistics &stats)
+{
+    auto hex = [](ColorRef colour) {
+        return QStringLiteral("#%1%2%3")
+            .arg(colour.red(), 2, 16, QLatin1Char('0'))
+            .arg(colour.green(), 2, 16, QLatin1Char('0'))
+            .arg(colour.blue(), 2, 16, QLatin1Char('0'))
+            .toUpper();
+    };
+    auto at = [](QPoint point) {
+        return QStringLiteral(" at %1, %2").arg(point.x()).arg(point.y());
+    };
+    const QString size =
+        QStringLiteral("%1 x %2 pixels").arg(stats.area.width()).arg(stats.area.height());
+    const QString share = QString::number(stats.mostCommonShare * 100, 'f', 2)
+                              .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    return {
+        {QStringLiteral("Size"), size, size, std::nullopt},
+        {QStringLiteral("Mean"), hex(stats.mean), hex(stats.mean), stats.mean},
+        {QStringLiteral("Median"), hex(stats.median), hex(stats.median), stats.median},
+        {QStringLiteral("Most common"),
+         QStringLiteral("%1 (%2 %)").arg(hex(stats.mostCommon), share), hex(stats.mostCommon),
+         stats.mostCommon},
+        {QStringLiteral("Darkest"), hex(stats.darkest) + at(stats.darkestAt), hex(stats.darkest),
+         stats.darkest},
+        {QStringLiteral("Brightest"), hex(stats.brightest) + at(stats.brightestAt),
+         hex(stats.brightest), stats.brightest},
+    };
 }
 
 } // namespace lupora

@@ -8,8 +8,10 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace lupora {
 
@@ -37,5 +39,16 @@ struct AreaStatistics
 // the pixels are first sorted into one bucket per red value, so that each bucket's green and
 // blue are counted in a table that stays in the processor's cache.
 std::optional<AreaStatistics> measureArea(const QImage &picture, const QRect &marked);
+
+// One line of the statistics as the panel shows it: what it is, its value in words, the text
+// its Copy button copies, and the colour it names, if any.
+struct AreaStatisticsLine
+{
+    QString caption;
+    QString value;
+    QString copied;
+    std::optional<ColorRef> colour;
+};
+std::vector<AreaStatisticsLine> areaStatisticsLines(const AreaStatistics &stats);
 
 } // namespace lupora

@@ -150,6 +150,31 @@ std::optional<ColorRef> LiveDesktopView::colorAt(QPoint point)
                             NearestSourceIndex(point.y(), area.height(), m_frameSize.height())}));
 }
 
+ViewSource::Pixels LiveDesktopView::pixelsIn(const QRect &viewArea)
+{
+    const QRect shown = viewArea & QRect(QPoint(0, 0), m_frameSize);
+    if (!m_capture || !m_capture->pixels || shown.isEmpty())
+        return {};
+    const QSize area = m_capture->area.size();
+    const QSize frame = m_frameSize;
+    auto source = [&](QPoint view) {
+        return QPoint(NearestSourceIndex(view.x(), area.width(), frame.width()),
+                      NearestSourceIndex(view.y(), area.height(), frame.height()));
+    };
+    // Only what the screen held: the part past its edge shows black, which is no picture.
+    const QRect inArea = QRect(source(shown.topLeft()), source(shown.bottomRight())) &
+                         m_capture->held.translated(-m_capture->area.topLeft());
+    if (inArea.isEmpty())
+        return {};
+    const QRect shownAt(
+        QPoint(NearestCellStart(inArea.left(), area.width(), frame.width()),
+               NearestCellStart(inArea.top(), area.height(), frame.height())),
+        QPoint(NearestCellStart(inArea.right() + 1, area.width(), frame.width()) - 1,
+               NearestCellStart(inArea.bottom() + 1, area.height(), frame.height()) - 1));
+    return {*m_capture->pixels,
+            inArea.translated(m_capture->area.topLeft() - m_capture->held.topLeft()), shownAt};
+}
+
 void LiveDesktopView::tellOwnWindow()
 {
     // At low zoom the capture holds this window, whose every frame would count as a change.

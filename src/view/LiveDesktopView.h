@@ -69,6 +69,7 @@ public:
     void tick() override;
     const QImage &viewBitmap() override;
     ViewSnapshot snapshot() override;
+    Pixels pixelsIn(const QRect &viewArea) override;
 
 private:
     void tellOwnWindow();

@@ -104,6 +104,23 @@ const QImage &StillPictureView::wholePicture()
     return m_stretched;
 }
 
+ViewSource::Pixels StillPictureView::pixelsIn(const QRect &viewArea)
+{
+    const QSize zoomed = zoomedSize();
+    const QRect shown = viewArea & QRect(QPoint(0, 0), zoomed);
+    if (shown.isEmpty())
+        return {};
+    const QPoint first(NearestSourceIndex(shown.left(), m_size.width(), zoomed.width()),
+                       NearestSourceIndex(shown.top(), m_size.height(), zoomed.height()));
+    const QPoint last(NearestSourceIndex(shown.right(), m_size.width(), zoomed.width()),
+                      NearestSourceIndex(shown.bottom(), m_size.height(), zoomed.height()));
+    const QPoint shownFrom(NearestCellStart(first.x(), m_size.width(), zoomed.width()),
+                           NearestCellStart(first.y(), m_size.height(), zoomed.height()));
+    const QPoint shownTo(NearestCellStart(last.x() + 1, m_size.width(), zoomed.width()) - 1,
+                         NearestCellStart(last.y() + 1, m_size.height(), zoomed.height()) - 1);
+    return {wholePicture(), QRect(first, last), QRect(shownFrom, shownTo)};
+}
+
 ViewSnapshot StillPictureView::snapshot()
 {
     if (m_savedAs == SavedAs::Picture)

@@ -42,6 +42,7 @@ public:
     // exceed the pixel limit of renderZoomedPicture.
     const QImage &viewBitmap() override;
     ViewSnapshot snapshot() override;
+    Pixels pixelsIn(const QRect &viewArea) override;
 
 protected:
     TFlickerlessPaintBox &view() const { return m_view; }

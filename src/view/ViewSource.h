@@ -54,6 +54,18 @@ public:
 
     // What Save Viewport writes and Copy puts on the clipboard, as the view shows it now.
     virtual ViewSnapshot snapshot() = 0;
+
+    // The pixels of what is shown that the part `viewArea` of the view shows, whole or in part:
+    // a picture and the part of it, in the picture's own pixels (empty where the view shows
+    // nothing), and the part of the view that shows exactly those. The picture may be the
+    // screen's buffer: it holds until the next tick.
+    struct Pixels
+    {
+        QImage picture;
+        QRect area;
+        QRect shownAt;
+    };
+    virtual Pixels pixelsIn(const QRect &viewArea) = 0;
 };
 
 } // namespace lupora

@@ -9,8 +9,10 @@
 #include "graphics/NearestStretcher.h"
 #include "magnifier/LiveGeometry.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 
 using namespace lupora;
 using namespace lupora::testing;
@@ -343,6 +345,39 @@ private slots:
         typeKeys(",f"); // unfrozen: the next tick shows the screen as it is
         h->tick();
         QCOMPARE(centre(), ColorRef::fromQRgb(colours[2]));
+    }
+
+    // Shift+drag marks an area of what the view shows, snapped to the magnified pixels; the
+    // Area Statistics panel tells what it holds, and a line's Copy button copies its value.
+    void shiftDragShowsTheStatisticsOfTheMarkedArea()
+    {
+        h->show();
+        fake->setCursorPos({500, 300});
+        fake->desktop().fill(qRgb(10, 20, 30));
+        fake->markChanged();
+        h->tick();
+        auto *view = h->find<QWidget>("PaintBox1");
+        QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(11, 11));
+        QTest::mouseMove(view, QPoint(28, 18));
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(28, 18));
+        auto *panel = h->form().findChild<QDialog *>(QStringLiteral("AreaStatisticsPanel"));
+        QVERIFY(panel && panel->isVisible());
+        // The drag takes in every screen pixel it touches.
+        const QSize frame = h->find<TFlickerlessPaintBox>("PaintBox1")->deviceSize();
+        const QSize capture = captureSizeFor(frame, 200);
+        auto across = [&](int from, int to, int source, int shown) {
+            return NearestSourceIndex(to, source, shown) - NearestSourceIndex(from, source, shown) +
+                   1;
+        };
+        QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("lblAreaSize"))->text(),
+                 QStringLiteral("%1 x %2 pixels")
+                     .arg(across(11, 28, capture.width(), frame.width()))
+                     .arg(across(11, 18, capture.height(), frame.height())));
+        QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("lblAreaMostcommon"))->text(),
+                 QStringLiteral("#0A141E (100 %)"));
+        panel->findChild<QPushButton *>(QStringLiteral("btnCopyAreaMean"))->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#0A141E"));
+        QCOMPARE(h->form().zoomPercent(), 200); // a marking drag pans and zooms nothing
     }
 
     // A view that rests on a still screen is woken by activity, but only to do what its timer

@@ -213,6 +213,32 @@ private slots:
         QCOMPARE(opened.contentSize(100, {}), reduced.size());
     }
 
+    // An area of the view stands for the picture pixels it touches, and for the part of the
+    // view that shows exactly those.
+    void anAreaOfTheViewIsThePicturePixelsItTouches()
+    {
+        TFlickerlessPaintBox box;
+        StillPictureView opened(box, StillPictureView::SavedAs::Picture, noOverlays);
+        opened.setPicture(numberedPicture(10, 10));
+        opened.setZoom(300);
+        const struct
+        {
+            QRect viewArea, area, shownAt;
+        } cases[] = {
+            {QRect(QPoint(4, 4), QPoint(10, 7)), QRect(QPoint(1, 1), QPoint(3, 2)),
+             QRect(QPoint(3, 3), QPoint(11, 8))},
+            {QRect(QPoint(0, 0), QPoint(0, 0)), QRect(0, 0, 1, 1), QRect(0, 0, 3, 3)},
+            {QRect(QPoint(25, 28), QPoint(90, 90)), QRect(QPoint(8, 9), QPoint(9, 9)),
+             QRect(QPoint(24, 27), QPoint(29, 29))}, // past the picture's edge
+            {QRect(40, 40, 5, 5), QRect(), QRect()},
+        };
+        for (const auto &c : cases) {
+            const ViewSource::Pixels pixels = opened.pixelsIn(c.viewArea);
+            QCOMPARE(pixels.area, c.area);
+            QCOMPARE(pixels.shownAt, c.shownAt);
+        }
+    }
+
     // Each frame stays for its own delay, and a GIF that does not loop ends on its last frame.
     void anAnimationPlaysEveryFrameAndStopsOnTheLast()
     {
