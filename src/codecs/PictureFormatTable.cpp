@@ -7,6 +7,7 @@
 #include "codecs/JpegDecoder.h"
 #include "codecs/PictureFormat.h"
 #include "codecs/PngDecoder.h"
+#include "codecs/WebpDecoder.h"
 
 namespace lupora {
 
@@ -25,6 +26,12 @@ bool isPng(QByteArrayView head)
 bool isGif(QByteArrayView head)
 {
     return head.startsWith("GIF87a") || head.startsWith("GIF89a");
+}
+
+// A RIFF container whose form type is WEBP.
+bool isWebp(QByteArrayView head)
+{
+    return head.size() >= 12 && head.startsWith("RIFF") && head.sliced(8, 4) == "WEBP";
 }
 
 bool isBmp(QByteArrayView head)
@@ -74,6 +81,15 @@ const QList<PictureFormat> &pictureFormats()
          .headerBytes = 6,
          .matches = isGif,
          .decode = decodeGif,
+         .canAnimate = true},
+        {.id = "webp"_L1,
+         .caption = u"WebP Image"_s,
+         .patterns = {u"*.webp"_s},
+         .clipboardTypes = {"image/webp"_L1},
+         .clipboardRank = 3, // often lossy
+         .headerBytes = 12,
+         .matches = isWebp,
+         .decode = decodeWebp,
          .canAnimate = true},
     };
     return formats;

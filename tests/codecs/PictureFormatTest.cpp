@@ -40,6 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"gif87a", "GIF87a\x01\0", "gif"},
                       FormatCase{"gif89a", "GIF89a\x01\0", "gif"},
                       FormatCase{"bmp", "BM6\0\0\0", "bmp"},
+                      FormatCase{"webp", QByteArray("RIFF\x24\0\0\0WEBPVP8 ", 16), "webp"},
+                      FormatCase{"riff_of_another_kind", QByteArray("RIFF\x24\0\0\0WAVE", 12),
+                                 nullptr},
                       FormatCase{"text_is_no_picture", "pnghello", nullptr},
                       FormatCase{"empty_is_no_picture", "", nullptr},
                       FormatCase{"gif_signature_needs_version", "GIF88a", nullptr},
@@ -50,8 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PictureFormats, OpenDialogListsEveryFormatTogetherThenEachOnItsOwn)
 {
     EXPECT_EQ(openDialogFilter().toStdString(),
-              "All (*.jpg *.bmp *.png *.gif);;JPEG Image File (*.jpg);;"
-              "Bitmaps (*.bmp);;Portable Network Graphic (*.PNG);;GIF (*.gif)");
+              "All (*.jpg *.bmp *.png *.gif *.webp);;JPEG Image File (*.jpg);;"
+              "Bitmaps (*.bmp);;Portable Network Graphic (*.PNG);;GIF (*.gif);;"
+              "WebP Image (*.webp)");
 }
 
 TEST(PictureFormats, EachRowIsCompleteAndFoundByItsId)
