@@ -7,6 +7,7 @@
 #include "codecs/JpegDecoder.h"
 #include "codecs/PictureFormat.h"
 #include "codecs/PngDecoder.h"
+#include "codecs/TiffDecoder.h"
 #include "codecs/WebpDecoder.h"
 
 namespace lupora {
@@ -32,6 +33,15 @@ bool isGif(QByteArrayView head)
 bool isWebp(QByteArrayView head)
 {
     return head.size() >= 12 && head.startsWith("RIFF") && head.sliced(8, 4) == "WEBP";
+}
+
+// Classic TIFF (42) or BigTIFF (43), in either byte order.
+bool isTiff(QByteArrayView head)
+{
+    return head.startsWith(QByteArrayView("II*\0", 4)) ||
+           head.startsWith(QByteArrayView("MM\0*", 4)) ||
+           head.startsWith(QByteArrayView("II+\0", 4)) ||
+           head.startsWith(QByteArrayView("MM\0+", 4));
 }
 
 bool isBmp(QByteArrayView head)
@@ -91,6 +101,14 @@ const QList<PictureFormat> &pictureFormats()
          .matches = isWebp,
          .decode = decodeWebp,
          .canAnimate = true},
+        {.id = "tiff"_L1,
+         .caption = u"TIFF Image"_s,
+         .patterns = {u"*.tif"_s, u"*.tiff"_s},
+         .clipboardTypes = {"image/tiff"_L1},
+         .clipboardRank = 1,
+         .headerBytes = 4,
+         .matches = isTiff,
+         .decode = decodeTiff},
     };
     return formats;
 }

@@ -41,6 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"gif89a", "GIF89a\x01\0", "gif"},
                       FormatCase{"bmp", "BM6\0\0\0", "bmp"},
                       FormatCase{"webp", QByteArray("RIFF\x24\0\0\0WEBPVP8 ", 16), "webp"},
+                      FormatCase{"tiff_little_endian", QByteArray("II*\0\x08\0\0\0", 8), "tiff"},
+                      FormatCase{"tiff_big_endian", QByteArray("MM\0*\0\0\0\x08", 8), "tiff"},
+                      FormatCase{"bigtiff", QByteArray("II+\0\x08\0\0\0", 8), "tiff"},
                       FormatCase{"riff_of_another_kind", QByteArray("RIFF\x24\0\0\0WAVE", 12),
                                  nullptr},
                       FormatCase{"text_is_no_picture", "pnghello", nullptr},
@@ -53,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PictureFormats, OpenDialogListsEveryFormatTogetherThenEachOnItsOwn)
 {
     EXPECT_EQ(openDialogFilter().toStdString(),
-              "All (*.jpg *.bmp *.png *.gif *.webp);;JPEG Image File (*.jpg);;"
+              "All (*.jpg *.bmp *.png *.gif *.webp *.tif *.tiff);;JPEG Image File (*.jpg);;"
               "Bitmaps (*.bmp);;Portable Network Graphic (*.PNG);;GIF (*.gif);;"
-              "WebP Image (*.webp)");
+              "WebP Image (*.webp);;TIFF Image (*.tif *.tiff)");
 }
 
 TEST(PictureFormats, EachRowIsCompleteAndFoundByItsId)
@@ -68,7 +71,7 @@ TEST(PictureFormats, EachRowIsCompleteAndFoundByItsId)
         EXPECT_FALSE(format.clipboardTypes.isEmpty()) << id;
         EXPECT_LE(format.headerBytes, signatureBytes()) << id;
     }
-    EXPECT_EQ(pictureFormat(QLatin1StringView("tiff")), nullptr);
+    EXPECT_EQ(pictureFormat(QLatin1StringView("pcx")), nullptr);
 }
 
 } // namespace
