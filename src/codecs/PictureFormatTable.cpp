@@ -2,17 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The formats Lupora reads, one row each. A new format is its decoder and a row here.
+#include "codecs/AvifDecoder.h"
 #include "codecs/BmpDecoder.h"
 #include "codecs/GifDecoder.h"
+#include "codecs/HeicDecoder.h"
 #include "codecs/JpegDecoder.h"
 #include "codecs/PictureFormat.h"
 #include "codecs/PngDecoder.h"
 #include "codecs/TiffDecoder.h"
 #include "codecs/WebpDecoder.h"
 
+#include <QtEndian>
+
+#include <algorithm>
+
 namespace lupora {
 
 namespace {
+
+// Enough of a leading ftyp box to see its major brand and a dozen compatible ones.
+constexpr qsizetype kFtypHeadBytes = 64;
 
 bool isJpeg(QByteArrayView head)
 {
@@ -42,6 +51,39 @@ bool isTiff(QByteArrayView head)
            head.startsWith(QByteArrayView("MM\0*", 4)) ||
            head.startsWith(QByteArrayView("II+\0", 4)) ||
            head.startsWith(QByteArrayView("MM\0+", 4));
+}
+
+// The brands of an ISO media file's leading ftyp box (its major brand, then the compatible ones
+// the head holds); none when it does not begin with one.
+QList<QByteArrayView> ftypBrands(QByteArrayView head)
+{
+    QList<QByteArrayView> brands;
+    if (head.size() < 16 || head.sliced(4, 4) != "ftyp")
+        return brands;
+    const qsizetype boxSize = qFromBigEndian<quint32>(head.data());
+    const qsizetype end = std::min(head.size(), boxSize);
+    brands << head.sliced(8, 4);
+    for (qsizetype at = 16; at + 4 <= end; at += 4)
+        brands << head.sliced(at, 4);
+    return brands;
+}
+
+bool hasBrand(QByteArrayView head, std::initializer_list<const char *> wanted)
+{
+    const QList<QByteArrayView> brands = ftypBrands(head);
+    return std::any_of(wanted.begin(), wanted.end(),
+                       [&brands](const char *brand) { return brands.contains(brand); });
+}
+
+bool isAvif(QByteArrayView head)
+{
+    return hasBrand(head, {"avif", "avis"});
+}
+
+// HEIF with HEVC (phones' HEIC) or the generic HEIF brand; AVIF, also HEIF, is told first.
+bool isHeic(QByteArrayView head)
+{
+    return hasBrand(head, {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"});
 }
 
 bool isBmp(QByteArrayView head)
@@ -101,6 +143,22 @@ const QList<PictureFormat> &pictureFormats()
          .matches = isWebp,
          .decode = decodeWebp,
          .canAnimate = true},
+        {.id = "avif"_L1,
+         .caption = u"AVIF Image"_s,
+         .patterns = {u"*.avif"_s},
+         .clipboardTypes = {"image/avif"_L1},
+         .clipboardRank = 3, // usually lossy
+         .headerBytes = kFtypHeadBytes,
+         .matches = isAvif,
+         .decode = decodeAvif},
+        {.id = "heic"_L1,
+         .caption = u"HEIF Image"_s,
+         .patterns = {u"*.heic"_s, u"*.heif"_s},
+         .clipboardTypes = {"image/heic"_L1, "image/heif"_L1},
+         .clipboardRank = 3, // lossy
+         .headerBytes = kFtypHeadBytes,
+         .matches = isHeic,
+         .decode = decodeHeic},
         {.id = "tiff"_L1,
          .caption = u"TIFF Image"_s,
          .patterns = {u"*.tif"_s, u"*.tiff"_s},

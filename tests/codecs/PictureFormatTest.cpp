@@ -44,6 +44,31 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"tiff_little_endian", QByteArray("II*\0\x08\0\0\0", 8), "tiff"},
                       FormatCase{"tiff_big_endian", QByteArray("MM\0*\0\0\0\x08", 8), "tiff"},
                       FormatCase{"bigtiff", QByteArray("II+\0\x08\0\0\0", 8), "tiff"},
+                      FormatCase{"avif",
+                                 QByteArray("\0\0\0\x1c"
+                                            "ftypavif\0\0\0\0avifmif1miaf",
+                                            28),
+                                 "avif"},
+                      FormatCase{"avif_as_compatible_brand",
+                                 QByteArray("\0\0\0\x18"
+                                            "ftypmif1\0\0\0\0mif1avif",
+                                            24),
+                                 "avif"},
+                      FormatCase{"heic",
+                                 QByteArray("\0\0\0\x18"
+                                            "ftypheic\0\0\0\0mif1heic",
+                                            24),
+                                 "heic"},
+                      FormatCase{"generic_heif",
+                                 QByteArray("\0\0\0\x14"
+                                            "ftypmif1\0\0\0\0mif1",
+                                            20),
+                                 "heic"},
+                      FormatCase{"mp4_is_no_picture",
+                                 QByteArray("\0\0\0\x18"
+                                            "ftypisom\0\0\0\0isommp41",
+                                            24),
+                                 nullptr},
                       FormatCase{"riff_of_another_kind", QByteArray("RIFF\x24\0\0\0WAVE", 12),
                                  nullptr},
                       FormatCase{"text_is_no_picture", "pnghello", nullptr},
@@ -56,9 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PictureFormats, OpenDialogListsEveryFormatTogetherThenEachOnItsOwn)
 {
     EXPECT_EQ(openDialogFilter().toStdString(),
-              "All (*.jpg *.bmp *.png *.gif *.webp *.tif *.tiff);;JPEG Image File (*.jpg);;"
-              "Bitmaps (*.bmp);;Portable Network Graphic (*.PNG);;GIF (*.gif);;"
-              "WebP Image (*.webp);;TIFF Image (*.tif *.tiff)");
+              "All (*.jpg *.bmp *.png *.gif *.webp *.avif *.heic *.heif *.tif *.tiff);;"
+              "JPEG Image File (*.jpg);;Bitmaps (*.bmp);;Portable Network Graphic (*.PNG);;"
+              "GIF (*.gif);;WebP Image (*.webp);;AVIF Image (*.avif);;"
+              "HEIF Image (*.heic *.heif);;TIFF Image (*.tif *.tiff)");
 }
 
 TEST(PictureFormats, EachRowIsCompleteAndFoundByItsId)

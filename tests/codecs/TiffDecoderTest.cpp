@@ -190,21 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TiffDecode, OrientationTurnsThePicture)
 {
-    // Six distinct pixels, 3 x 2, so every turn and mirror shows.
-    QImage stored(3, 2, QImage::Format_RGB32);
-    for (int i = 0; i < 6; ++i)
-        stored.setPixel(i % 3, i / 3, basicColourMap()[i + 1]);
-    const QImage quarter = stored.transformed(QTransform().rotate(90));
-    const QList<QImage> expected = {
-        stored,
-        stored.mirrored(true, false),
-        stored.mirrored(true, true),
-        stored.mirrored(false, true),
-        quarter.mirrored(true, false), // about the main diagonal
-        quarter,
-        quarter.mirrored(false, true), // about the other diagonal
-        stored.transformed(QTransform().rotate(270)),
-    };
+    const QImage stored = orientationProbe();
     for (int orientation = 1; orientation <= 8; ++orientation) {
         TiffPage page;
         page.width = 3;
@@ -213,7 +199,7 @@ TEST(TiffDecode, OrientationTurnsThePicture)
         page.samples = rgbSamples(stored, 8);
         const DecodedPicture picture = decodeTiff(writeTiff({page}));
         ASSERT_TRUE(picture.isComplete()) << orientation << picture.error.toStdString();
-        const QImage &want = expected[orientation - 1];
+        const QImage want = orientedByQt(stored, orientation);
         ASSERT_EQ(picture.image.size(), want.size()) << orientation;
         EXPECT_EQ(picture.fileSize, want.size()) << orientation;
         EXPECT_EQ(maxChannelDifference(picture.image, want.convertToFormat(QImage::Format_RGB32)),
