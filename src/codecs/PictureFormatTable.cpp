@@ -7,6 +7,7 @@
 #include "codecs/GifDecoder.h"
 #include "codecs/HeicDecoder.h"
 #include "codecs/JpegDecoder.h"
+#include "codecs/JxlDecoder.h"
 #include "codecs/PictureFormat.h"
 #include "codecs/PngDecoder.h"
 #include "codecs/TiffDecoder.h"
@@ -86,6 +87,13 @@ bool isHeic(QByteArrayView head)
     return hasBrand(head, {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"});
 }
 
+// A bare JPEG XL codestream, or one in its ISO media container.
+bool isJxl(QByteArrayView head)
+{
+    return head.startsWith(QByteArrayView("\xff\x0a", 2)) ||
+           head.startsWith(QByteArrayView("\0\0\0\x0cJXL \r\n\x87\n", 12));
+}
+
 bool isBmp(QByteArrayView head)
 {
     return head.startsWith("BM");
@@ -159,6 +167,14 @@ const QList<PictureFormat> &pictureFormats()
          .headerBytes = kFtypHeadBytes,
          .matches = isHeic,
          .decode = decodeHeic},
+        {.id = "jxl"_L1,
+         .caption = u"JPEG XL Image"_s,
+         .patterns = {u"*.jxl"_s},
+         .clipboardTypes = {"image/jxl"_L1},
+         .clipboardRank = 2,
+         .headerBytes = 12,
+         .matches = isJxl,
+         .decode = decodeJxl},
         {.id = "tiff"_L1,
          .caption = u"TIFF Image"_s,
          .patterns = {u"*.tif"_s, u"*.tiff"_s},
