@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// write_fuzz_seeds FOLDER: writes the seed pictures of the WebP and TIFF fuzz targets into
-// FOLDER/webp and FOLDER/tiff (fuzz/corpus in the source tree), made with the same writers the
-// decoder tests use, so that every seed is a variant the tests know.
+// write_fuzz_seeds FOLDER: writes the seed pictures of the WebP, TIFF, AVIF, HEIC and JPEG XL
+// fuzz targets into FOLDER/<format> (fuzz/corpus in the source tree), made with the same writers
+// the decoder tests use, so that every seed is a variant the tests know.
+#include "codecs/AvifWriter.h"
 #include "codecs/CodecTestHelpers.h"
+#include "codecs/HeicWriter.h"
+#include "codecs/JxlWriter.h"
 #include "codecs/TiffWriter.h"
 #include "codecs/WebpWriters.h"
 
@@ -56,6 +59,9 @@ int main(int argc, char **argv)
     const QString root = QString::fromLocal8Bit(argv[1]);
     const QString webp = root + QStringLiteral("/webp");
     const QString tiff = root + QStringLiteral("/tiff");
+    const QString avif = root + QStringLiteral("/avif");
+    const QString heic = root + QStringLiteral("/heic");
+    const QString jxl = root + QStringLiteral("/jxl");
     QImage red(6, 4, QImage::Format_ARGB32);
     red.fill(qRgb(255, 0, 0));
     QImage blue = red;
@@ -73,6 +79,16 @@ int main(int argc, char **argv)
         save(tiff, QStringLiteral("rgb8-strips.tif"), writeTiff({page(8, 1, false)})) &&
         save(tiff, QStringLiteral("rgb16-deflate-tiles.tif"), writeTiff({page(16, 8, true)})) &&
         save(tiff, QStringLiteral("grey-lzw-turned-two-pages.tif"),
-             writeTiff({greyOriented, page(8, 32773 /* PackBits */, false)}));
+             writeTiff({greyOriented, page(8, 32773 /* PackBits */, false)})) &&
+        save(avif, QStringLiteral("lossless-alpha-turned.avif"),
+             writeAvif({translucent(12, 8), 8, true, 1, -1})) &&
+        save(avif, QStringLiteral("lossy-10bit.avif"),
+             writeAvif({gradientPicture(24, 16), 10, false, -1, 1})) &&
+        save(heic, QStringLiteral("plain.heic"), writeHeic(gradientPicture(24, 16))) &&
+        save(heic, QStringLiteral("alpha-turned.heic"), writeHeic(translucent(16, 8), 6)) &&
+        save(jxl, QStringLiteral("lossless-alpha.jxl"),
+             writeJxl({translucent(12, 8), 8, true, 1})) &&
+        save(jxl, QStringLiteral("lossy-12bit-turned.jxl"),
+             writeJxl({gradientPicture(24, 16), 12, false, 6}));
     return ok ? 0 : 1;
 }
