@@ -13,7 +13,8 @@ build_packages=(
   qt6-base-dev libgl-dev
   libxcb1-dev libxcb-shm0-dev libxcb-damage0-dev libxcb-xfixes0-dev libxcb-randr0-dev
   libxcb-xinput-dev
-  libjpeg62-turbo-dev libpng-dev zlib1g-dev libgif-dev
+  libjpeg62-turbo-dev libpng-dev zlib1g-dev libgif-dev libwebp-dev libtiff-dev
+  libavif-dev libheif-dev libjxl-dev
   qt6-svg-dev
   libpipewire-0.3-dev
   qt6-wayland

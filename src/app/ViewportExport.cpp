@@ -3,6 +3,7 @@
 #include "app/ViewportExport.h"
 
 #include "codecs/BmpWriter.h"
+#include "codecs/SaveFormat.h"
 #include "dialogs/ErrorBox.h"
 #include "files/WholeFile.h"
 #include "view/ViewSnapshot.h"
@@ -21,19 +22,27 @@ void ViewportExport::save(const ViewSnapshot &snapshot)
         return;
     }
 
-    QFileDialog dialog(&m_window, QStringLiteral("Save Viewport"), m_saveFolder,
-                       QStringLiteral("Bitmaps (*.bmp)"));
+    QFileDialog dialog(&m_window, QStringLiteral("Save Viewport"), m_saveFolder);
     dialog.setObjectName(QStringLiteral("SavePictureDialog1"));
+    dialog.setNameFilters(saveDialogFilters());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("bmp"));
+    dialog.setDefaultSuffix(saveExtension(SaveFormat::Bmp));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString &filter) {
+                         dialog.setDefaultSuffix(saveExtension(saveFormatOfFilter(filter)));
+                     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
+    const SaveFormat format = saveFormatOfFilter(dialog.selectedNameFilter());
+    const QString path = pathWithExtension(dialog.selectedFiles().constFirst(), format);
     m_saveFolder = QFileInfo(path).absolutePath();
 
-    const std::optional<QString> error = writeWholeFile(
-        path, [&](QIODevice &file, QString *reason) { return snapshot.writeBmp24(file, reason); });
+    const std::optional<QString> error =
+        writeWholeFile(path, [&](QIODevice &file, QString *reason) {
+            return format == SaveFormat::Png ? snapshot.writePng(file, reason)
+                                             : snapshot.writeBmp24(file, reason);
+        });
     if (error)
         showErrorBox(&m_window, *error);
 }

@@ -10,7 +10,7 @@ namespace lupora {
 
 class ViewSnapshot;
 
-// What the view shows, taken out of the program: "Save Viewport" writes it to a bitmap file
+// What the view shows, taken out of the program: "Save Viewport" writes it to a BMP or PNG file
 // (the dialog starts in the folder of the last file saved), Copy puts it on the clipboard. A
 // picture too large for either is refused with a message.
 class ViewportExport

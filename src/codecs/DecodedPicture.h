@@ -43,11 +43,18 @@ struct DecodedPicture
     QString error;
     // Set only for a picture with more than one frame: everything needed to animate it.
     std::shared_ptr<const Animation> animation;
+    // How many pages the file holds (a TIFF may hold several); the picture is the first.
+    int pageCount = 1;
 
     bool isComplete() const { return error.isEmpty() && !image.isNull(); }
     bool isDamaged() const { return !error.isEmpty() && !image.isNull(); }
     bool isRefused() const { return image.isNull(); }
     bool isAnimated() const { return animation != nullptr; }
+    // What the status bar says of a file of several pages ("page 1 of 3"); empty for one page.
+    QString pageText() const
+    {
+        return pageCount > 1 ? QStringLiteral("page 1 of %1").arg(pageCount) : QString();
+    }
 };
 
 } // namespace lupora

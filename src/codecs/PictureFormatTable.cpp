@@ -2,15 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The formats Lupora reads, one row each. A new format is its decoder and a row here.
+#include "codecs/AvifDecoder.h"
 #include "codecs/BmpDecoder.h"
 #include "codecs/GifDecoder.h"
+#include "codecs/HeicDecoder.h"
 #include "codecs/JpegDecoder.h"
+#include "codecs/JxlDecoder.h"
 #include "codecs/PictureFormat.h"
 #include "codecs/PngDecoder.h"
+#include "codecs/TiffDecoder.h"
+#include "codecs/WebpDecoder.h"
+
+#include <QtEndian>
+
+#include <algorithm>
 
 namespace lupora {
 
 namespace {
+
+// Enough of a leading ftyp box to see its major brand and a dozen compatible ones.
+constexpr qsizetype kFtypHeadBytes = 64;
 
 bool isJpeg(QByteArrayView head)
 {
@@ -25,6 +37,61 @@ bool isPng(QByteArrayView head)
 bool isGif(QByteArrayView head)
 {
     return head.startsWith("GIF87a") || head.startsWith("GIF89a");
+}
+
+// A RIFF container whose form type is WEBP.
+bool isWebp(QByteArrayView head)
+{
+    return head.size() >= 12 && head.startsWith("RIFF") && head.sliced(8, 4) == "WEBP";
+}
+
+// Classic TIFF (42) or BigTIFF (43), in either byte order.
+bool isTiff(QByteArrayView head)
+{
+    return head.startsWith(QByteArrayView("II*\0", 4)) ||
+           head.startsWith(QByteArrayView("MM\0*", 4)) ||
+           head.startsWith(QByteArrayView("II+\0", 4)) ||
+           head.startsWith(QByteArrayView("MM\0+", 4));
+}
+
+// The brands of an ISO media file's leading ftyp box (its major brand, then the compatible ones
+// the head holds); none when it does not begin with one.
+QList<QByteArrayView> ftypBrands(QByteArrayView head)
+{
+    QList<QByteArrayView> brands;
+    if (head.size() < 16 || head.sliced(4, 4) != "ftyp")
+        return brands;
+    const qsizetype boxSize = qFromBigEndian<quint32>(head.data());
+    const qsizetype end = std::min(head.size(), boxSize);
+    brands << head.sliced(8, 4);
+    for (qsizetype at = 16; at + 4 <= end; at += 4)
+        brands << head.sliced(at, 4);
+    return brands;
+}
+
+bool hasBrand(QByteArrayView head, std::initializer_list<const char *> wanted)
+{
+    const QList<QByteArrayView> brands = ftypBrands(head);
+    return std::any_of(wanted.begin(), wanted.end(),
+                       [&brands](const char *brand) { return brands.contains(brand); });
+}
+
+bool isAvif(QByteArrayView head)
+{
+    return hasBrand(head, {"avif", "avis"});
+}
+
+// HEIF with HEVC (phones' HEIC) or the generic HEIF brand; AVIF, also HEIF, is told first.
+bool isHeic(QByteArrayView head)
+{
+    return hasBrand(head, {"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"});
+}
+
+// A bare JPEG XL codestream, or one in its ISO media container.
+bool isJxl(QByteArrayView head)
+{
+    return head.startsWith(QByteArrayView("\xff\x0a", 2)) ||
+           head.startsWith(QByteArrayView("\0\0\0\x0cJXL \r\n\x87\n", 12));
 }
 
 bool isBmp(QByteArrayView head)
@@ -75,6 +142,47 @@ const QList<PictureFormat> &pictureFormats()
          .matches = isGif,
          .decode = decodeGif,
          .canAnimate = true},
+        {.id = "webp"_L1,
+         .caption = u"WebP Image"_s,
+         .patterns = {u"*.webp"_s},
+         .clipboardTypes = {"image/webp"_L1},
+         .clipboardRank = 3, // often lossy
+         .headerBytes = 12,
+         .matches = isWebp,
+         .decode = decodeWebp,
+         .canAnimate = true},
+        {.id = "avif"_L1,
+         .caption = u"AVIF Image"_s,
+         .patterns = {u"*.avif"_s},
+         .clipboardTypes = {"image/avif"_L1},
+         .clipboardRank = 3, // usually lossy
+         .headerBytes = kFtypHeadBytes,
+         .matches = isAvif,
+         .decode = decodeAvif},
+        {.id = "heic"_L1,
+         .caption = u"HEIF Image"_s,
+         .patterns = {u"*.heic"_s, u"*.heif"_s},
+         .clipboardTypes = {"image/heic"_L1, "image/heif"_L1},
+         .clipboardRank = 3, // lossy
+         .headerBytes = kFtypHeadBytes,
+         .matches = isHeic,
+         .decode = decodeHeic},
+        {.id = "jxl"_L1,
+         .caption = u"JPEG XL Image"_s,
+         .patterns = {u"*.jxl"_s},
+         .clipboardTypes = {"image/jxl"_L1},
+         .clipboardRank = 2,
+         .headerBytes = 12,
+         .matches = isJxl,
+         .decode = decodeJxl},
+        {.id = "tiff"_L1,
+         .caption = u"TIFF Image"_s,
+         .patterns = {u"*.tif"_s, u"*.tiff"_s},
+         .clipboardTypes = {"image/tiff"_L1},
+         .clipboardRank = 1,
+         .headerBytes = 4,
+         .matches = isTiff,
+         .decode = decodeTiff},
     };
     return formats;
 }

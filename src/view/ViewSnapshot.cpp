@@ -3,6 +3,7 @@
 #include "view/ViewSnapshot.h"
 
 #include "codecs/BmpWriter.h"
+#include "codecs/PngWriter.h"
 
 namespace lupora {
 
@@ -32,15 +33,26 @@ QSize ViewSnapshot::size() const
     return m_zoomPercent == kAsIs ? m_picture.size() : ZoomedSize(m_picture.size(), m_zoomPercent);
 }
 
+bool ViewSnapshot::rowsInto(int firstRow, QImage &band) const
+{
+    return RenderZoomedRows(m_picture, m_zoomPercent, firstRow, band);
+}
+
 bool ViewSnapshot::writeBmp24(QIODevice &file, QString *reason) const
 {
     if (m_zoomPercent == kAsIs)
         return WriteBmp24(file, m_picture, reason);
     return WriteBmp24(
-        file, size(),
-        [this](int firstRow, QImage &band) {
-            return RenderZoomedRows(m_picture, m_zoomPercent, firstRow, band);
-        },
+        file, size(), [this](int firstRow, QImage &band) { return rowsInto(firstRow, band); },
+        reason);
+}
+
+bool ViewSnapshot::writePng(QIODevice &file, QString *reason) const
+{
+    if (m_zoomPercent == kAsIs)
+        return WritePng(file, m_picture, reason);
+    return WritePng(
+        file, size(), [this](int firstRow, QImage &band) { return rowsInto(firstRow, band); },
         reason);
 }
 

@@ -28,11 +28,15 @@ public:
     QSize size() const;
     // Writes the snapshot as a 24-bit BMP; false with the reason on failure.
     bool writeBmp24(QIODevice &file, QString *reason) const;
+    // Writes the snapshot as an RGB PNG; false with the reason on failure.
+    bool writePng(QIODevice &file, QString *reason) const;
     // The snapshot whole, or a null image and the reason (a zoomed picture too large).
     ZoomedPicture image() const;
 
 private:
     ViewSnapshot(QImage picture, int zoomPercent);
+    // The snapshot's rows from `firstRow` into `band`, made at the zoom as a writer asks.
+    bool rowsInto(int firstRow, QImage &band) const;
 
     QImage m_picture;
     int m_zoomPercent; // 100 for a snapshot as it is

@@ -38,14 +38,14 @@ template<class T> QTimer *answerNext(const char *name, std::function<void(T *)> 
     return poll;
 }
 
-void chooseFileInNextSaveDialog(const QString &path)
+void chooseFileInNextSaveDialog(const QString &path, const QString &nameFilter = {})
 {
     // The dialog lists its folders while it opens and may select one of them meanwhile: the
     // file is chosen again until the dialog holds it (a path it cannot hold, such as a folder,
     // a few times), then accepted.
     auto *poll = new QTimer;
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, path, tries = 0]() mutable {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path, nameFilter, tries = 0]() mutable {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog || dialog->objectName() != QLatin1String("SavePictureDialog1"))
             return;
@@ -57,6 +57,11 @@ void chooseFileInNextSaveDialog(const QString &path)
             else
                 dialog->selectFile(path);
             return;
+        }
+        if (!nameFilter.isEmpty()) {
+            // As a person picks it from the list: the dialog then tells which one was picked.
+            dialog->selectNameFilter(nameFilter);
+            emit dialog->filterSelected(nameFilter);
         }
         static_cast<QDialog *>(dialog)->done(QDialog::Accepted); // past the dialog's checks
         poll->deleteLater();
@@ -274,6 +279,23 @@ private slots:
         QVERIFY(toggle("btnOpenFile")->isDown());
         QCOMPARE(h->form().zoomPercent(), 400);
         QCOMPARE(savedViewport("file.bmp").size(), QSize(640, 480));
+    }
+
+    void choosingPngWritesAPngAndAddsItsExtension()
+    {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(qRgb(200, 30, 90));
+        const QString path = m_files.filePath(QStringLiteral("shown.bmp"));
+        QVERIFY(picture.save(path, "BMP"));
+        h->writeIni(settingsShowingFile(path, 200).text());
+        h->show();
+        h->waitForPictures();
+        chooseFileInNextSaveDialog(m_files.filePath(QStringLiteral("as-png")),
+                                   QStringLiteral("PNG Image (*.png)"));
+        h->find("SaveViewport1")->trigger();
+        const QImage saved(m_files.filePath(QStringLiteral("as-png.png")), "PNG");
+        QCOMPARE(saved.size(), QSize(64, 48));
+        QCOMPARE(saved.pixel(10, 10), qRgb(200, 30, 90));
     }
 
     void aPictureTooLargeForABitmapIsRefusedWithItsSize()

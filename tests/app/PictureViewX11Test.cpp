@@ -5,6 +5,7 @@
 // and an animated GIF whose frames change on screen. What is checked is what the screen shows.
 #include "MainFormHarness.h"
 #include "codecs/PictureWriters.h"
+#include "codecs/WebpWriters.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/NewScrollBox.h"
 #include "controls/ToggleSpeedButton.h"
@@ -128,6 +129,24 @@ private slots:
         QTRY_COMPARE(shown(), qRgb(255, 0, 0));
         QTRY_COMPARE(shown(), qRgb(0, 0, 255));
         QTRY_COMPARE(shown(), qRgb(255, 0, 0));
+    }
+
+    void anAnimatedWebpChangesItsFramesInTheView()
+    {
+        QList<testing::WebpFrameSpec> frames;
+        for (QRgb colour : {qRgb(0, 255, 0), qRgb(255, 0, 255)}) {
+            QImage frame(8, 8, QImage::Format_ARGB32);
+            frame.fill(colour);
+            frames.append({frame, 100});
+        }
+        const QString path = writeFile("blink.webp", testing::writeAnimatedWebp(frames, 0));
+        h->writeIni(settingsShowingFile(path, 1000).text());
+        h->show();
+        QCOMPARE(view()->size(), QSize(80, 80));
+        const auto shown = [this] { return visibleView().pixel(40, 40); };
+        QTRY_COMPARE(shown(), qRgb(0, 255, 0));
+        QTRY_COMPARE(shown(), qRgb(255, 0, 255));
+        QTRY_COMPARE(shown(), qRgb(0, 255, 0));
     }
 };
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/BmpWriter.h"
 
+#include "codecs/FullDevice.h"
 #include "graphics/ZoomedPicture.h"
 #include "support/TestPictures.h"
 
@@ -12,6 +13,7 @@
 
 namespace lupora {
 
+using testing::FullDevice;
 using testing::numberedPicture;
 
 namespace {
@@ -29,28 +31,6 @@ QByteArray written(const QImage &picture)
     EXPECT_TRUE(WriteBmp24(buffer, picture, &error)) << error.toStdString();
     return buffer.data();
 }
-
-// A device that takes `room` bytes and then refuses, as a full disk does.
-class FullDevice : public QIODevice
-{
-public:
-    explicit FullDevice(qint64 room) : m_room(room) { open(QIODevice::WriteOnly); }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *, qint64 length) override
-    {
-        if (length > m_room) {
-            setErrorString(QStringLiteral("No space left on device"));
-            return -1;
-        }
-        m_room -= length;
-        return length;
-    }
-
-private:
-    qint64 m_room;
-};
 
 TEST(BmpWriter, writes24BitRowsBottomUpPaddedToFourBytes)
 {

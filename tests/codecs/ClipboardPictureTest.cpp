@@ -60,7 +60,8 @@ TEST(ClipboardPicture, TypesOfOurOwnOnlyAndLosslessFirst)
     EXPECT_EQ(decodeClipboardPicture(both).image.pixel(0, 0), qRgb(255, 0, 0));
 
     QMimeData other;
-    other.setData(QStringLiteral("image/tiff"), QByteArray("II*\0", 4));
+    other.setData(QStringLiteral("image/x-portable-pixmap"),
+                  QByteArray("P6\n1 1\n255\n\0\0\0", 14));
     const DecodedPicture none = decodeClipboardPicture(other);
     EXPECT_TRUE(none.image.isNull());
     EXPECT_TRUE(none.error.isEmpty()) << "left to Qt's own readers";

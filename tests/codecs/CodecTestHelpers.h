@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QTransform>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,8 +16,9 @@ inline QImage gradientPicture(int width, int height)
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x * 255 / std::max(1, width - 1),
-                                      y * 255 / std::max(1, height - 1), 128));
+            image.setPixel(
+                x, y,
+                qRgb(x * 255 / std::max(1, width - 1), y * 255 / std::max(1, height - 1), 128));
     return image;
 }
 
@@ -28,7 +30,8 @@ inline QImage noisePicture(int width, int height)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             seed = seed * 1103515245U + 12345U;
-            image.setPixel(x, y, qRgb(int(seed >> 24), int(seed >> 16) & 255, int(seed >> 8) & 255));
+            image.setPixel(x, y,
+                           qRgb(int(seed >> 24), int(seed >> 16) & 255, int(seed >> 8) & 255));
         }
     return image;
 }
@@ -44,6 +47,42 @@ inline int maxChannelDifference(const QImage &a, const QImage &b)
                               std::abs(qBlue(p) - qBlue(q))});
         }
     return worst;
+}
+
+// `stored` as the TIFF and EXIF orientation value says it is shown, worked out with Qt's own
+// turns and mirrors.
+inline QImage orientedByQt(const QImage &stored, int orientation)
+{
+    const QImage quarter = stored.transformed(QTransform().rotate(90));
+    switch (orientation) {
+    case 2:
+        return stored.mirrored(true, false);
+    case 3:
+        return stored.mirrored(true, true);
+    case 4:
+        return stored.mirrored(false, true);
+    case 5:
+        return quarter.mirrored(true, false); // about the main diagonal
+    case 6:
+        return quarter;
+    case 7:
+        return quarter.mirrored(false, true); // about the other diagonal
+    case 8:
+        return stored.transformed(QTransform().rotate(270));
+    default:
+        return stored;
+    }
+}
+
+// Six distinct pixels, 3 x 2, so that every turn and mirror shows.
+inline QImage orientationProbe()
+{
+    QImage image(3, 2, QImage::Format_RGB32);
+    const QRgb colours[6] = {qRgb(255, 255, 255), qRgb(255, 0, 0),   qRgb(0, 255, 0),
+                             qRgb(0, 0, 255),     qRgb(255, 255, 0), qRgb(0, 255, 255)};
+    for (int i = 0; i < 6; ++i)
+        image.setPixel(i % 3, i / 3, colours[i]);
+    return image;
 }
 
 inline bool rowIs(const QImage &image, int y, QRgb colour)

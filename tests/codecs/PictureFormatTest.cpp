@@ -36,22 +36,56 @@ TEST_P(FormatFromSignature, ContentAloneDecides)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FormatFromSignature,
-    ::testing::Values(FormatCase{"jpeg", kJpeg, "jpeg"}, FormatCase{"png", kPng, "png"},
-                      FormatCase{"gif87a", "GIF87a\x01\0", "gif"},
-                      FormatCase{"gif89a", "GIF89a\x01\0", "gif"},
-                      FormatCase{"bmp", "BM6\0\0\0", "bmp"},
-                      FormatCase{"text_is_no_picture", "pnghello", nullptr},
-                      FormatCase{"empty_is_no_picture", "", nullptr},
-                      FormatCase{"gif_signature_needs_version", "GIF88a", nullptr},
-                      FormatCase{"truncated_png_signature", "\x89PNG", nullptr},
-                      FormatCase{"two_jpeg_bytes_only", "\xff\xd8", nullptr}),
+    ::testing::Values(
+        FormatCase{"jpeg", kJpeg, "jpeg"}, FormatCase{"png", kPng, "png"},
+        FormatCase{"gif87a", "GIF87a\x01\0", "gif"}, FormatCase{"gif89a", "GIF89a\x01\0", "gif"},
+        FormatCase{"bmp", "BM6\0\0\0", "bmp"},
+        FormatCase{"webp", QByteArray("RIFF\x24\0\0\0WEBPVP8 ", 16), "webp"},
+        FormatCase{"tiff_little_endian", QByteArray("II*\0\x08\0\0\0", 8), "tiff"},
+        FormatCase{"tiff_big_endian", QByteArray("MM\0*\0\0\0\x08", 8), "tiff"},
+        FormatCase{"bigtiff", QByteArray("II+\0\x08\0\0\0", 8), "tiff"},
+        FormatCase{"avif",
+                   QByteArray("\0\0\0\x1c"
+                              "ftypavif\0\0\0\0avifmif1miaf",
+                              28),
+                   "avif"},
+        FormatCase{"avif_as_compatible_brand",
+                   QByteArray("\0\0\0\x18"
+                              "ftypmif1\0\0\0\0mif1avif",
+                              24),
+                   "avif"},
+        FormatCase{"heic",
+                   QByteArray("\0\0\0\x18"
+                              "ftypheic\0\0\0\0mif1heic",
+                              24),
+                   "heic"},
+        FormatCase{"generic_heif",
+                   QByteArray("\0\0\0\x14"
+                              "ftypmif1\0\0\0\0mif1",
+                              20),
+                   "heic"},
+        FormatCase{"jxl_codestream", QByteArray("\xff\x0a\x00\x10", 4), "jxl"},
+        FormatCase{"jxl_container", QByteArray("\0\0\0\x0cJXL \r\n\x87\n", 12), "jxl"},
+        FormatCase{"mp4_is_no_picture",
+                   QByteArray("\0\0\0\x18"
+                              "ftypisom\0\0\0\0isommp41",
+                              24),
+                   nullptr},
+        FormatCase{"riff_of_another_kind", QByteArray("RIFF\x24\0\0\0WAVE", 12), nullptr},
+        FormatCase{"text_is_no_picture", "pnghello", nullptr},
+        FormatCase{"empty_is_no_picture", "", nullptr},
+        FormatCase{"gif_signature_needs_version", "GIF88a", nullptr},
+        FormatCase{"truncated_png_signature", "\x89PNG", nullptr},
+        FormatCase{"two_jpeg_bytes_only", "\xff\xd8", nullptr}),
     [](const ::testing::TestParamInfo<FormatCase> &info) { return std::string(info.param.name); });
 
 TEST(PictureFormats, OpenDialogListsEveryFormatTogetherThenEachOnItsOwn)
 {
     EXPECT_EQ(openDialogFilter().toStdString(),
-              "All (*.jpg *.bmp *.png *.gif);;JPEG Image File (*.jpg);;"
-              "Bitmaps (*.bmp);;Portable Network Graphic (*.PNG);;GIF (*.gif)");
+              "All (*.jpg *.bmp *.png *.gif *.webp *.avif *.heic *.heif *.jxl *.tif *.tiff);;"
+              "JPEG Image File (*.jpg);;Bitmaps (*.bmp);;Portable Network Graphic (*.PNG);;"
+              "GIF (*.gif);;WebP Image (*.webp);;AVIF Image (*.avif);;"
+              "HEIF Image (*.heic *.heif);;JPEG XL Image (*.jxl);;TIFF Image (*.tif *.tiff)");
 }
 
 TEST(PictureFormats, EachRowIsCompleteAndFoundByItsId)
@@ -64,7 +98,7 @@ TEST(PictureFormats, EachRowIsCompleteAndFoundByItsId)
         EXPECT_FALSE(format.clipboardTypes.isEmpty()) << id;
         EXPECT_LE(format.headerBytes, signatureBytes()) << id;
     }
-    EXPECT_EQ(pictureFormat(QLatin1StringView("tiff")), nullptr);
+    EXPECT_EQ(pictureFormat(QLatin1StringView("pcx")), nullptr);
 }
 
 } // namespace

@@ -3,8 +3,13 @@
 //
 // Runs lupora-decode over generated pictures of every kind it reads and compares what it writes
 // with pixels worked out here from the values written into each file.
+#include "codecs/AvifWriter.h"
 #include "codecs/CodecTestHelpers.h"
+#include "codecs/HeicWriter.h"
+#include "codecs/JxlWriter.h"
 #include "codecs/PictureWriters.h"
+#include "codecs/TiffWriter.h"
+#include "codecs/WebpWriters.h"
 
 #include <QFile>
 #include <QProcess>
@@ -233,6 +238,32 @@ Fixture jpegFixture(const std::string &name, JpegKind kind)
     return {name, writeJpeg(source, kind), expected, 8};
 }
 
+// The newer formats, each written by its own library's encoder from one picture.
+void addNewerFormats(std::vector<Fixture> &all)
+{
+    const QImage noise = noisePicture(kWidth * 3, kHeight * 2);
+    const QImage smooth = gradientPicture(32, 16);
+    QImage red(kWidth, kHeight, QImage::Format_ARGB32);
+    red.fill(qRgb(255, 0, 0));
+    QImage blue = red;
+    blue.fill(qRgb(0, 0, 255));
+    TiffPage tiff;
+    tiff.width = noise.width();
+    tiff.height = noise.height();
+    tiff.bitsPerSample = 16;
+    tiff.compression = 5; // LZW
+    tiff.samples = rgbSamples(noise, 16);
+    all.push_back({"webp_lossless", writeWebp(noise, true), noise});
+    const QImage gentle = gradientPicture(64, 48); // as smooth as in the WebP decoder's tests
+    all.push_back({"webp_lossy", writeWebp(gentle, false), gentle, 10});
+    all.push_back({"webp_animated_first_frame", writeAnimatedWebp({{red, 100}, {blue, 100}}, 0),
+                   red.convertToFormat(QImage::Format_RGB32)});
+    all.push_back({"tiff_rgb16_lzw", writeTiff({tiff}), noise});
+    all.push_back({"avif_lossless_10bit", writeAvif({noise, 10, true, -1, -1}), noise, 1});
+    all.push_back({"heic", writeHeic(smooth), smooth, 12});
+    all.push_back({"jxl_lossless", writeJxl({noise, 8, true, 1}), noise});
+}
+
 std::vector<Fixture> fixtures()
 {
     std::vector<Fixture> all;
@@ -261,6 +292,7 @@ std::vector<Fixture> fixtures()
     all.push_back(gifFixture("gif_plain", false, false));
     all.push_back(gifFixture("gif_transparent", true, false));
     all.push_back(gifFixture("gif_interlaced_transparent", true, true));
+    addNewerFormats(all);
     return all;
 }
 

@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "codecs/HeicDecoder.h"
+
+#include "codecs/DrawOnWhite.h"
+#include "codecs/PictureMemory.h"
+#include "codecs/PictureProblems.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <libheif/heif.h>
+#include <memory>
+
+namespace lupora {
+
+namespace {
+
+struct ContextDeleter
+{
+    void operator()(heif_context *context) const { heif_context_free(context); }
+};
+struct HandleDeleter
+{
+    void operator()(heif_image_handle *handle) const { heif_image_handle_release(handle); }
+};
+struct ImageDeleter
+{
+    void operator()(heif_image *image) const { heif_image_release(image); }
+};
+struct OptionsDeleter
+{
+    void operator()(heif_decoding_options *options) const { heif_decoding_options_free(options); }
+};
+
+QString problemOf(const heif_error &error)
+{
+    if (error.code == heif_error_Unsupported_feature ||
+        error.code == heif_error_Unsupported_filetype)
+        return pictureProblem::unsupportedKind(QString::fromUtf8(error.message));
+    if (error.code == heif_error_Memory_allocation_error)
+        return QStringLiteral("not enough memory");
+    if (error.subcode == heif_suberror_End_of_data)
+        return pictureProblem::endsEarly();
+    return pictureProblem::damaged(QString::fromUtf8(error.message));
+}
+
+// The decoded picture holds libheif's interleaved samples (3 or 4 bytes a pixel) beside the one
+// made here.
+qint64 decodingBytes(QSize size)
+{
+    return bitmapBytes(size) * 2;
+}
+
+// libheif's interleaved 8-bit RGB or RGBA rows into the picture, alpha drawn on white.
+void copyPixels(const uint8_t *plane, int stride, bool alpha, QImage &image)
+{
+    const int bytesPerPixel = alpha ? 4 : 3;
+    for (int y = 0; y < image.height(); ++y) {
+        const uint8_t *in = plane + qsizetype(stride) * y;
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x, in += bytesPerPixel)
+            out[x] = qRgba(in[0], in[1], in[2], alpha ? in[3] : 255);
+    }
+    if (alpha)
+        drawOnWhite(image);
+}
+
+} // namespace
+
+DecodedPicture decodeHeic(QByteArrayView data, const DecodeOptions &options)
+{
+    DecodedPicture result;
+    const std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
+    if (!context) {
+        result.error = QStringLiteral("not enough memory");
+        return result;
+    }
+    // libheif refuses a picture wider or higher than this before decoding it.
+    heif_context_set_maximum_image_size_limit(
+        context.get(),
+        int(std::clamp<qint64>(qint64(std::sqrt(double(options.maxBytes) / 4)), 1, INT_MAX)));
+    heif_error error = heif_context_read_from_memory_without_copy(context.get(), data.data(),
+                                                                  size_t(data.size()), nullptr);
+    heif_image_handle *rawHandle = nullptr;
+    if (error.code == heif_error_Ok)
+        error = heif_context_get_primary_image_handle(context.get(), &rawHandle);
+    const std::unique_ptr<heif_image_handle, HandleDeleter> handle(rawHandle);
+    if (error.code != heif_error_Ok) {
+        result.error = problemOf(error);
+        return result;
+    }
+    // The size the picture shows at, after its turns.
+    result.fileSize = QSize(heif_image_handle_get_width(handle.get()),
+                            heif_image_handle_get_height(handle.get()));
+    if (result.fileSize.isEmpty() || decodingBytes(result.fileSize) > options.maxBytes) {
+        result.error = result.fileSize.isEmpty()
+                           ? pictureProblem::damaged(QStringLiteral("no size"))
+                           : pictureProblem::tooLarge(result.fileSize);
+        return result;
+    }
+    const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+    const std::unique_ptr<heif_decoding_options, OptionsDeleter> decoding(
+        heif_decoding_options_alloc());
+    decoding->convert_hdr_to_8bit = 1;
+    heif_image *rawImage = nullptr;
+    error = heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
+                              alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
+                              decoding.get());
+    const std::unique_ptr<heif_image, ImageDeleter> decoded(rawImage);
+    if (error.code != heif_error_Ok) {
+        result.error = problemOf(error);
+        return result;
+    }
+    int stride = 0;
+    const uint8_t *plane =
+        heif_image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);
+    const QSize size(heif_image_get_width(decoded.get(), heif_channel_interleaved),
+                     heif_image_get_height(decoded.get(), heif_channel_interleaved));
+    if (plane == nullptr || size != result.fileSize) {
+        result.error = pictureProblem::damaged(QStringLiteral("no decoded pixels"));
+        return result;
+    }
+    QImage image = allocatePicture(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull()) {
+        result.error = pictureProblem::tooLarge(size);
+        return result;
+    }
+    copyPixels(plane, stride, alpha, image);
+    result.image = std::move(image);
+    return result;
+}
+
+} // namespace lupora

@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "codecs/JxlDecoder.h"
+
+#include "codecs/DrawOnWhite.h"
+#include "codecs/PictureMemory.h"
+#include "codecs/PictureProblems.h"
+
+#include <algorithm>
+#include <climits>
+#include <jxl/decode.h>
+#include <memory>
+
+namespace lupora {
+
+namespace {
+
+// libjxl decodes into planes of 32-bit floats, one for each colour channel and alpha, beside the
+// picture made here: about five times the picture's own bytes.
+constexpr qint64 kDecodingCopies = 5;
+
+struct DecoderDeleter
+{
+    void operator()(JxlDecoder *decoder) const { JxlDecoderDestroy(decoder); }
+};
+
+// The decoder's state between events: the header once read, the picture once allocated.
+struct JxlJob
+{
+    JxlDecoder *decoder = nullptr;
+    qint64 maxBytes = 0;
+    QSize size;
+    bool alpha = false;
+    QImage image;
+    QString error;
+    bool done = false;
+};
+
+const JxlPixelFormat kRgba8{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
+
+// The header gives the size as shown, after its orientation.
+bool readHeader(JxlJob &job)
+{
+    JxlBasicInfo info;
+    if (JxlDecoderGetBasicInfo(job.decoder, &info) != JXL_DEC_SUCCESS) {
+        job.error = pictureProblem::damaged(QStringLiteral("JPEG XL header"));
+        return false;
+    }
+    job.size = QSize(int(std::min<uint32_t>(info.xsize, INT_MAX)),
+                     int(std::min<uint32_t>(info.ysize, INT_MAX)));
+    job.alpha = info.alpha_bits > 0;
+    if (bitmapBytes(job.size) > job.maxBytes / kDecodingCopies) {
+        job.error = pictureProblem::tooLarge(job.size);
+        return false;
+    }
+    return true;
+}
+
+// libjxl writes 8-bit R, G, B, A bytes straight into the picture.
+bool giveOutputBuffer(JxlJob &job)
+{
+    size_t bytes = 0;
+    if (JxlDecoderImageOutBufferSize(job.decoder, &kRgba8, &bytes) != JXL_DEC_SUCCESS) {
+        job.error = pictureProblem::damaged(QStringLiteral("JPEG XL frame"));
+        return false;
+    }
+    job.image = allocatePicture(job.size, QImage::Format_RGBA8888);
+    if (job.image.isNull() || size_t(job.image.sizeInBytes()) != bytes) {
+        job.error = pictureProblem::tooLarge(job.size);
+        return false;
+    }
+    return JxlDecoderSetImageOutBuffer(job.decoder, &kRgba8, job.image.bits(), bytes) ==
+           JXL_DEC_SUCCESS;
+}
+
+// One step of the decoder; false when decoding is over, done or not.
+bool step(JxlJob &job)
+{
+    switch (JxlDecoderProcessInput(job.decoder)) {
+    case JXL_DEC_BASIC_INFO:
+        return readHeader(job);
+    case JXL_DEC_NEED_IMAGE_OUT_BUFFER:
+        return giveOutputBuffer(job);
+    case JXL_DEC_FULL_IMAGE: // the first frame of an animation is enough
+    case JXL_DEC_SUCCESS:
+        job.done = !job.image.isNull();
+        return false;
+    case JXL_DEC_NEED_MORE_INPUT:
+        job.error = pictureProblem::endsEarly();
+        return false;
+    case JXL_DEC_ERROR:
+        job.error = pictureProblem::damaged(QStringLiteral("JPEG XL codestream"));
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+DecodedPicture decodeJxl(QByteArrayView data, const DecodeOptions &options)
+{
+    DecodedPicture result;
+    const std::unique_ptr<JxlDecoder, DecoderDeleter> decoder(JxlDecoderCreate(nullptr));
+    if (!decoder ||
+        JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BASIC_INFO | JXL_DEC_FULL_IMAGE) !=
+            JXL_DEC_SUCCESS ||
+        JxlDecoderSetInput(decoder.get(), reinterpret_cast<const uint8_t *>(data.data()),
+                           size_t(data.size())) != JXL_DEC_SUCCESS) {
+        result.error = QStringLiteral("not enough memory");
+        return result;
+    }
+    JxlDecoderCloseInput(decoder.get());
+    JxlDecoderSetUnpremultiplyAlpha(decoder.get(), JXL_TRUE);
+    JxlJob job;
+    job.decoder = decoder.get();
+    job.maxBytes = options.maxBytes;
+    while (step(job)) {
+    }
+    result.fileSize = job.size;
+    if (!job.done) {
+        result.error = job.error.isEmpty() ? pictureProblem::endsEarly() : job.error;
+        return result;
+    }
+    job.image.convertTo(QImage::Format_ARGB32);
+    drawOnWhite(job.image);
+    result.image = std::move(job.image);
+    return result;
+}
+
+} // namespace lupora

@@ -1,0 +1,200 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "codecs/TiffDecoder.h"
+
+#include "codecs/PictureMemory.h"
+#include "codecs/PictureOrientation.h"
+#include "codecs/PictureProblems.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <tiffio.h>
+
+namespace lupora {
+
+namespace {
+
+// The file's bytes as libtiff reads them: from memory, never through a temporary file.
+struct TiffSource
+{
+    QByteArrayView data;
+    qint64 pos = 0;
+    // libtiff's first complaint; later ones mostly follow from it.
+    QString firstError;
+};
+
+TiffSource &sourceOf(thandle_t handle)
+{
+    return *static_cast<TiffSource *>(handle);
+}
+
+tmsize_t readSource(thandle_t handle, void *buffer, tmsize_t size)
+{
+    TiffSource &source = sourceOf(handle);
+    const qint64 n = std::clamp<qint64>(source.data.size() - source.pos, 0, size);
+    if (n > 0)
+        std::memcpy(buffer, source.data.data() + source.pos, size_t(n));
+    source.pos += n;
+    return tmsize_t(n);
+}
+
+tmsize_t refuseWrite(thandle_t, void *, tmsize_t)
+{
+    return -1;
+}
+
+toff_t seekSource(thandle_t handle, toff_t offset, int whence)
+{
+    TiffSource &source = sourceOf(handle);
+    const qint64 base = whence == SEEK_CUR   ? source.pos
+                        : whence == SEEK_END ? source.data.size()
+                                             : 0;
+    const auto target = base + qint64(offset);
+    if (target < 0)
+        return toff_t(-1);
+    source.pos = target;
+    return toff_t(target);
+}
+
+int closeSource(thandle_t)
+{
+    return 0;
+}
+
+toff_t sourceSize(thandle_t handle)
+{
+    return toff_t(sourceOf(handle).data.size());
+}
+
+int noMapping(thandle_t, void **, toff_t *)
+{
+    return 0;
+}
+
+void noUnmapping(thandle_t, void *, toff_t) {}
+
+// libtiff's complaints go into the picture's message, never to stderr.
+int keepFirstError(TIFF *, void *userData, const char *, const char *format, va_list args)
+{
+    auto &source = *static_cast<TiffSource *>(userData);
+    if (source.firstError.isEmpty()) {
+        char text[256];
+        std::vsnprintf(text, sizeof text, format, args);
+        source.firstError = QString::fromUtf8(text);
+    }
+    return 1;
+}
+
+int ignoreWarning(TIFF *, void *, const char *, const char *, va_list)
+{
+    return 1;
+}
+
+struct TiffCloser
+{
+    void operator()(TIFF *tiff) const { TIFFClose(tiff); }
+};
+using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
+
+TiffHandle openTiff(TiffSource &source, qint64 maxBytes)
+{
+    TIFFOpenOptions *options = TIFFOpenOptionsAlloc();
+    if (options == nullptr)
+        return nullptr;
+    // No single buffer libtiff makes (a strip, a tile, a table) may pass the picture budget.
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(maxBytes));
+    TIFFOpenOptionsSetErrorHandlerExtR(options, keepFirstError, &source);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, ignoreWarning, &source);
+    // "m": no memory mapping, so that libtiff never works in the caller's bytes.
+    TiffHandle tiff(TIFFClientOpenExt("picture", "rm", &source, readSource, refuseWrite, seekSource,
+                                      closeSource, sourceSize, noMapping, noUnmapping, options));
+    TIFFOpenOptionsFree(options);
+    return tiff;
+}
+
+QString problemOf(const TiffSource &source)
+{
+    if (source.firstError.isEmpty())
+        return pictureProblem::damaged(QStringLiteral("TIFF"));
+    return pictureProblem::damaged(source.firstError);
+}
+
+// libtiff's raster holds premultiplied R, G, B, A bytes in each 32-bit word from the low byte
+// up; drawn on white that is each colour plus the part alpha leaves uncovered.
+void rasterToWhiteBackground(QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const quint32 p = line[x];
+            const int uncovered = 255 - int(TIFFGetA(p));
+            line[x] = qRgb(std::min(255, int(TIFFGetR(p)) + uncovered),
+                           std::min(255, int(TIFFGetG(p)) + uncovered),
+                           std::min(255, int(TIFFGetB(p)) + uncovered));
+        }
+    }
+}
+
+// libtiff turns the raster only by mirroring: asked for the orientation the file states (or,
+// for those that swap sides, the one that mirrors the same way), it gives the rows as stored.
+int storedOrderFor(int orientation)
+{
+    return swapsSides(orientation) ? orientation - 4 : orientation;
+}
+
+} // namespace
+
+DecodedPicture decodeTiff(QByteArrayView data, const DecodeOptions &options)
+{
+    DecodedPicture result;
+    TiffSource source{data, 0, {}};
+    const TiffHandle tiff = openTiff(source, options.maxBytes);
+    if (!tiff) {
+        result.error = problemOf(source);
+        return result;
+    }
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_ORIENTATION, &orientation);
+    if (orientation < ORIENTATION_TOPLEFT || orientation > ORIENTATION_LEFTBOT)
+        orientation = ORIENTATION_TOPLEFT;
+    const QSize stored(int(std::min<uint32_t>(width, INT_MAX)),
+                       int(std::min<uint32_t>(height, INT_MAX)));
+    result.fileSize = orientedSize(stored, orientation);
+    result.pageCount = int(TIFFNumberOfDirectories(tiff.get()));
+    // A turned picture is copied once more.
+    const qint64 copies = swapsSides(orientation) ? 2 : 1;
+    if (stored.isEmpty() || bitmapBytes(stored) > options.maxBytes / copies) {
+        result.error = stored.isEmpty() ? problemOf(source) : pictureProblem::tooLarge(stored);
+        return result;
+    }
+    char why[1024] = {};
+    if (TIFFRGBAImageOK(tiff.get(), why) == 0) {
+        result.error = pictureProblem::unsupportedKind(QString::fromUtf8(why));
+        return result;
+    }
+    QImage image = allocatePicture(stored, QImage::Format_RGB32);
+    if (image.isNull()) {
+        result.error = pictureProblem::tooLarge(stored);
+        return result;
+    }
+    // Whatever a damaged file does not give stays opaque white.
+    image.fill(0xffffffff);
+    const int read = TIFFReadRGBAImageOriented(tiff.get(), width, height,
+                                               reinterpret_cast<uint32_t *>(image.bits()),
+                                               storedOrderFor(orientation), 0);
+    if (read == 0 || !source.firstError.isEmpty())
+        result.error = problemOf(source);
+    rasterToWhiteBackground(image);
+    result.image = orientedPicture(std::move(image), orientation);
+    return result;
+}
+
+} // namespace lupora

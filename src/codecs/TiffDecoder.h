@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "codecs/DecodedPicture.h"
+
+#include <QByteArrayView>
+
+namespace lupora {
+
+// The first page of a TIFF file: RGB, grey, palette or CMYK, 8 or 16 bits per sample, in
+// strips or tiles, in every compression libtiff reads, turned as its orientation says and
+// transparency drawn on white. pageCount tells how many pages the file holds.
+DecodedPicture decodeTiff(QByteArrayView data, const DecodeOptions &options = {});
+
+} // namespace lupora

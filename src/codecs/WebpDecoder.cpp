@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "codecs/WebpDecoder.h"
+
+#include "codecs/DrawOnWhite.h"
+#include "codecs/PictureMemory.h"
+#include "codecs/PictureProblems.h"
+#include "codecs/WebpAnimation.h"
+#include "codecs/WebpFrames.h"
+
+#include <QSysInfo>
+#include <QtEndian>
+
+#include <algorithm>
+#include <memory>
+#include <webp/decode.h>
+
+namespace lupora {
+
+namespace {
+
+constexpr QRgb kUnreadColour = 0xffffffff; // rows a file cut short never gave
+
+// The byte order of Format_ARGB32 in memory, not premultiplied.
+WEBP_CSP_MODE argb32Mode()
+{
+    return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? MODE_BGRA : MODE_ARGB;
+}
+
+// Whether the RIFF header promises more bytes than there are.
+bool endsEarly(QByteArrayView data)
+{
+    if (data.size() < 8)
+        return true;
+    const quint32 riffBytes = qFromLittleEndian<quint32>(data.data() + 4);
+    return qint64(riffBytes) + 8 > data.size();
+}
+
+QString problemOf(VP8StatusCode status, QByteArrayView data)
+{
+    switch (status) {
+    case VP8_STATUS_NOT_ENOUGH_DATA:
+    case VP8_STATUS_SUSPENDED:
+        return pictureProblem::endsEarly();
+    case VP8_STATUS_OUT_OF_MEMORY:
+        return QStringLiteral("not enough memory");
+    case VP8_STATUS_UNSUPPORTED_FEATURE:
+        return pictureProblem::unsupportedKind(QStringLiteral("a WebP feature"));
+    default:
+        return endsEarly(data) ? pictureProblem::endsEarly()
+                               : pictureProblem::damaged(QStringLiteral("WebP bitstream"));
+    }
+}
+
+struct IncrementalDecoderDeleter
+{
+    void operator()(WebPIDecoder *decoder) const { WebPIDelete(decoder); }
+};
+
+// A still picture, decoded straight into the picture Lupora keeps. Decoded incrementally, so a
+// file cut short keeps the rows it gave.
+DecodedPicture decodeStill(QByteArrayView data, const WebPBitstreamFeatures &features,
+                           const DecodeOptions &options)
+{
+    DecodedPicture result;
+    result.fileSize = QSize(features.width, features.height);
+    // A lossless picture is decoded through a buffer of its own as large as the picture.
+    const qint64 copies = features.format == 2 ? 2 : 1;
+    if (bitmapBytes(result.fileSize) > options.maxBytes / copies) {
+        result.error = pictureProblem::tooLarge(result.fileSize);
+        return result;
+    }
+    QImage image = allocatePicture(result.fileSize, features.has_alpha ? QImage::Format_ARGB32
+                                                                       : QImage::Format_RGB32);
+    if (image.isNull()) {
+        result.error = pictureProblem::tooLarge(result.fileSize);
+        return result;
+    }
+    WebPDecBuffer output;
+    WebPInitDecBuffer(&output);
+    output.colorspace = argb32Mode();
+    output.is_external_memory = 1;
+    output.u.RGBA.rgba = image.bits();
+    output.u.RGBA.stride = int(image.bytesPerLine());
+    output.u.RGBA.size = size_t(image.sizeInBytes());
+    const std::unique_ptr<WebPIDecoder, IncrementalDecoderDeleter> decoder(
+        WebPINewDecoder(&output));
+    if (!decoder) {
+        result.error = QStringLiteral("not enough memory");
+        return result;
+    }
+    const VP8StatusCode status = WebPIUpdate(
+        decoder.get(), reinterpret_cast<const uint8_t *>(data.data()), size_t(data.size()));
+    int rowsRead = 0;
+    if (status != VP8_STATUS_OK) {
+        result.error = problemOf(status, data);
+        if (WebPIDecGetRGB(decoder.get(), &rowsRead, nullptr, nullptr, nullptr) == nullptr ||
+            rowsRead <= 0)
+            return result;
+        for (int y = rowsRead; y < image.height(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)), image.width(), kUnreadColour);
+    }
+    if (features.has_alpha)
+        drawOnWhite(image);
+    result.image = std::move(image);
+    return result;
+}
+
+// An animation: its first frame now, the rest composed as it plays. Only the frame list is read
+// here, so that a file of thousands of frames opens as fast as one of a single frame.
+DecodedPicture decodeAnimated(QByteArrayView data, const WebPBitstreamFeatures &features,
+                              const DecodeOptions &options)
+{
+    DecodedPicture result;
+    result.fileSize = QSize(features.width, features.height);
+    // libwebp's animation decoder keeps two canvases; the composer's picture and the one shown
+    // are two more, and the file is kept whole.
+    if (bitmapBytes(result.fileSize) > (options.maxBytes - data.size()) / 4) {
+        result.error = pictureProblem::tooLarge(result.fileSize);
+        return result;
+    }
+    WebpFrames frames(data);
+    if (!frames.isOpen()) {
+        result.error = endsEarly(data) ? pictureProblem::endsEarly()
+                                       : pictureProblem::damaged(QStringLiteral("WebP frame list"));
+        return result;
+    }
+    if (!frames.next()) {
+        result.error = pictureProblem::damaged(QStringLiteral("first WebP frame"));
+        return result;
+    }
+    frames.drawCanvas(result.image);
+    const QList<int> durations = frames.durationsMs();
+    if (durations.size() < 2)
+        return result;
+    auto animation = std::make_shared<WebpAnimation>();
+    animation->size = result.fileSize;
+    animation->delaysMs = durations;
+    // The file counts plays in all, the animation the plays after the first.
+    if (frames.loopCount() == 0)
+        animation->loopCount = 0;
+    else if (frames.loopCount() > 1)
+        animation->loopCount = frames.loopCount() - 1;
+    animation->file = data.toByteArray();
+    result.animation = std::move(animation);
+    return result;
+}
+
+} // namespace
+
+DecodedPicture decodeWebp(QByteArrayView data, const DecodeOptions &options)
+{
+    WebPBitstreamFeatures features;
+    const VP8StatusCode status = WebPGetFeatures(reinterpret_cast<const uint8_t *>(data.data()),
+                                                 size_t(data.size()), &features);
+    if (status != VP8_STATUS_OK) {
+        DecodedPicture result;
+        result.error = problemOf(status, data);
+        return result;
+    }
+    return features.has_animation ? decodeAnimated(data, features, options)
+                                  : decodeStill(data, features, options);
+}
+
+} // namespace lupora
