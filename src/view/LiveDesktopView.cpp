@@ -11,6 +11,7 @@
 #include "platform/Desktop.h"
 #include "platform/FramePresenter.h"
 #include "platform/MonitorGeometry.h"
+#include "platform/PointerMover.h"
 #include "platform/PointerSource.h"
 
 #include <QPainter>
@@ -47,6 +48,24 @@ void LiveDesktopView::unlock()
     wake(); // the view's centre has moved: show it now, not at the next motion
 }
 
+void LiveDesktopView::moveLockPoint(QPoint offset, bool frozen)
+{
+    const QPoint from = m_locked ? m_lockPoint : m_centre;
+    m_lockPoint = m_desktop.pointerMover().nearestOnScreen(from + offset);
+    if (frozen)
+        showAround(m_lockPoint);
+    else
+        wake();
+}
+
+std::optional<InspectedPixel> LiveDesktopView::centrePixel()
+{
+    if (!m_capture)
+        return std::nullopt;
+    const std::optional<ColorRef> colour = colorAt(m_centerCell.sample);
+    return InspectedPixel{m_centre, colour.value_or(ColorRef())};
+}
+
 void LiveDesktopView::restart()
 {
     m_grabber.invalidate();
@@ -72,13 +91,18 @@ void LiveDesktopView::tick()
         m_timer.rest();
         return;
     }
-    const QSize view = m_view.deviceSize();
-    if (view.isEmpty())
+    if (m_view.deviceSize().isEmpty())
         return;
+    showAround(m_locked ? m_lockPoint : m_desktop.pointer().cursorPos());
+}
 
+void LiveDesktopView::showAround(QPoint centre)
+{
+    const QSize view = m_view.deviceSize();
+    if (!m_active || view.isEmpty())
+        return;
     tellOwnWindow();
     const QSize capture = captureSizeFor(view, m_zoomPercent);
-    const QPoint centre = m_locked ? m_lockPoint : m_desktop.pointer().cursorPos();
     // A still screen under a still pointer gives the same frame: nothing to do, and where the
     // desktop can tell when that ends, no need to wake up for every frame until then.
     const ScreenCapture *captured = m_grabber.grab(captureRectAround(centre, capture), view);
@@ -88,6 +112,7 @@ void LiveDesktopView::tick()
         return;
     }
     m_capture = captured;
+    m_centre = centre;
     m_frameSize = view;
     m_viewBitmapStale = true;
     m_centerCell = centerCellFor(view, capture);
