@@ -113,7 +113,7 @@ private slots:
     void aScrolledPictureShowsThePixelInTheMiddleOfWhatShows()
     {
         h->show();
-        const QImage picture = coordinatePicture(QSize(100, 80));
+        const QImage picture = coordinatePicture(QSize(200, 160));
         pastePicture(picture, 800);
         auto *scrollBox = h->find<TNewScrollBox>("ScrollBox1");
         QVERIFY(scrollBox->horizontalScrollBar()->maximum() > 0);
@@ -124,8 +124,8 @@ private slots:
         const QSize visible = scrollBox->viewport()->size();
         const int left = scrollBox->horizontalScrollBar()->value();
         const int deviceLeft = int(left * ratio);
-        const int deviceRight = std::min(int((left + visible.width()) * ratio), 800);
-        const int deviceBottom = std::min(int(visible.height() * ratio), 640);
+        const int deviceRight = std::min(int((left + visible.width()) * ratio), 1600);
+        const int deviceBottom = std::min(int(visible.height() * ratio), 1280);
         const QPoint middle((deviceLeft + (deviceRight - deviceLeft) / 2) / 8,
                             deviceBottom / 2 / 8);
         QCOMPARE(pixelText(), QStringLiteral("%1, %2  ").arg(middle.x()).arg(middle.y()) +
@@ -199,7 +199,7 @@ private slots:
     {
         h->show();
         fake->setCursorPos(QPoint(50, 60));
-        pastePicture(coordinatePicture(QSize(100, 80)), 800);
+        pastePicture(coordinatePicture(QSize(200, 160)), 800);
         auto *scrollBox = h->find<TNewScrollBox>("ScrollBox1");
         QScrollBar *bar = scrollBox->horizontalScrollBar();
         QVERIFY(bar->maximum() > 0);
