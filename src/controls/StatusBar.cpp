@@ -10,8 +10,9 @@ namespace lupora {
 namespace {
 constexpr int kHeight = 19;
 constexpr int kTextInset = 2;
-// The widest text the last panel is made for: a pixel of a large desktop and its colour.
-constexpr const char *kWidestPixelText = "-00000, -00000  #DDDDDD";
+// The text the last panel is made wide enough for: a pixel of a large desktop or picture and its
+// colour. A wider one is cut off rather than taking room from the notices.
+constexpr const char *kWidestPixelText = "00000, 00000  #DDDDDD";
 } // namespace
 
 TStatusBar::TStatusBar(QWidget *parent)
