@@ -4,7 +4,9 @@
 
 #include "app/AreaInspector.h"
 #include "app/ColorGrabber.h"
+#include "app/CoordinatesReadout.h"
 #include "app/DesktopCaptures.h"
+#include "app/PointerNudge.h"
 #include "app/ScreenSharing.h"
 #include "app/TrayHiding.h"
 #include "app/ViewportExport.h"
@@ -58,6 +60,11 @@ TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath, QW
     m_export = std::make_unique<ViewportExport>(*this);
     m_screenSharing = new ScreenSharing(m_desktop->screenShare(), m_state, this);
     connectControls();
+    // After the timer's tick handler: each tick's pixel is known when the readout asks.
+    m_coordinates = std::make_unique<CoordinatesReadout>(*m_sources, m_state, *PaintBox1,
+                                                         *ScrollBox1, *StatusBar1, *Timer1);
+    m_nudge = std::make_unique<PointerNudge>(*this, *m_sources, *m_desktop, m_state,
+                                             [this] { m_coordinates->refresh(); });
     createActions();
     createMenus();
 

@@ -20,10 +20,12 @@ namespace lupora {
 
 class ColorGrabber;
 class ColorReadout;
+class CoordinatesReadout;
 class Desktop;
 class DesktopCaptures;
 class HistoryListBinding;
 class PictureStore;
+class PointerNudge;
 class ScreenSharing;
 struct StoredPicture;
 class TfrmShortcuts;
@@ -150,6 +152,8 @@ private:
     std::unique_ptr<DesktopCaptures> m_captures;
     std::unique_ptr<ViewportExport> m_export;
     std::unique_ptr<ColorGrabber> m_colorGrabber;
+    std::unique_ptr<CoordinatesReadout> m_coordinates; // the inspected pixel in the status bar
+    std::unique_ptr<PointerNudge> m_nudge;             // the arrow keys on the live desktop
     std::unique_ptr<WindowDocking> m_docking;
     std::unique_ptr<WidgetPlacement> m_placement;
     TrayHiding *m_tray = nullptr;

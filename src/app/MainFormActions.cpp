@@ -6,6 +6,7 @@
 // again.
 #include "Version.h"
 #include "app/ColorGrabber.h"
+#include "app/CoordinatesReadout.h"
 #include "app/DesktopCaptures.h"
 #include "app/MainForm.h"
 #include "app/PasteFromMenu.h"
@@ -95,6 +96,12 @@ void TForm1::createActions()
         // Ctrl+C copies the view's picture wherever the focus is in the window.
         shortcutItem("CopyViewport1", "Copy Viewport", ctrl(Qt::Key_C), Card::ClipboardFile,
                      [this, snapshot] { m_export->copy(snapshot()); }),
+        shortcutItem("CopyCoordinates1", "Copy Coordinates",
+                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), Card::PixelInspector,
+                     [this] { m_coordinates->copyCoordinates(); }),
+        // The arrows move the pointer or the lock point (PointerNudge).
+        listedKeys("NudgeByOne", "Arrows", Card::PixelInspector),
+        listedKeys("NudgeByTen", "Shift+Arrows", Card::PixelInspector),
         menuItem("Exit1", "E&xit", [this] { Exit1Click(); }),
         // A negative period is taken as unsigned, which is so long that the view stops.
         menuItem("RefreshRate1", "Refresh Rate",
@@ -214,7 +221,7 @@ void TForm1::createMenus()
     a.addMenu(pasteFrom->menu());
     QMenu *file = a.makeMenu("File1", QStringLiteral("&File"),
                              {"actOpenFile", "actPasteImage", "PasteFrom1", "actDesktop", "-",
-                              "SaveViewport1", "-", "Exit1"});
+                              "SaveViewport1", "CopyCoordinates1", "-", "Exit1"});
     pasteFrom->listWindowsWhenShown(*file);
 
     auto *lookFor = new QMenu(QStringLiteral("Look For Images"), this);

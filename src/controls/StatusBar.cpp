@@ -10,16 +10,22 @@ namespace lupora {
 namespace {
 constexpr int kHeight = 19;
 constexpr int kTextInset = 2;
+// The text the last panel is made wide enough for: a pixel of a large desktop or picture and its
+// colour. A wider one is cut off rather than taking room from the notices.
+constexpr const char *kWidestPixelText = "00000, 00000  #DDDDDD";
 } // namespace
 
 TStatusBar::TStatusBar(QWidget *parent)
-    : QWidget(parent), m_color(palette().color(QPalette::Button)), m_firstPanel(new QLabel(this))
+    : QWidget(parent), m_color(palette().color(QPalette::Button)), m_firstPanel(new QLabel(this)),
+      m_lastPanel(new QLabel(this))
 {
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_firstPanel->setObjectName(QStringLiteral("Panel0"));
     m_firstPanel->setGeometry(panelRect(0).adjusted(kTextInset, 0, 0, 0));
     m_firstPanel->setForegroundRole(QPalette::ButtonText);
+    m_lastPanel->setObjectName(QStringLiteral("PixelPanel"));
+    m_lastPanel->setForegroundRole(QPalette::ButtonText);
 }
 
 void TStatusBar::setColor(const QColor &color)
@@ -32,13 +38,15 @@ void TStatusBar::setColor(const QColor &color)
 
 QString TStatusBar::panelText(int index) const
 {
+    if (index == 2)
+        return m_lastPanel->text();
     return index == 0 ? m_firstPanel->text() : m_secondPanelText;
 }
 
 void TStatusBar::setPanelText(int index, const QString &text)
 {
-    if (index == 0) {
-        m_firstPanel->setText(text);
+    if (index == 0 || index == 2) {
+        (index == 0 ? m_firstPanel : m_lastPanel)->setText(text);
         return;
     }
     if (m_secondPanelText == text)
@@ -52,7 +60,21 @@ QRect TStatusBar::panelRect(int index) const
 {
     if (index == 0)
         return {0, 0, kFirstPanelWidth, height()};
-    return {kFirstPanelWidth + 1, 0, qMax(0, width() - kFirstPanelWidth - 1), height()};
+    const int lastWidth = lastPanelWidth();
+    const int lastLeft = qMax(kFirstPanelWidth + 1, width() - lastWidth);
+    if (index == 2)
+        return {lastLeft, 0, width() - lastLeft, height()};
+    return {kFirstPanelWidth + 1, 0, qMax(0, lastLeft - 1 - kFirstPanelWidth - 1), height()};
+}
+
+int TStatusBar::lastPanelWidth() const
+{
+    return fontMetrics().horizontalAdvance(QLatin1String(kWidestPixelText)) + 2 * kTextInset;
+}
+
+void TStatusBar::resizeEvent(QResizeEvent *)
+{
+    m_lastPanel->setGeometry(panelRect(2).adjusted(kTextInset, 0, 0, 0));
 }
 
 void TStatusBar::paintEvent(QPaintEvent *)
@@ -62,6 +84,8 @@ void TStatusBar::paintEvent(QPaintEvent *)
     const QRect first = panelRect(0);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(first.right() + 1, 1, first.right() + 1, height() - 2);
+    const int lastLeft = panelRect(2).left();
+    painter.drawLine(lastLeft - 1, 1, lastLeft - 1, height() - 2);
     paintNoticePanel(painter, panelRect(1));
 }
 

@@ -9,10 +9,11 @@ class QLabel;
 
 namespace lupora {
 
-// A status bar of two panels on a background colour of its own: the first, of fixed width,
-// shows plain text in a label (which screen readers and tests read); the second takes the rest
-// and is drawn in the bar's colour, which is how the main window shows notices ("Frozen Image"
-// on the highlight colour).
+// A status bar of three panels on a background colour of its own: the first, of fixed width,
+// shows plain text in a label (which screen readers and tests read); the second takes what the
+// others leave and is drawn in the bar's colour, which is how the main window shows notices
+// ("Frozen Image" on the highlight colour); the third, at the end, as wide as a pixel's
+// coordinates and colour need, shows them in a label too.
 class TStatusBar : public QWidget
 {
     Q_OBJECT
@@ -32,12 +33,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void paintNoticePanel(QPainter &painter, const QRect &rect) const;
+    int lastPanelWidth() const;
 
     QColor m_color;
     QLabel *m_firstPanel;
+    QLabel *m_lastPanel;
     QString m_secondPanelText;
 };
 

@@ -36,13 +36,20 @@ constexpr ShortcutRow kSettings[] = {
     {"Ctrl+P", "Viewport mode"},
 };
 
+constexpr ShortcutRow kPixelInspector[] = {
+    {"Ctrl+Shift+C", "Copy the inspected pixel's coordinates"},
+    {"Arrows", "Move the pointer one pixel (locked or frozen: the view)"},
+    {"Shift+Arrows", "Move it ten pixels"},
+};
+
 constexpr ShortcutGroup kGroups[] = {
     {"Zoom Control", 8, 129, kZoomControl},
     {"Clipboard / File", 144, 125, kClipboardFile},
     {"Settings", 276, 105, kSettings},
+    {"Pixel Inspector", 388, 85, kPixelInspector},
 };
 
-constexpr QSize kClientSize{330, 444};
+constexpr QSize kClientSize{330, 536};
 constexpr int kGroupLeft = 13;
 constexpr int kGroupWidth = 305;
 constexpr int kKeyLeft = 12;
@@ -51,7 +58,7 @@ constexpr int kDescriptionLeft = 64;
 constexpr int kDescriptionWidth = 229;
 constexpr int kFirstRowTop = 20;
 constexpr int kRowPitch = 20;
-constexpr int kOkButtonTop = 404;
+constexpr int kOkButtonTop = 496;
 constexpr QSize kOkButtonSize{75, 25};
 
 // The card's columns: as designed, or wider where the desktop's font needs more room than the

@@ -24,9 +24,9 @@ struct ShortcutGroup
     std::span<const ShortcutRow> rows;
 };
 
-// The card's groups, in order. Every row is a binding of the main window: the quoted keys and
-// Ctrl+C are handled by its key presses, the other Ctrl keys are its menu items' shortcuts, and
-// a test holds the two together.
+// The card's groups, in order. Every row is a binding of the main window: the quoted keys,
+// Ctrl+C and the arrows are handled by its key presses, the other Ctrl keys are its menu items'
+// shortcuts, and a test holds the two together.
 std::span<const ShortcutGroup> shortcutGroups();
 
 // The keyboard shortcuts window: a fixed reference card of the main window's keys. Made once, at

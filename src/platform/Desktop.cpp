@@ -3,6 +3,7 @@
 #include "platform/Desktop.h"
 
 #include "platform/OneShotGrab.h"
+#include "platform/PointerMover.h"
 #include "platform/ScreenReader.h"
 #include "platform/WindowActivation.h"
 #include "platform/WindowList.h"
@@ -18,6 +19,12 @@ WindowList &Desktop::windows()
 WindowActivation &Desktop::windowActivation()
 {
     static NoWindowActivation none;
+    return none;
+}
+
+PointerMover &Desktop::pointerMover()
+{
+    static NoPointerMover none;
     return none;
 }
 

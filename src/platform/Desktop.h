@@ -12,6 +12,7 @@ namespace lupora {
 class ActivityNotifier;
 class OneShotGrab;
 class FramePresenter;
+class PointerMover;
 class PointerSource;
 class ScreenReader;
 class ScreenShare;
@@ -50,6 +51,10 @@ public:
     // activation fails.
     virtual WindowList &windows();
     virtual WindowActivation &windowActivation();
+
+    // Moving the pointer by a few pixels from the keyboard. By default the pointer stays where
+    // it is.
+    virtual PointerMover &pointerMover();
 
     // Reads `area` once, for a command; the grab belongs to `parent` until it answers. By default
     // the screen is read at once and the answer given from the event loop; the picture is

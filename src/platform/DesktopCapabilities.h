@@ -14,6 +14,7 @@ struct DesktopCapabilities
     bool windowCapture = false;   // a listed window can be brought to the front and read
     bool damage = false;          // the desktop says when the screen changed, so an idle view rests
     bool directPresent = false;   // frames can be put on a window past the toolkit
+    bool pointerMoves = false;    // a program may move the pointer (the arrow keys' nudge)
 
     friend bool operator==(const DesktopCapabilities &, const DesktopCapabilities &) = default;
 };

@@ -28,4 +28,21 @@ QRect MonitorLayout::visibleBounds(const QRect &area) const
     return bounds;
 }
 
+QPoint MonitorLayout::nearestPoint(QPoint point) const
+{
+    QPoint nearest = point;
+    qint64 shortest = -1;
+    for (const QRect &monitor : m_monitors) {
+        const QPoint on(std::clamp(point.x(), monitor.left(), monitor.right()),
+                        std::clamp(point.y(), monitor.top(), monitor.bottom()));
+        const QPoint gap = on - point;
+        const qint64 distance = qint64(gap.x()) * gap.x() + qint64(gap.y()) * gap.y();
+        if (shortest < 0 || distance < shortest) {
+            shortest = distance;
+            nearest = on;
+        }
+    }
+    return nearest;
+}
+
 } // namespace lupora

@@ -21,6 +21,10 @@ public:
     // The bounding box of the parts of `area` on a monitor; empty when none is.
     QRect visibleBounds(const QRect &area) const;
 
+    // The point on a monitor nearest to `point` (itself when it lies on one); `point` as it is
+    // without monitors.
+    QPoint nearestPoint(QPoint point) const;
+
     // Calls fn(part) for each non-empty intersection of `area` with a monitor.
     template<class Fn> void forEachVisiblePart(const QRect &area, Fn &&fn) const
     {

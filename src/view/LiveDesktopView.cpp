@@ -11,6 +11,7 @@
 #include "platform/Desktop.h"
 #include "platform/FramePresenter.h"
 #include "platform/MonitorGeometry.h"
+#include "platform/PointerMover.h"
 #include "platform/PointerSource.h"
 
 #include <QPainter>
@@ -55,6 +56,24 @@ void LiveDesktopView::unlock()
     wake(); // the view's centre has moved: show it now, not at the next motion
 }
 
+void LiveDesktopView::moveLockPoint(QPoint offset, bool frozen)
+{
+    const QPoint from = m_locked ? m_lockPoint : m_centre;
+    m_lockPoint = m_desktop.pointerMover().nearestOnScreen(from + offset);
+    if (frozen)
+        showAround(m_lockPoint);
+    else
+        wake();
+}
+
+std::optional<InspectedPixel> LiveDesktopView::centrePixel()
+{
+    if (!m_capture)
+        return std::nullopt;
+    const std::optional<ColorRef> colour = colorAt(m_centerCell.sample);
+    return InspectedPixel{m_centre, colour.value_or(ColorRef())};
+}
+
 void LiveDesktopView::restart()
 {
     m_grabber.invalidate();
@@ -83,15 +102,20 @@ void LiveDesktopView::tick()
         m_timer.rest();
         return;
     }
-    const QSize view = m_view.deviceSize();
-    if (view.isEmpty())
+    if (m_view.deviceSize().isEmpty())
         return;
+    showAround(m_locked ? m_lockPoint : m_desktop.pointer().cursorPos());
+}
 
+void LiveDesktopView::showAround(QPoint centre)
+{
+    const QSize view = m_view.deviceSize();
+    if (!m_active || view.isEmpty())
+        return;
     tellOwnWindow();
     if (std::exchange(m_rewindBack, 0) != 0)
         restart(); // back from a kept frame: the live screen shows again, changed or not
     const QSize capture = captureSizeFor(view, m_zoomPercent);
-    const QPoint centre = m_locked ? m_lockPoint : m_desktop.pointer().cursorPos();
     // A still screen under a still pointer gives the same frame: nothing to do, and where the
     // desktop can tell when that ends, no need to wake up for every frame until then.
     const ScreenCapture *captured = m_grabber.grab(captureRectAround(centre, capture), view);
@@ -101,6 +125,7 @@ void LiveDesktopView::tick()
         return;
     }
     m_liveCapture = captured;
+    m_centre = centre;
     if (!m_clock.isValid())
         m_clock.start();
     m_rewind.record(*captured, m_clock.elapsed());

@@ -6,6 +6,7 @@
 #include "graphics/LiveFrameGrabber.h"
 #include "graphics/NearestStretcher.h"
 #include "magnifier/LiveGeometry.h"
+#include "magnifier/PixelCoordinates.h"
 #include "view/ViewOverlay.h"
 #include "view/ViewSource.h"
 
@@ -43,6 +44,14 @@ public:
     // around it while the pointer goes elsewhere.
     void lock();
     void unlock();
+    // Moves the lock point by `offset` screen pixels, stopping at the desktop's edges; a view
+    // frozen unlocked takes the centre of its frame as the point. A locked view shows the screen
+    // around the new point from the next tick on; a frozen one shows it at once, and then stands
+    // still again.
+    void moveLockPoint(QPoint offset, bool frozen);
+    // The screen pixel at the centre of the frame on show (under the crosshairs) and its colour
+    // as the swatch shows it; nothing before the first frame.
+    std::optional<InspectedPixel> centrePixel();
 
     // Forgets the last capture, so that the next tick captures whatever it finds.
     void restart();
@@ -72,6 +81,7 @@ public:
     Pixels pixelsIn(const QRect &viewArea) override;
 
 private:
+    void showAround(QPoint centre);
     void tellOwnWindow();
     void show(const ScreenCapture *capture);
     bool presentFrame();
@@ -87,6 +97,7 @@ private:
     bool m_active = true;
     bool m_locked = false;
     QPoint m_lockPoint;
+    QPoint m_centre;   // the screen pixel at the centre of the frame on show
     QRect m_ownWindow; // the window's geometry last told to the desktop, in the toolkit's pixels
 
     LiveFrameGrabber m_grabber;

@@ -29,6 +29,13 @@ ActionRow typedKey(const char *name, char key, std::function<bool()> handler)
         name, {}, {}, ShortcutCard::ZoomControl, {}, {}, 0, QLatin1Char(key), std::move(handler)};
 }
 
+ActionRow listedKeys(const char *name, const char *keys, ShortcutCard card)
+{
+    ActionRow row{name, {}, {}, card};
+    row.listedKeys = QString::fromLatin1(keys);
+    return row;
+}
+
 ActionTable::ActionTable(QWidget &window, std::function<void()> afterEach)
     : m_window(window), m_afterEach(std::move(afterEach))
 {
@@ -37,7 +44,7 @@ ActionTable::ActionTable(QWidget &window, std::function<void()> afterEach)
 void ActionTable::add(std::vector<ActionRow> rows)
 {
     for (ActionRow &row : rows) {
-        if (row.typedKey.isNull()) {
+        if (row.typedKey.isNull() && row.listedKeys.isEmpty()) {
             auto *action = new QAction(row.caption, &m_window);
             action->setObjectName(QString::fromLatin1(row.name));
             action->setShortcut(row.shortcut);
@@ -132,6 +139,8 @@ bool ActionTable::typeKey(QChar key) const
 
 QString cardKey(const ActionRow &row)
 {
+    if (!row.listedKeys.isEmpty())
+        return row.listedKeys;
     if (!row.typedKey.isNull())
         return QStringLiteral("\"%1\"").arg(row.typedKey.toUpper());
     return row.shortcut.toString(QKeySequence::PortableText);

@@ -23,7 +23,7 @@ namespace lupora {
 
 // The group of the Keyboard Shortcuts window a key is listed under (none for keys it does not
 // list).
-enum class ShortcutCard { None, ZoomControl, ClipboardFile, Settings };
+enum class ShortcutCard { None, ZoomControl, ClipboardFile, Settings, PixelInspector };
 
 // One command of the main window: its object name, caption, shortcut and handler. A row with a
 // `ticked` function is a menu item with a tick, which always shows what that function says: the
@@ -42,6 +42,9 @@ struct ActionRow
     int radioGroup = 0;
     QChar typedKey = {};
     std::function<bool()> typedHandler = {};
+    // Keys the window handles by itself, as the card spells them ("Arrows"): a row that only
+    // lists them on the card, with no action.
+    QString listedKeys = {};
 };
 
 // Rows as the window's table spells them. A menu item, with a tick when `ticked` is given:
@@ -53,6 +56,8 @@ ActionRow shortcutItem(const char *name, const QString &caption, const QKeySeque
                        std::function<bool()> ticked = {}, int radioGroup = 0);
 // A key typed anywhere in the window, listed with the zoom controls:
 ActionRow typedKey(const char *name, char key, std::function<bool()> handler);
+// Keys that a unit of the window handles by itself, listed on the card's `card`:
+ActionRow listedKeys(const char *name, const char *keys, ShortcutCard card);
 
 // The main window's commands, made from rows: the actions, the menus that list them, and the
 // typed keys. Every action with a shortcut belongs to the window itself, so that its shortcut
@@ -95,7 +100,7 @@ private:
 };
 
 // A key of the Keyboard Shortcuts window as the card spells it: a shortcut as its portable text
-// ("Ctrl+O"), a typed key upper-case in quotes ("\"F\"").
+// ("Ctrl+O"), a typed key upper-case in quotes ("\"F\""), listed keys as they are listed.
 QString cardKey(const ActionRow &row);
 
 } // namespace lupora

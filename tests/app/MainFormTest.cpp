@@ -89,6 +89,7 @@ private slots:
             {"actPasteImage", "&Paste Image", "Ctrl+V"},
             {"actDesktop", "Desktop", "Ctrl+D"},
             {"SaveViewport1", "Save Viewport", "Ctrl+S"},
+            {"CopyCoordinates1", "Copy Coordinates", "Ctrl+Shift+C"},
             {"Exit1", "E&xit", ""},
             {"Windowmode1", "&Window mode", "Ctrl+W"},
             {"Viewportmode1", "Viewport mode", "Ctrl+P"},

@@ -48,7 +48,7 @@ private slots:
         QList<QGroupBox *> groups = card.findChildren<QGroupBox *>();
         std::sort(groups.begin(), groups.end(),
                   [](const QGroupBox *a, const QGroupBox *b) { return a->y() < b->y(); });
-        QCOMPARE(groups.size(), 3);
+        QCOMPARE(groups.size(), 4);
         QCOMPARE(groups[0]->title(), QStringLiteral("Zoom Control"));
         QCOMPARE(
             shownRows(groups[0]),
@@ -65,6 +65,11 @@ private slots:
                  (QStringList{"Ctrl+H | Toggles \"View Crosshairs\" setting",
                               "Ctrl+T | Toggles \"Stay on Top\" setting", "Ctrl+W | Window mode",
                               "Ctrl+P | Viewport mode"}));
+        QCOMPARE(groups[3]->title(), QStringLiteral("Pixel Inspector"));
+        QCOMPARE(shownRows(groups[3]),
+                 (QStringList{"Ctrl+Shift+C | Copy the inspected pixel's coordinates",
+                              "Arrows | Move the pointer one pixel (locked or frozen: the view)",
+                              "Shift+Arrows | Move it ten pixels"}));
         for (const QGroupBox *group : groups) {
             const QList<QLabel *> labels = group->findChildren<QLabel *>();
             for (const QLabel *label : labels)

@@ -72,6 +72,17 @@ private slots:
         QCOMPARE(cardKey(table.rows().front()), QStringLiteral("\"F\""));
     }
 
+    void listedKeysAreOnTheCardOnly()
+    {
+        QWidget window;
+        ActionTable table(window, [] {});
+        table.add({listedKeys("Nudge", "Shift+Arrows", ShortcutCard::PixelInspector)});
+        QVERIFY(!table.action("Nudge")); // handled by a unit of the window, not by an action
+        QVERIFY(window.actions().isEmpty());
+        QCOMPARE(table.rows().front().card, ShortcutCard::PixelInspector);
+        QCOMPARE(cardKey(table.rows().front()), QStringLiteral("Shift+Arrows"));
+    }
+
     void menusListActionsAndOtherMenusByName()
     {
         QWidget window;

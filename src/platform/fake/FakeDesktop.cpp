@@ -20,7 +20,14 @@ DesktopCapabilities FakeDesktop::capabilities() const
     can.windowList = true;
     can.windowCapture = true;
     can.damage = true;
+    can.pointerMoves = true;
     return can;
+}
+
+bool FakeDesktop::movePointerBy(QPoint offset)
+{
+    m_cursor = m_layout.nearestPoint(m_cursor + offset);
+    return true;
 }
 
 ScreenCapture FakeDesktop::grabVisible(const QRect &area)

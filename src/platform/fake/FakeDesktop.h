@@ -5,6 +5,7 @@
 #include "platform/ActivityNotifier.h"
 #include "platform/Desktop.h"
 #include "platform/MonitorLayout.h"
+#include "platform/PointerMover.h"
 #include "platform/PointerSource.h"
 #include "platform/ScreenReader.h"
 #include "platform/fake/FakeWindows.h"
@@ -24,6 +25,7 @@ namespace lupora {
 class FakeDesktop : public Desktop,
                     public ScreenReader,
                     public PointerSource,
+                    public PointerMover,
                     public ActivityNotifier
 {
 public:
@@ -37,9 +39,13 @@ public:
     FramePresenter *framePresenter() override { return nullptr; }
     WindowList &windows() override { return m_windows; }
     WindowActivation &windowActivation() override { return m_windows; }
+    PointerMover &pointerMover() override { return *this; }
 
     ScreenCapture grabVisible(const QRect &area) override;
     QPoint cursorPos() override { return m_cursor; }
+    // Moves the pointer as a display would: it stops at the monitors' edges.
+    bool movePointerBy(QPoint offset) override;
+    QPoint nearestOnScreen(QPoint point) override { return m_layout.nearestPoint(point); }
     // Returns the flag and clears it.
     bool contentsChanged(const QRect &area) override;
     // Only after allowRest(): keeps `wake` for wakeUp() while nothing has changed.

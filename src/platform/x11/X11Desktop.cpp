@@ -99,6 +99,7 @@ DesktopCapabilities X11Desktop::capabilities() const
     can.windowCapture = m_formatSupported;
     can.damage = m_damage.available();
     can.directPresent = m_shm && m_formatSupported;
+    can.pointerMoves = true;
     return can;
 }
 
@@ -132,6 +133,21 @@ QPoint X11Desktop::cursorPos()
         m_pointer.asked();
     }
     return m_lastCursor;
+}
+
+bool X11Desktop::movePointerBy(QPoint offset)
+{
+    const QPoint to = nearestOnScreen(cursorPos() + offset);
+    xcb_warp_pointer(m_connection.get(), XCB_NONE, m_root, 0, 0, 0, 0, qint16(to.x()),
+                     qint16(to.y()));
+    xcb_flush(m_connection.get());
+    return true;
+}
+
+QPoint X11Desktop::nearestOnScreen(QPoint point)
+{
+    drainEvents(); // a monitor change must be known before the monitors are used
+    return m_monitors.layout().nearestPoint(point);
 }
 
 bool X11Desktop::contentsChanged(const QRect &area)

@@ -5,6 +5,7 @@
 #include "platform/ActivityNotifier.h"
 #include "platform/Desktop.h"
 #include "platform/DeviceMonitorSource.h"
+#include "platform/PointerMover.h"
 #include "platform/PointerSource.h"
 #include "platform/ScreenReader.h"
 #include "platform/x11/ShmSegment.h"
@@ -34,6 +35,7 @@ namespace lupora {
 class X11Desktop : public Desktop,
                    public ScreenReader,
                    public PointerSource,
+                   public PointerMover,
                    public ActivityNotifier
 {
 public:
@@ -65,6 +67,10 @@ public:
     void setOwnWindow(const QRect &area) override { m_damage.setOwnWindow(area); }
     WindowList &windows() override { return x11Windows(); }
     WindowActivation &windowActivation() override { return x11Windows(); }
+    PointerMover &pointerMover() override { return *this; }
+    // Warps the pointer to the point on a monitor nearest to where the offset takes it.
+    bool movePointerBy(QPoint offset) override;
+    QPoint nearestOnScreen(QPoint point) override;
 
     // Whether captures go through MIT-SHM (it is dropped for good when the server refuses it).
     bool usesSharedMemory() const { return m_shm != nullptr; }

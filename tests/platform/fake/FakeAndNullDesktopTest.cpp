@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Lupora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/PointerMover.h"
 #include "platform/fake/FakeDesktop.h"
 #include "platform/fake/NullDesktop.h"
 
@@ -59,12 +60,38 @@ TEST(FakeDesktop, CursorIsSetByHand)
     EXPECT_EQ(screen.cursorPos(), QPoint(-3, 7));
 }
 
+// The pointer moves as on a display: across a gap between monitors it stops at the edge of the
+// nearest one.
+TEST(FakeDesktop, AMovedPointerStopsOnTheNearestMonitor)
+{
+    FakeDesktop screen(FakeDesktop::testPattern(QSize(300, 150)));
+    screen.setMonitors({QRect(0, 0, 100, 100), QRect(200, 50, 100, 100)});
+    screen.setCursorPos(QPoint(95, 10));
+    EXPECT_TRUE(screen.pointerMover().movePointerBy(QPoint(3, 0)));
+    EXPECT_EQ(screen.cursorPos(), QPoint(98, 10));
+    EXPECT_TRUE(screen.pointerMover().movePointerBy(QPoint(10, 0)));
+    EXPECT_EQ(screen.cursorPos(), QPoint(99, 10));
+    screen.setCursorPos(QPoint(250, 60));
+    EXPECT_TRUE(screen.pointerMover().movePointerBy(QPoint(0, -20)));
+    EXPECT_EQ(screen.cursorPos(), QPoint(250, 50));
+    EXPECT_EQ(screen.pointerMover().nearestOnScreen(QPoint(180, 120)), QPoint(200, 120));
+}
+
+TEST(NullDesktop, NeverMovesThePointer)
+{
+    NullDesktop screen;
+    EXPECT_FALSE(screen.pointerMover().movePointerBy(QPoint(1, 0)));
+    EXPECT_EQ(screen.cursorPos(), QPoint(0, 0));
+    EXPECT_EQ(screen.pointerMover().nearestOnScreen(QPoint(-5, 9)), QPoint(-5, 9));
+}
+
 // What each desktop held in memory says it can do, as the program reads it.
 TEST(DesktopCapabilities, FakeCanAllButPresentAndNullCanNothing)
 {
     DesktopCapabilities fake;
     fake.liveFrames = fake.pointerPosition = fake.windowList = fake.windowCapture = fake.damage =
         true;
+    fake.pointerMoves = true;
     EXPECT_EQ(FakeDesktop(FakeDesktop::testPattern(QSize(8, 8))).capabilities(), fake);
     EXPECT_EQ(NullDesktop().capabilities(), DesktopCapabilities());
 }

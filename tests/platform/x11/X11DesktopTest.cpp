@@ -119,6 +119,7 @@ TEST_P(X11DesktopTest, CapabilitiesFollowTheServer)
         true;
     expected.damage = serverOffers("DAMAGE");
     expected.directPresent = GetParam();
+    expected.pointerMoves = true;
     EXPECT_EQ(screen->capabilities(), expected);
     EXPECT_EQ(screen->framePresenter() != nullptr, expected.directPresent);
 }
@@ -176,6 +177,24 @@ TEST_P(X11DesktopTest, CursorPositionInRootPixelsAfterWarpsAndMotion)
     EXPECT_EQ(screen->cursorPos(), QPoint(200, 100));
     window.warpPointer(QPoint(7, 9));
     EXPECT_EQ(screen->cursorPos(), QPoint(7, 9));
+}
+
+TEST_P(X11DesktopTest, MovingThePointerStepsFromWhereItIsAndStopsAtTheScreensEdges)
+{
+    XcbTestWindow window(QRect(0, 0, 1, 1));
+    window.warpPointer(QPoint(100, 50));
+    ASSERT_TRUE(screen->capabilities().pointerMoves);
+    EXPECT_TRUE(screen->movePointerBy(QPoint(3, -1)));
+    EXPECT_EQ(screen->cursorPos(), QPoint(103, 49));
+    window.warpPointer(QPoint(2, 1));
+    EXPECT_TRUE(screen->movePointerBy(QPoint(-10, -10)));
+    EXPECT_EQ(screen->cursorPos(), QPoint(0, 0));
+    const QPoint corner = screen->nearestOnScreen(QPoint(1 << 20, 1 << 20));
+    EXPECT_GT(corner.x(), 0);
+    EXPECT_EQ(screen->nearestOnScreen(corner), corner);
+    window.warpPointer(corner - QPoint(2, 2));
+    EXPECT_TRUE(screen->movePointerBy(QPoint(10, 10)));
+    EXPECT_EQ(screen->cursorPos(), corner);
 }
 
 // The live view's order of requests, tick after tick: the pointer, the damage question, a
