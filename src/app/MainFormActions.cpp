@@ -11,6 +11,7 @@
 #include "app/PasteFromMenu.h"
 #include "app/ScreenSharing.h"
 #include "app/TrayHiding.h"
+#include "app/ViewMenu.h"
 #include "app/ViewportExport.h"
 #include "app/WindowDocking.h"
 #include "controls/AppIcon.h"
@@ -61,7 +62,7 @@ void TForm1::createActions()
     auto showing = [&state](ViewSourceKind kind) {
         return [&state, kind] { return state.source == kind; };
     };
-    auto snapshot = [this] { return m_sources->chosen().snapshot(); };
+    auto snapshot = [this] { return m_viewMenu->exported(m_sources->chosen().snapshot()); };
     auto zoomBy = [this, &state](int (*step)(int, ZoomTick)) {
         return [this, &state, step] {
             SetZoom(step(state.zoomPercent, zoomTickFor(state.zoomPercent)), -1);
@@ -246,7 +247,8 @@ void TForm1::createMenus()
 
     QMenu *help =
         a.makeMenu("Help1", QStringLiteral("&Help"), {"KeyboardShortcuts1", "-", "About1"});
-    for (QMenu *menu : {file, lookFor, zoom, settings, help})
+    QMenu *view = m_viewMenu->create(a);
+    for (QMenu *menu : {file, lookFor, zoom, view, settings, help})
         menuBar()->addMenu(menu);
 
     QMenu *historyMenu = a.makeMenu("PopupMenu1", {},

@@ -23,7 +23,7 @@ namespace lupora {
 
 // The group of the Keyboard Shortcuts window a key is listed under (none for keys it does not
 // list).
-enum class ShortcutCard { None, ZoomControl, ClipboardFile, Settings };
+enum class ShortcutCard { None, ZoomControl, ClipboardFile, Settings, PixelInspector };
 
 // One command of the main window: its object name, caption, shortcut and handler. A row with a
 // `ticked` function is a menu item with a tick, which always shows what that function says: the
@@ -51,8 +51,9 @@ ActionRow menuItem(const char *name, const QString &caption, std::function<void(
 ActionRow shortcutItem(const char *name, const QString &caption, const QKeySequence &shortcut,
                        ShortcutCard card, std::function<void()> handler,
                        std::function<bool()> ticked = {}, int radioGroup = 0);
-// A key typed anywhere in the window, listed with the zoom controls:
-ActionRow typedKey(const char *name, char key, std::function<bool()> handler);
+// A key typed anywhere in the window, listed with the zoom controls unless `card` says otherwise:
+ActionRow typedKey(const char *name, char key, std::function<bool()> handler,
+                   ShortcutCard card = ShortcutCard::ZoomControl);
 
 // The main window's commands, made from rows: the actions, the menus that list them, and the
 // typed keys. Every action with a shortcut belongs to the window itself, so that its shortcut

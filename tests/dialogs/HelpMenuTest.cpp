@@ -22,7 +22,7 @@ using namespace lupora::testing;
 namespace {
 
 // The card's keys that are no menu shortcut: the main window's key presses handle them.
-const QStringList kKeyPresses{"\"+\"", "\"-\"", "\"F\"", "\"L\"", "\"C\"", "Ctrl+C"};
+const QStringList kKeyPresses{"\"+\"", "\"-\"", "\"F\"", "\"L\"", "\"C\"", "\"G\"", "Ctrl+C"};
 
 // Runs `check` on the modal window that `open` brings up, then closes it.
 void onNextModal(std::function<void(QWidget *)> check)
@@ -81,7 +81,8 @@ private slots:
         const std::map<ShortcutCard, QString> captions{
             {ShortcutCard::ZoomControl, QStringLiteral("Zoom Control")},
             {ShortcutCard::ClipboardFile, QStringLiteral("Clipboard / File")},
-            {ShortcutCard::Settings, QStringLiteral("Settings")}};
+            {ShortcutCard::Settings, QStringLiteral("Settings")},
+            {ShortcutCard::PixelInspector, QStringLiteral("Pixel Inspector")}};
         QStringList fromTable;
         for (const ActionRow &row : h->form().actions().rows()) {
             if (row.card != ShortcutCard::None)

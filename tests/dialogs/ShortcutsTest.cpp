@@ -48,7 +48,7 @@ private slots:
         QList<QGroupBox *> groups = card.findChildren<QGroupBox *>();
         std::sort(groups.begin(), groups.end(),
                   [](const QGroupBox *a, const QGroupBox *b) { return a->y() < b->y(); });
-        QCOMPARE(groups.size(), 3);
+        QCOMPARE(groups.size(), 4);
         QCOMPARE(groups[0]->title(), QStringLiteral("Zoom Control"));
         QCOMPARE(
             shownRows(groups[0]),
@@ -65,6 +65,15 @@ private slots:
                  (QStringList{"Ctrl+H | Toggles \"View Crosshairs\" setting",
                               "Ctrl+T | Toggles \"Stay on Top\" setting", "Ctrl+W | Window mode",
                               "Ctrl+P | Viewport mode"}));
+        QCOMPARE(groups[3]->title(), QStringLiteral("Pixel Inspector"));
+        QCOMPARE(shownRows(groups[3]),
+                 QStringList{"\"G\" | Toggles \"Pixel Grid\" (zoom 600 % or more)"});
+        // The groups stand one below the other, each tall enough for its rows, above "Ok".
+        for (qsizetype i = 1; i < groups.size(); ++i)
+            QVERIFY(groups[i]->y() > groups[i - 1]->geometry().bottom());
+        for (const QGroupBox *group : groups)
+            for (const QLabel *label : group->findChildren<QLabel *>())
+                QVERIFY2(label->geometry().bottom() < group->height(), qPrintable(label->text()));
         for (const QGroupBox *group : groups) {
             const QList<QLabel *> labels = group->findChildren<QLabel *>();
             for (const QLabel *label : labels)
@@ -73,6 +82,7 @@ private slots:
         auto *ok = card.findChild<QPushButton *>("btnOk");
         QCOMPARE(ok->text(), QStringLiteral("Ok"));
         QCOMPARE(ok->size(), QSize(75, 25));
+        QVERIFY(ok->y() > groups.back()->geometry().bottom());
     }
 
     void noTextIsCutOffInALargerFont()
