@@ -14,50 +14,47 @@ namespace {
 // Steps of linear light in the table back to sRGB: fine enough that the darkest colours, where
 // sRGB is steepest, land within a fraction of a unit of the exact curve.
 constexpr int kLinearSteps = 16383;
+// Bits of fraction below one step in the summed terms, so that three roundings stay small.
+constexpr int kFractionBits = 4;
 
-struct TransferTables
+double linearOf(int value)
 {
-    std::array<float, 256> toLinear{};
-    std::array<std::uint8_t, kLinearSteps + 1> toSrgb{};
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
 
-    TransferTables()
-    {
-        for (int v = 0; v < 256; ++v) {
-            const double c = v / 255.0;
-            toLinear[size_t(v)] =
-                float(c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
-        }
+// Linear light in steps of 1 / kLinearSteps to the sRGB value that shows it.
+const std::array<std::uint8_t, kLinearSteps + 1> &toSrgb()
+{
+    static const auto table = [] {
+        std::array<std::uint8_t, kLinearSteps + 1> made{};
         for (int i = 0; i <= kLinearSteps; ++i) {
             const double l = double(i) / kLinearSteps;
             const double c = l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1 / 2.4) - 0.055;
-            toSrgb[size_t(i)] = std::uint8_t(std::lround(std::clamp(c, 0.0, 1.0) * 255));
+            made[size_t(i)] = std::uint8_t(std::lround(std::clamp(c, 0.0, 1.0) * 255));
         }
-    }
-};
-
-const TransferTables &tables()
-{
-    static const TransferTables made;
-    return made;
+        return made;
+    }();
+    return table;
 }
 
 VisionSimulation::Matrix matrixFor(ColorVision vision)
 {
     switch (vision) {
     case ColorVision::Protanopia:
-        return {{{0.152286F, 1.052583F, -0.204868F},
-                 {0.114503F, 0.786281F, 0.109216F},
-                 {-0.003882F, -0.048116F, 1.051998F}}};
+        return {{{0.152286, 1.052583, -0.204868},
+                 {0.114503, 0.786281, 0.109216},
+                 {-0.003882, -0.048116, 1.051998}}};
     case ColorVision::Deuteranopia:
-        return {{{0.367322F, 0.860646F, -0.227968F},
-                 {0.280085F, 0.672501F, 0.047413F},
-                 {-0.011820F, 0.042940F, 0.968881F}}};
+        return {{{0.367322, 0.860646, -0.227968},
+                 {0.280085, 0.672501, 0.047413},
+                 {-0.011820, 0.042940, 0.968881}}};
     case ColorVision::Tritanopia:
-        return {{{1.255528F, -0.076749F, -0.178779F},
-                 {-0.078411F, 0.930809F, 0.147602F},
-                 {0.004733F, 0.691367F, 0.303900F}}};
+        return {{{1.255528, -0.076749, -0.178779},
+                 {-0.078411, 0.930809, 0.147602},
+                 {0.004733, 0.691367, 0.303900}}};
     case ColorVision::Achromatopsia: {
-        const std::array<float, 3> luminance{0.2126F, 0.7152F, 0.0722F};
+        const std::array<double, 3> luminance{0.2126, 0.7152, 0.0722};
         return {luminance, luminance, luminance};
     }
     case ColorVision::None:
@@ -68,24 +65,31 @@ VisionSimulation::Matrix matrixFor(ColorVision vision)
 
 } // namespace
 
-VisionSimulation::VisionSimulation(ColorVision vision)
-    : m_vision(vision), m_matrix(matrixFor(vision))
+VisionSimulation::VisionSimulation(ColorVision vision) : m_vision(vision), m_terms()
 {
-    tables(); // made now, not in the middle of a frame
+    const Matrix matrix = matrixFor(vision);
+    for (size_t out = 0; out < 3; ++out) {
+        for (size_t in = 0; in < 3; ++in) {
+            for (int v = 0; v < 256; ++v)
+                m_terms[out][in][size_t(v)] = std::int32_t(std::lround(
+                    matrix[out][in] * linearOf(v) * kLinearSteps * (1 << kFractionBits)));
+        }
+    }
+    toSrgb(); // made now, not in the middle of a frame
 }
 
 QRgb VisionSimulation::simulate(QRgb pixel) const
 {
-    const TransferTables &t = tables();
-    const float r = t.toLinear[qRed(pixel)];
-    const float g = t.toLinear[qGreen(pixel)];
-    const float b = t.toLinear[qBlue(pixel)];
-    auto channel = [&t, r, g, b](const std::array<float, 3> &row) {
-        const float linear = row[0] * r + row[1] * g + row[2] * b;
-        const int step = std::clamp(int(linear * kLinearSteps + 0.5F), 0, kLinearSteps);
-        return int(t.toSrgb[size_t(step)]);
+    const std::uint8_t *back = toSrgb().data();
+    const auto r = size_t(qRed(pixel));
+    const auto g = size_t(qGreen(pixel));
+    const auto b = size_t(qBlue(pixel));
+    auto channel = [this, back, r, g, b](size_t out) {
+        const std::int32_t sum = m_terms[out][0][r] + m_terms[out][1][g] + m_terms[out][2][b];
+        const std::int32_t step = (sum + (1 << (kFractionBits - 1))) >> kFractionBits;
+        return int(back[std::clamp(step, 0, kLinearSteps)]);
     };
-    return qRgb(channel(m_matrix[0]), channel(m_matrix[1]), channel(m_matrix[2]));
+    return qRgb(channel(0), channel(1), channel(2));
 }
 
 void VisionSimulation::simulateRow(QRgb *pixels, int count) const

@@ -7,6 +7,7 @@
 #include <QRgb>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace lupora {
@@ -18,12 +19,13 @@ inline constexpr int kColorVisionCount = 5;
 
 // Recolours sRGB pixels as a person with `vision` sees them: each colour is taken to linear light,
 // multiplied by the vision's 3x3 matrix (Machado, Oliveira and Fernandes 2009 at full severity;
-// the Rec. 709 luminance for achromatopsia) and taken back to sRGB. The two transfer curves are
-// tables, so a pixel costs a few lookups and nine multiplications, never a pow().
+// the Rec. 709 luminance for achromatopsia) and taken back to sRGB. Both steps are tables: each
+// matrix entry times the linear light of each 8-bit value, in fixed point, and the way back from
+// linear light; so a pixel costs twelve lookups and a few additions, never a pow().
 class VisionSimulation
 {
 public:
-    using Matrix = std::array<std::array<float, 3>, 3>;
+    using Matrix = std::array<std::array<double, 3>, 3>;
 
     explicit VisionSimulation(ColorVision vision = ColorVision::None);
 
@@ -41,8 +43,12 @@ public:
     void simulate(QImage &image, const QRect &area) const;
 
 private:
+    // terms[out][in][v]: the matrix entry (out, in) times the linear light of value v of
+    // channel `in`, in steps of the table back to sRGB with a few bits of fraction.
+    using Terms = std::array<std::array<std::array<std::int32_t, 256>, 3>, 3>;
+
     ColorVision m_vision;
-    Matrix m_matrix;
+    Terms m_terms;
     mutable std::vector<QRgb> m_rowAbove; // the row above as it was before its conversion
 };
 
