@@ -5,7 +5,8 @@
 // capture into a window-sized frame (stretchCapture) and, where the desktop can present frames,
 // put the frame on the display (FramePresenter). The desktop is the X11 one when LUPORA_SCREEN=x11
 // (run under scripts/with-desktop.sh), otherwise a fake desktop in memory without a presenter,
-// where the frame is a plain image as the toolkit's repaint would draw.
+// where the frame is a plain image as the toolkit's repaint would draw. With a colour vision
+// simulated, the frame is recoloured after its stretch, as the view's overlays do it.
 #include "OffscreenTarget.h"
 #include "graphics/CaptureScreenRect.h"
 #include "graphics/LiveFrameGrabber.h"
@@ -15,6 +16,7 @@
 #include "platform/FramePresenter.h"
 #include "platform/fake/FakeDesktop.h"
 #include "platform/loader/DesktopLoader.h"
+#include "view/ColorVisionOverlay.h"
 
 #include <QRegion>
 #include <QtGlobal>
@@ -36,15 +38,18 @@ std::unique_ptr<lupora::Desktop> benchDesktop()
 class Tick
 {
 public:
-    explicit Tick(const benchmark::State &state)
+    explicit Tick(const benchmark::State &state,
+                  lupora::ColorVision vision = lupora::ColorVision::None)
         : m_desktop(benchDesktop()), m_grabber(m_desktop->screen()),
           m_presenter(m_desktop->framePresenter()),
           m_view(int(state.range(0)), int(state.range(1))),
           m_source(lupora::captureRectAround(QPoint(640, 512),
-                                             lupora::captureSizeFor(m_view, int(state.range(2)))))
+                                             lupora::captureSizeFor(m_view, int(state.range(2))))),
+          m_zoom(int(state.range(2)))
     {
         if (m_presenter)
             m_target = std::make_unique<OffscreenTarget>(m_view);
+        m_vision.setVision(vision);
     }
 
     // One tick; false when the still screen let it skip the capture (and all that follows).
@@ -56,6 +61,9 @@ public:
         QImage *shared = m_presenter ? m_presenter->frame(m_view) : nullptr;
         QImage &frame = shared ? *shared : m_ownFrame;
         lupora::stretchCapture(m_stretcher, *capture, frame, frame.rect());
+        const lupora::OverlayFrame drawn{m_view, m_zoom, std::nullopt, capture->area.size()};
+        if (m_vision.drawsOver(drawn))
+            m_vision.drawOver(frame, drawn, QPoint(0, 0), frame.rect());
         if (shared)
             m_presents += m_presenter->present(m_target->id(), QPoint(0, 0), QRegion(frame.rect()));
         return true;
@@ -75,6 +83,8 @@ private:
     QSize m_view;
     QImage m_ownFrame{m_view, QImage::Format_RGB32}; // the frame where nothing presents
     lupora::Rect m_source;
+    int m_zoom;
+    lupora::ColorVisionOverlay m_vision;
     std::unique_ptr<OffscreenTarget> m_target; // where frames are presented
     std::int64_t m_presents = 0;
 };
@@ -89,10 +99,9 @@ void report(benchmark::State &state, const Tick &tick, std::int64_t captures)
         benchmark::Counter(double(tick.presents()), benchmark::Counter::kAvgIterations);
 }
 
-// A moving pointer: every tick captures, stretches and presents.
-void LiveTick(benchmark::State &state)
+// Ticks with a moving pointer: every tick captures, stretches and presents.
+void tickWhileMoving(benchmark::State &state, Tick &tick)
 {
-    Tick tick(state);
     std::int64_t captures = 0;
     for (auto _ : state) {
         tick.movePointer();
@@ -100,6 +109,12 @@ void LiveTick(benchmark::State &state)
         benchmark::ClobberMemory();
     }
     report(state, tick, captures);
+}
+
+void LiveTick(benchmark::State &state)
+{
+    Tick tick(state);
+    tickWhileMoving(state, tick);
 }
 
 // A still pointer over a still screen: after the first tick the capture is skipped.
@@ -115,6 +130,18 @@ void LiveTickStillScreen(benchmark::State &state)
     report(state, tick, captures);
 }
 
+// The moving pointer's tick with a colour vision simulated (vision: 0 none, 2 deuteranopia), to
+// be read beside the same tick without it in the same run.
+void LiveTickColorVision(benchmark::State &state)
+{
+    Tick tick(state, static_cast<lupora::ColorVision>(state.range(3)));
+    tickWhileMoving(state, tick);
+}
+
+BENCHMARK(LiveTickColorVision)
+    ->ArgNames({"w", "h", "zoom", "vision"})
+    ->ArgsProduct({{800}, {600}, {100, 200, 800}, {0, 2}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(LiveTick)
     ->ArgNames({"w", "h", "zoom"})
     ->Args({800, 600, 200})

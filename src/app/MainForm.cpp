@@ -9,6 +9,7 @@
 #include "app/PointerNudge.h"
 #include "app/ScreenSharing.h"
 #include "app/TrayHiding.h"
+#include "app/ViewMenu.h"
 #include "app/ViewportExport.h"
 #include "app/WidgetPlacement.h"
 #include "app/WindowDocking.h"
@@ -47,6 +48,7 @@ TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath, QW
 
     setupUi(*this, m_state.historyColumnWidth);
     m_currentColor = std::make_unique<ColorReadout>(*this, *pCurrentColor);
+    m_viewMenu = std::make_unique<ViewMenu>(m_state, m_overlays);
     m_overlays.add(m_crosshairs);
     m_sources =
         std::make_unique<ViewSources>(*m_desktop, *PaintBox1, *Timer1, *m_currentColor, m_overlays);

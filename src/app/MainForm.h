@@ -31,6 +31,7 @@ struct StoredPicture;
 class TfrmShortcuts;
 class TrayHiding;
 class ViewportExport;
+class ViewMenu;
 class ViewSources;
 class WidgetPlacement;
 class WindowDocking;
@@ -143,6 +144,7 @@ private:
     std::unique_ptr<ColorReadout> m_currentColor; // pCurrentColor as the live view's readout
     CrosshairsOverlay m_crosshairs;
     ViewOverlays m_overlays;
+    std::unique_ptr<ViewMenu> m_viewMenu; // the grid and the colour vision over the view
     std::unique_ptr<ViewSources> m_sources;
 
     HistoryListBinding *m_historyList = nullptr; // m_history as lbHistory shows it

@@ -12,6 +12,7 @@
 #include "app/PasteFromMenu.h"
 #include "app/ScreenSharing.h"
 #include "app/TrayHiding.h"
+#include "app/ViewMenu.h"
 #include "app/ViewportExport.h"
 #include "app/WindowDocking.h"
 #include "controls/AppIcon.h"
@@ -62,7 +63,7 @@ void TForm1::createActions()
     auto showing = [&state](ViewSourceKind kind) {
         return [&state, kind] { return state.source == kind; };
     };
-    auto snapshot = [this] { return m_sources->chosen().snapshot(); };
+    auto snapshot = [this] { return m_viewMenu->exported(m_sources->chosen().snapshot()); };
     auto zoomBy = [this, &state](int (*step)(int, ZoomTick)) {
         return [this, &state, step] {
             SetZoom(step(state.zoomPercent, zoomTickFor(state.zoomPercent)), -1);
@@ -173,8 +174,11 @@ void TForm1::createActions()
         typedKey("IncreaseZoom", '+', zoomIn),
         typedKey("DecreaseZoom", '-', zoomOut),
         typedKey("Freeze", 'F', [this] { return toggleFreeze(); }),
-        typedKey("RewindBack", ',', [this] { return stepRewind(1); }),
-        typedKey("RewindForward", '.', [this] { return stepRewind(-1); }),
+        typedKey(
+            "RewindBack", ',', [this] { return stepRewind(1); }, Card::PixelInspector),
+        typedKey(
+            "RewindForward", '.', [this] { return stepRewind(-1); }, Card::PixelInspector),
+        listedKeys("AreaStatistics", "Shift+Drag", Card::PixelInspector), // AreaInspector
         typedKey("Lock", 'L', [this] { return toggleLock(); }),
         typedKey("GrabColor", 'C',
                  [this] {
@@ -255,7 +259,8 @@ void TForm1::createMenus()
 
     QMenu *help =
         a.makeMenu("Help1", QStringLiteral("&Help"), {"KeyboardShortcuts1", "-", "About1"});
-    for (QMenu *menu : {file, lookFor, zoom, settings, help})
+    QMenu *view = m_viewMenu->create(a);
+    for (QMenu *menu : {file, lookFor, zoom, view, settings, help})
         menuBar()->addMenu(menu);
 
     QMenu *historyMenu = a.makeMenu("PopupMenu1", {},

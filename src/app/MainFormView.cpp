@@ -5,6 +5,7 @@
 // notices, window and viewport modes, and showing the window's state in its widgets.
 #include "app/MainForm.h"
 #include "app/ScreenSharing.h"
+#include "app/ViewMenu.h"
 #include "app/WindowDocking.h"
 #include "controls/ColorReadout.h"
 #include "controls/FlickerlessPaintBox.h"
@@ -36,8 +37,11 @@ void TForm1::updateActions()
     m_actions.showTicks();
     btnPin->setHidden(!m_state.stayOnTop);
     btnUnPin->setHidden(m_state.stayOnTop);
-    if (m_state.zoomPercent != 0)
+    if (m_state.zoomPercent != 0) {
         lblZoomPercent->setText(QString::number(m_state.zoomPercent));
+        StatusBar1->setPanelText(0, QStringLiteral("Zoom Percent: %1%").arg(m_state.zoomPercent) +
+                                        m_viewMenu->statusNote());
+    }
     lblHistoryItemIndex->setText(QString::number(m_state.historyIndex));
     // Viewport mode shows the view alone; the history column only while it lists something.
     Panel1->setVisible(!m_state.viewportMode);
@@ -48,6 +52,8 @@ void TForm1::updateActions()
         m_crosshairs.setShown(m_state.crosshairsShown);
         PaintBox1->update();
     }
+    if (m_viewMenu->showState(m_actions))
+        PaintBox1->update();
     Timer1->setInterval(m_state.refreshRate);
     // Enabling wakes a resting timer: only a change of the state does that.
     if (const bool ticks = !m_state.frozen && !m_closed; Timer1->isEnabled() != ticks)
@@ -87,7 +93,6 @@ void TForm1::SetZoom(int percent, int historyIndex)
     ClampInt(zoom, kMinZoomPercent, kMaxZoomPercent);
     m_state.zoomPercent = zoom;
     m_sources->setZoom(zoom);
-    StatusBar1->setPanelText(0, QStringLiteral("Zoom Percent: %1%").arg(zoom));
     updateActions();
 
     if (m_sources->chosen().isLive())

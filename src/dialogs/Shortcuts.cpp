@@ -36,29 +36,48 @@ constexpr ShortcutRow kSettings[] = {
     {"Ctrl+P", "Viewport mode"},
 };
 
+// Keys for looking at single pixels. A row added here makes the group, and the window, taller.
 constexpr ShortcutRow kPixelInspector[] = {
+    {"\"G\"", "Toggles \"Pixel Grid\" (zoom 600 % or more)"},
     {"Ctrl+Shift+C", "Copy the inspected pixel's coordinates"},
     {"Arrows", "Move the pointer one pixel (locked or frozen: the view)"},
     {"Shift+Arrows", "Move it ten pixels"},
+    {"\",\"", "Frozen: step back through the last seconds"},
+    {"\".\"", "Frozen: step forward again"},
+    {"Shift+Drag", "Statistics of the area dragged over"},
 };
 
+constexpr int kFirstRowTop = 20;
+constexpr int kRowPitch = 20;
+constexpr int kGroupGap = 7;
+constexpr int kRowsBottomMargin = 5;
+
+// A group placed below the one at `above`, as tall as its rows need.
+constexpr ShortcutGroup groupBelow(const ShortcutGroup &above, const char *caption,
+                                   std::span<const ShortcutRow> rows)
+{
+    return {caption, above.top + above.height + kGroupGap,
+            kFirstRowTop + int(rows.size()) * kRowPitch + kRowsBottomMargin, rows};
+}
+
+constexpr ShortcutGroup kSettingsGroup{"Settings", 276, 105, kSettings};
 constexpr ShortcutGroup kGroups[] = {
     {"Zoom Control", 8, 129, kZoomControl},
     {"Clipboard / File", 144, 125, kClipboardFile},
-    {"Settings", 276, 105, kSettings},
-    {"Pixel Inspector", 388, 85, kPixelInspector},
+    kSettingsGroup,
+    groupBelow(kSettingsGroup, "Pixel Inspector", kPixelInspector),
 };
 
-constexpr QSize kClientSize{330, 536};
+// The design's width, and the room below the last group for the "Ok" button.
+constexpr int kClientWidth = 330;
+constexpr int kOkButtonBelowGroups = 23;
+constexpr int kClientBelowOkButton = 15;
 constexpr int kGroupLeft = 13;
 constexpr int kGroupWidth = 305;
 constexpr int kKeyLeft = 12;
 constexpr int kKeyWidth = 41;
 constexpr int kDescriptionLeft = 64;
 constexpr int kDescriptionWidth = 229;
-constexpr int kFirstRowTop = 20;
-constexpr int kRowPitch = 20;
-constexpr int kOkButtonTop = 496;
 constexpr QSize kOkButtonSize{75, 25};
 
 // The card's columns: as designed, or wider where the desktop's font needs more room than the
@@ -116,8 +135,10 @@ TfrmShortcuts::TfrmShortcuts(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmShortcuts"));
     setWindowTitle(QStringLiteral("Lupora - Keyboard Shortcuts"));
     const Columns columns = columnsFor(font());
-    const int width = kClientSize.width() + columns.groupWidth - kGroupWidth;
-    setFixedSize(width, kClientSize.height());
+    const int width = kClientWidth + columns.groupWidth - kGroupWidth;
+    const ShortcutGroup &last = shortcutGroups().back();
+    const int okTop = last.top + last.height + kOkButtonBelowGroups;
+    setFixedSize(width, okTop + kOkButtonSize.height() + kClientBelowOkButton);
 
     for (const ShortcutGroup &group : shortcutGroups()) {
         auto *box = new QGroupBox(QString::fromUtf8(group.caption), this);
@@ -135,8 +156,7 @@ TfrmShortcuts::TfrmShortcuts(QWidget *parent) : QDialog(parent)
 
     auto *ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setObjectName(QStringLiteral("btnOk"));
-    ok->setGeometry(
-        QRect(QPoint((width - kOkButtonSize.width()) / 2, kOkButtonTop), kOkButtonSize));
+    ok->setGeometry(QRect(QPoint((width - kOkButtonSize.width()) / 2, okTop), kOkButtonSize));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

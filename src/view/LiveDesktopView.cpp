@@ -230,7 +230,7 @@ bool LiveDesktopView::presentFrame()
 
 OverlayFrame LiveDesktopView::overlayFrame() const
 {
-    return {m_frameSize, m_zoomPercent, m_centerCell};
+    return {m_frameSize, m_zoomPercent, m_centerCell, m_capture ? m_capture->area.size() : QSize()};
 }
 
 ViewSnapshot LiveDesktopView::snapshot()

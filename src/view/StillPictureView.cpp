@@ -64,7 +64,7 @@ void StillPictureView::paint(QPainter &painter, const QRect &dirty)
     // zoomed picture is written once, with no copy in between.
     const TFlickerlessPaintBox::DirectSurface surface =
         TFlickerlessPaintBox::directSurface(painter);
-    const OverlayFrame frame{whole.size(), m_zoomPercent, std::nullopt};
+    const OverlayFrame frame{whole.size(), m_zoomPercent, std::nullopt, m_picture.size()};
     if (surface.image) {
         for (const QRect &part : surface.writable &area.translated(surface.origin)) {
             m_stretcher.stretch(m_picture, m_picture.rect(), *surface.image,

@@ -9,18 +9,22 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 namespace lupora {
 
 // What an overlay knows of the frame it draws over: the view's content in device pixels, the
-// zoom, and the centre cell where the source marks one (the live view).
+// zoom, the centre cell where the source marks one (the live view), and the size of what the
+// content magnifies in its own pixels (the capture or the picture), whose cells the stretch's
+// nearest-pixel mapping lays out.
 struct OverlayFrame
 {
     QSize size;
     int zoomPercent = 100;
     std::optional<CenterCellGeometry> centerCell;
+    QSize sourceSize = {};
 };
 
 // Something drawn over what the view shows, after the source has drawn it, on every path a frame
@@ -38,11 +42,23 @@ public:
                           QRect clip) const = 0;
 };
 
-// The overlays in the order they are drawn.
+// Where an overlay stands among the others: the ones that change the picture's colours come
+// first, so that marks drawn after them (crosshairs, grid) keep their own colours.
+enum class OverlayLayer { Colors, Marks };
+
+// The overlays in the order they are drawn: the colour layer, then the marks, each in the order
+// they were added.
 class ViewOverlays
 {
 public:
-    void add(const ViewOverlay &overlay) { m_overlays.push_back(&overlay); }
+    void add(const ViewOverlay &overlay, OverlayLayer layer = OverlayLayer::Marks)
+    {
+        m_overlays.insert(layer == OverlayLayer::Colors ? m_overlays.begin() + m_colorLayers
+                                                        : m_overlays.end(),
+                          &overlay);
+        if (layer == OverlayLayer::Colors)
+            ++m_colorLayers;
+    }
 
     bool drawsOver(const OverlayFrame &frame) const
     {
@@ -63,6 +79,7 @@ public:
 
 private:
     std::vector<const ViewOverlay *> m_overlays;
+    std::ptrdiff_t m_colorLayers = 0; // the first ones in m_overlays
 };
 
 } // namespace lupora

@@ -28,6 +28,13 @@ ViewSnapshot ViewSnapshot::zoomed(QImage picture, int zoomPercent)
     return ViewSnapshot(std::move(picture), zoomPercent);
 }
 
+ViewSnapshot ViewSnapshot::recolored(const std::function<void(QImage &)> &recolor) const
+{
+    QImage picture = m_picture.copy();
+    recolor(picture);
+    return ViewSnapshot(std::move(picture), m_zoomPercent);
+}
+
 QSize ViewSnapshot::size() const
 {
     return m_zoomPercent == kAsIs ? m_picture.size() : ZoomedSize(m_picture.size(), m_zoomPercent);

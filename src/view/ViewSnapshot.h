@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QIODevice;
 
 namespace lupora {
@@ -23,6 +25,11 @@ public:
     static ViewSnapshot asIs(QImage picture);
     // `picture` (32 bits per pixel) stretched by `zoomPercent`, as the view shows it.
     static ViewSnapshot zoomed(QImage picture, int zoomPercent);
+
+    // The same snapshot with its colours changed by `recolor`, which changes a picture in place.
+    // A colour change commutes with the nearest-pixel stretch, so only the picture at its own
+    // size is recoloured.
+    ViewSnapshot recolored(const std::function<void(QImage &)> &recolor) const;
 
     bool isNull() const { return m_picture.isNull(); }
     QSize size() const;

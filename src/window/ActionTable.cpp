@@ -23,10 +23,9 @@ ActionRow shortcutItem(const char *name, const QString &caption, const QKeySeque
     return {name, caption, shortcut, card, std::move(handler), std::move(ticked), radioGroup};
 }
 
-ActionRow typedKey(const char *name, char key, std::function<bool()> handler)
+ActionRow typedKey(const char *name, char key, std::function<bool()> handler, ShortcutCard card)
 {
-    return {
-        name, {}, {}, ShortcutCard::ZoomControl, {}, {}, 0, QLatin1Char(key), std::move(handler)};
+    return {name, {}, {}, card, {}, {}, 0, QLatin1Char(key), std::move(handler)};
 }
 
 ActionRow listedKeys(const char *name, const char *keys, ShortcutCard card)

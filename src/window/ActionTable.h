@@ -54,8 +54,9 @@ ActionRow menuItem(const char *name, const QString &caption, std::function<void(
 ActionRow shortcutItem(const char *name, const QString &caption, const QKeySequence &shortcut,
                        ShortcutCard card, std::function<void()> handler,
                        std::function<bool()> ticked = {}, int radioGroup = 0);
-// A key typed anywhere in the window, listed with the zoom controls:
-ActionRow typedKey(const char *name, char key, std::function<bool()> handler);
+// A key typed anywhere in the window, listed with the zoom controls unless `card` says otherwise:
+ActionRow typedKey(const char *name, char key, std::function<bool()> handler,
+                   ShortcutCard card = ShortcutCard::ZoomControl);
 // Keys that a unit of the window handles by itself, listed on the card's `card`:
 ActionRow listedKeys(const char *name, const char *keys, ShortcutCard card);
 

@@ -52,6 +52,10 @@ struct Text
 struct Zoom
 {
 };
+// The colour vision the view simulates, by its number.
+struct Vision
+{
+};
 struct RefreshRate
 {
 };
@@ -62,7 +66,7 @@ struct HistoryEntries
 {
 };
 
-using Binding = std::variant<Flag, SourceDown, Bounded, Caption, Text, Zoom, RefreshRate,
+using Binding = std::variant<Flag, SourceDown, Bounded, Caption, Text, Zoom, Vision, RefreshRate,
                              RecordDetailLines, HistoryEntries>;
 
 struct Row
@@ -95,6 +99,8 @@ const Row kRows[] = {
     {"MinimizetoTray1.Checked", Flag{&WindowState::closeToTray}},
     {"lbHistory.Items", HistoryEntries{}},
     {"ScreenShare.RestoreToken", Text{&WindowState::screenShareToken}},
+    {"PixelGrid1.Checked", Flag{&WindowState::pixelGridShown}},
+    {"SimulateColorVision1.Vision", Vision{}},
 };
 
 constexpr auto kKeys = [] {
@@ -190,6 +196,15 @@ void WindowSettings::bind(FormStorage &storage)
                                                           : QString::number(state.zoomPercent);
                         },
                         [this](const QString &text) { m_storedZoom = parseTypedInteger(text); });
+                } else if constexpr (std::is_same_v<Kind, Vision>) {
+                    storage.addInteger(
+                        key, [&state] { return qint64(state.colorVision); },
+                        [&state](qint64 stored) {
+                            if (stored < 0 || stored >= kColorVisionCount)
+                                return false;
+                            state.colorVision = static_cast<ColorVision>(stored);
+                            return true;
+                        });
                 } else if constexpr (std::is_same_v<Kind, RefreshRate>) {
                     storage.addInteger(
                         key, [&state] { return qint64(state.refreshRate); },

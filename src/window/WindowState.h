@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "color/VisionSimulation.h"
 #include "magnifier/DockGeometry.h"
 
 #include <QString>
@@ -54,6 +55,14 @@ struct WindowState
     // Lets the desktop share the same screen again without its dialog, where the screen is
     // read only through a share the user grants (a Wayland session); empty for none.
     QString screenShareToken;
+    // Lines between the magnified pixels ("Pixel Grid"), drawn from the zoom that leaves room.
+    bool pixelGridShown = false;
+    // How the view shows colours ("Simulate Color Vision"); the true colours are still what is
+    // grabbed, copied and saved.
+    ColorVision colorVision = ColorVision::None;
+    // Whether Save Viewport and Copy Viewport give the simulated colours ("Save as Simulated");
+    // for this run only, so a simulated file is never written by surprise after a restart.
+    bool saveAsSimulated = false;
 };
 
 } // namespace lupora

@@ -5,6 +5,7 @@
 // the pointer over it, one tick. Run also with QT_SCALE_FACTOR=2: the view must still show one
 // screen pixel per device pixel at 100 %.
 #include "MainFormHarness.h"
+#include "color/VisionSimulation.h"
 #include "controls/ColorPanel.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/WindowTimer.h"
@@ -13,6 +14,7 @@
 #include "platform/ScreenReader.h"
 #include "platform/loader/DesktopLoader.h"
 #include "support/FakeMouse.h"
+#include "view/PixelGridOverlay.h"
 
 #include <QCursor>
 #include <QPainter>
@@ -195,6 +197,39 @@ private slots:
         // as the tick put it there, and as Qt repaints it when asked (an expose).
         QImage expected = frame.copy();
         xorCrosshairs(expected, crosshairsFor(cell));
+        expected.setDevicePixelRatio(1);
+        QCOMPARE(viewOnScreen(), expected);
+        h->find<TFlickerlessPaintBox>("PaintBox1")->repaint();
+        QTest::qWait(200);
+        QCOMPARE(viewOnScreen(), expected);
+    }
+
+    // The grid and the simulated colours are drawn into the frame on its way to the screen, in
+    // device pixels whatever the scale: as the tick puts it there and as a repaint does.
+    void theGridAndTheSimulationReachTheScreen()
+    {
+        showFormAwayFromThePattern();
+        h->form().SetZoom(800, -1);
+        h->find("PixelGrid1")->trigger();
+        h->find("Protanopia1")->trigger();
+        tickAt(QPoint(40, 30));
+
+        const QImage &frame = h->form().viewBitmap();
+        const QSize view = h->find<TFlickerlessPaintBox>("PaintBox1")->deviceSize();
+        const QSize capture = captureSizeFor(view, 800);
+        auto startsCell = [](int at, int cells, int length) {
+            return at > 0 && NearestSourceIndex(at, cells, length) !=
+                                 NearestSourceIndex(at - 1, cells, length);
+        };
+        QImage expected = frame.copy();
+        VisionSimulation(ColorVision::Protanopia).simulate(expected, expected.rect());
+        for (int y = 0; y < view.height(); ++y) {
+            for (int x = 0; x < view.width(); ++x) {
+                if (startsCell(x, capture.width(), view.width()) ||
+                    startsCell(y, capture.height(), view.height()))
+                    expected.setPixel(x, y, PixelGridOverlay::lineColor(expected.pixel(x, y)));
+            }
+        }
         expected.setDevicePixelRatio(1);
         QCOMPARE(viewOnScreen(), expected);
         h->find<TFlickerlessPaintBox>("PaintBox1")->repaint();

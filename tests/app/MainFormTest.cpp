@@ -124,7 +124,8 @@ private slots:
         QStringList menus;
         for (const QAction *menu : h->form().menuBar()->actions())
             menus << menu->text();
-        QCOMPARE(menus, QStringList({"&File", "Look For Images", "&Zoom", "&Settings", "&Help"}));
+        QCOMPARE(menus,
+                 QStringList({"&File", "Look For Images", "&Zoom", "&View", "&Settings", "&Help"}));
         QStringList zoom;
         for (const QAction *item : zoomMenu()->actions())
             zoom << (item->isSeparator() ? QStringLiteral("-") : item->text());

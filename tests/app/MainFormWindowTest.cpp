@@ -162,8 +162,8 @@ private slots:
             "ViewStatusBar1_Checked,ViewCrosshairs1_Checked,SmallThumbnails1_Checked,"
             "MediumThumbnails1_Checked,LargeThumbnails1_Checked,btnOpenFile_Down,"
             "btnDesktop_Down,btnPasteImage_Down,lblHistoryItemIndex_Caption,Panel2_Width,"
-            "Timer1_Interval,lbHistory_ItemHeight,MinimizetoTray1_Checked,ScreenShare_"
-            "RestoreToken");
+            "Timer1_Interval,lbHistory_ItemHeight,MinimizetoTray1_Checked,"
+            "ScreenShare_RestoreToken,PixelGrid1_Checked,SimulateColorVision1_Vision");
         const QString keys = keysOfSection(ini, QStringLiteral("TForm1"));
         QVERIFY2(QRegularExpression(QLatin1Char('^') + expected + QLatin1Char('$'))
                      .match(keys)

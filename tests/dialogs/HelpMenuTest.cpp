@@ -22,8 +22,8 @@ using namespace lupora::testing;
 namespace {
 
 // The card's keys that are no menu shortcut: the main window's key presses handle them.
-const QStringList kKeyPresses{"\"+\"", "\"-\"",  "\"F\"",  "\"L\"",
-                              "\"C\"", "Ctrl+C", "Arrows", "Shift+Arrows"};
+const QStringList kKeyPresses{"\"+\"",  "\"-\"",  "\"F\"",        "\"L\"", "\"C\"", "\"G\"",
+                              "Ctrl+C", "Arrows", "Shift+Arrows", "\",\"", "\".\"", "Shift+Drag"};
 
 // Runs `check` on the modal window that `open` brings up, then closes it.
 void onNextModal(std::function<void(QWidget *)> check)

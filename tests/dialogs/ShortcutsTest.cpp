@@ -67,9 +67,19 @@ private slots:
                               "Ctrl+P | Viewport mode"}));
         QCOMPARE(groups[3]->title(), QStringLiteral("Pixel Inspector"));
         QCOMPARE(shownRows(groups[3]),
-                 (QStringList{"Ctrl+Shift+C | Copy the inspected pixel's coordinates",
+                 (QStringList{"\"G\" | Toggles \"Pixel Grid\" (zoom 600 % or more)",
+                              "Ctrl+Shift+C | Copy the inspected pixel's coordinates",
                               "Arrows | Move the pointer one pixel (locked or frozen: the view)",
-                              "Shift+Arrows | Move it ten pixels"}));
+                              "Shift+Arrows | Move it ten pixels",
+                              "\",\" | Frozen: step back through the last seconds",
+                              "\".\" | Frozen: step forward again",
+                              "Shift+Drag | Statistics of the area dragged over"}));
+        // The groups stand one below the other, each tall enough for its rows, above "Ok".
+        for (qsizetype i = 1; i < groups.size(); ++i)
+            QVERIFY(groups[i]->y() > groups[i - 1]->geometry().bottom());
+        for (const QGroupBox *group : groups)
+            for (const QLabel *label : group->findChildren<QLabel *>())
+                QVERIFY2(label->geometry().bottom() < group->height(), qPrintable(label->text()));
         for (const QGroupBox *group : groups) {
             const QList<QLabel *> labels = group->findChildren<QLabel *>();
             for (const QLabel *label : labels)
@@ -78,6 +88,7 @@ private slots:
         auto *ok = card.findChild<QPushButton *>("btnOk");
         QCOMPARE(ok->text(), QStringLiteral("Ok"));
         QCOMPARE(ok->size(), QSize(75, 25));
+        QVERIFY(ok->y() > groups.back()->geometry().bottom());
     }
 
     void noTextIsCutOffInALargerFont()

@@ -91,7 +91,9 @@ TEST_F(WindowSettingsTest, KeysAreTheSectionsKeysInTheFilesOrder)
                                             "lbHistory.ItemHeight",
                                             "MinimizetoTray1.Checked",
                                             "lbHistory.Items",
-                                            "ScreenShare.RestoreToken"};
+                                            "ScreenShare.RestoreToken",
+                                            "PixelGrid1.Checked",
+                                            "SimulateColorVision1.Vision"};
     EXPECT_EQ(keys, expected);
 }
 
@@ -112,6 +114,9 @@ TEST_F(WindowSettingsTest, EveryFieldComesBackAsItWasStored)
     state.historyItemHeight = 128;
     state.closeToTray = true;
     state.screenShareToken = QStringLiteral("4f2a=b;c d");
+    state.pixelGridShown = true;
+    state.colorVision = ColorVision::Tritanopia;
+    state.saveAsSimulated = true;
     save(state);
 
     std::optional<int> zoom;
@@ -131,6 +136,9 @@ TEST_F(WindowSettingsTest, EveryFieldComesBackAsItWasStored)
     EXPECT_EQ(back.historyItemHeight, 128);
     EXPECT_TRUE(back.closeToTray);
     EXPECT_EQ(back.screenShareToken, QStringLiteral("4f2a=b;c d"));
+    EXPECT_TRUE(back.pixelGridShown);
+    EXPECT_EQ(back.colorVision, ColorVision::Tritanopia);
+    EXPECT_FALSE(back.saveAsSimulated); // for one run only
     EXPECT_EQ(storedEntries, QStringList{QStringLiteral("~/tmp/a.png")});
 }
 
@@ -172,6 +180,17 @@ TEST_P(WindowSettingsRead, TypedNumbersAndBoundsAsTheFileHasThem)
     EXPECT_EQ(state.historyIndex, GetParam().historyIndex);
     EXPECT_EQ(state.historyColumnWidth, GetParam().historyColumnWidth);
     EXPECT_EQ(state.source, GetParam().source);
+}
+
+// A vision number the program does not know (a newer or a hand-edited file) keeps normal vision.
+TEST_F(WindowSettingsTest, AColorVisionOutOfRangeIsSkipped)
+{
+    for (const char *stored : {"-1", "5", "x"}) {
+        writeFile(QByteArray("[TForm1]\nSimulateColorVision1_Vision=") + stored + "\n");
+        EXPECT_EQ(restored().colorVision, ColorVision::None) << stored;
+    }
+    writeFile("[TForm1]\nSimulateColorVision1_Vision=4\n");
+    EXPECT_EQ(restored().colorVision, ColorVision::Achromatopsia);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace lupora {
+
+// The ways of seeing colour the view can show a picture as: full protanopia, deuteranopia and
+// tritanopia (a missing cone type), and achromatopsia (luminance alone). The numbers are stored.
+enum class ColorVision { None = 0, Protanopia, Deuteranopia, Tritanopia, Achromatopsia };
+inline constexpr int kColorVisionCount = 5;
+
+// Recolours sRGB pixels as a person with `vision` sees them: each colour is taken to linear light,
+// multiplied by the vision's 3x3 matrix (Machado, Oliveira and Fernandes 2009 at full severity;
+// the Rec. 709 luminance for achromatopsia) and taken back to sRGB. Both steps are tables: each
+// matrix entry times the linear light of each 8-bit value, in fixed point, and the way back from
+// linear light; so a pixel costs twelve lookups and a few additions, never a pow().
+class VisionSimulation
+{
+public:
+    using Matrix = std::array<std::array<double, 3>, 3>;
+
+    explicit VisionSimulation(ColorVision vision = ColorVision::None);
+
+    ColorVision vision() const { return m_vision; }
+    bool changesColors() const { return m_vision != ColorVision::None; }
+
+    // The opaque pixel `pixel` shows as.
+    QRgb simulate(QRgb pixel) const;
+    // Recolours `count` pixels in place; a run of equal pixels costs one conversion.
+    void simulateRow(QRgb *pixels, int count) const;
+    // Recolours the part `area` of `image` (32 bits per pixel) in place. A row equal to the one
+    // above it, as a magnified picture has many, is copied rather than converted. Not for use
+    // from two threads at once: the row it compares with is kept between calls, so that a
+    // stream of frames allocates nothing.
+    void simulate(QImage &image, const QRect &area) const;
+
+private:
+    // terms[out][in][v]: the matrix entry (out, in) times the linear light of value v of
+    // channel `in`, in steps of the table back to sRGB with a few bits of fraction.
+    using Terms = std::array<std::array<std::array<std::int32_t, 256>, 3>, 3>;
+
+    ColorVision m_vision;
+    Terms m_terms;
+    mutable std::vector<QRgb> m_rowAbove; // the row above as it was before its conversion
+};
+
+} // namespace lupora
