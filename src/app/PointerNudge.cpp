@@ -8,8 +8,10 @@
 #include "window/WindowState.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace lupora {
@@ -72,9 +74,11 @@ bool PointerNudge::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     // Only the window's own controls; menus and dialogs keep their keys, and so does the
-    // history list.
+    // history list. An open menu hands the arrows that leave it to the menu bar, which must
+    // have them to open the next menu.
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != &m_window || qobject_cast<QAbstractItemView *>(widget))
+    if (!widget || widget->window() != &m_window || qobject_cast<QAbstractItemView *>(widget) ||
+        qobject_cast<QMenuBar *>(widget) || QApplication::activePopupWidget())
         return false;
     const auto &key = static_cast<const QKeyEvent &>(*event);
     const std::optional<QPoint> offset = nudgeOffset(key.key(), key.modifiers());
