@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -29,9 +30,9 @@ struct LuminanceTables
         constexpr double kScale = double(1 << 24);
         for (int v = 0; v < 256; ++v) {
             const double linear = linearChannel(v);
-            red[v] = std::uint32_t(0.2126 * linear * kScale + 0.5);
-            green[v] = std::uint32_t(0.7152 * linear * kScale + 0.5);
-            blue[v] = std::uint32_t(0.0722 * linear * kScale + 0.5);
+            red[v] = std::uint32_t(std::lround(0.2126 * linear * kScale));
+            green[v] = std::uint32_t(std::lround(0.7152 * linear * kScale));
+            blue[v] = std::uint32_t(std::lround(0.0722 * linear * kScale));
         }
     }
     std::uint32_t of(QRgb pixel) const
