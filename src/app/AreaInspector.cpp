@@ -35,16 +35,23 @@ void AreaInspector::mark(const QRect &area)
 void AreaInspector::measure(const QRect &area)
 {
     const ViewSource::Pixels pixels = m_chosen().pixelsIn(area);
-    const std::optional<AreaStatistics> stats = measureArea(pixels.picture, pixels.area);
+    std::optional<AreaStatistics> stats = measureArea(pixels.picture, pixels.area);
     if (!stats) {
         m_outline.setArea(std::nullopt);
         m_view.update();
         QApplication::beep(); // nothing shown there
         return;
     }
-    if (!m_panel)
+    // Told where the screen or the picture has them, as the status bar tells pixels.
+    stats->area.translate(pixels.origin);
+    stats->darkestAt += pixels.origin;
+    stats->brightestAt += pixels.origin;
+    const bool first = !m_panel;
+    if (first)
         m_panel = new AreaStatisticsPanel(m_view.window(), m_grab);
     m_panel->show(*stats);
+    if (first) // where the user moves it later, it stays
+        m_panel->placeBeside(*m_view.window());
 }
 
 } // namespace lupora

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/StatusBar.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace lupora {
 
@@ -13,6 +16,8 @@ constexpr int kTextInset = 2;
 // The text the last panel is made wide enough for: a pixel of a large desktop or picture and its
 // colour. A wider one is cut off rather than taking room from the notices.
 constexpr const char *kWidestPixelText = "00000, 00000  #DDDDDD";
+// The longest notice the window gives: it is never cut short for the pixel panel's sake.
+constexpr const char *kWidestNotice = "Frozen Image -0.00 s";
 } // namespace
 
 TStatusBar::TStatusBar(QWidget *parent)
@@ -53,7 +58,8 @@ void TStatusBar::setPanelText(int index, const QString &text)
         return;
     m_secondPanelText = text;
     setAccessibleDescription(text);
-    update(panelRect(1));
+    m_lastPanel->setGeometry(panelRect(2).adjusted(kTextInset, 0, 0, 0));
+    update();
 }
 
 QRect TStatusBar::panelRect(int index) const
@@ -69,7 +75,14 @@ QRect TStatusBar::panelRect(int index) const
 
 int TStatusBar::lastPanelWidth() const
 {
-    return fontMetrics().horizontalAdvance(QLatin1String(kWidestPixelText)) + 2 * kTextInset;
+    const QFontMetrics metrics = fontMetrics();
+    const int wanted = metrics.horizontalAdvance(QLatin1String(kWidestPixelText)) + 2 * kTextInset;
+    // A notice takes the room it needs first (a longer text, such as a file's path, no more
+    // than the longest notice); the pixel panel has what is left.
+    const int notice = std::min(metrics.horizontalAdvance(m_secondPanelText),
+                                metrics.horizontalAdvance(QLatin1String(kWidestNotice))) +
+                       2 * kTextInset;
+    return std::clamp(width() - kFirstPanelWidth - 2 - notice, 0, wanted);
 }
 
 void TStatusBar::resizeEvent(QResizeEvent *)

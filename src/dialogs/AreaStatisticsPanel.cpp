@@ -7,8 +7,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace lupora {
@@ -32,6 +34,19 @@ AreaStatisticsPanel::AreaStatisticsPanel(QWidget *parent, std::function<void(Col
     grabMean->setToolTip(QStringLiteral("Show the mean colour in Color Info"));
     connect(grabMean, &QPushButton::clicked, this, [this] { m_grab(m_mean); });
     layout->addWidget(grabMean, 0, Qt::AlignRight);
+}
+
+void AreaStatisticsPanel::placeBeside(const QWidget &window)
+{
+    const QRect outer = window.frameGeometry();
+    const QScreen *screen = window.screen();
+    const QRect room = screen ? screen->availableGeometry() : outer;
+    const QSize size = sizeHint();
+    const int right = outer.right() + 1;
+    const int left = outer.left() - size.width();
+    const int x = right + size.width() <= room.right() + 1 ? right : std::max(room.left(), left);
+    move(x,
+         std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() - size.height())));
 }
 
 void AreaStatisticsPanel::show(const AreaStatistics &stats)

@@ -22,6 +22,9 @@ public:
     AreaStatisticsPanel(QWidget *parent, std::function<void(ColorRef mean)> grab);
 
     void show(const AreaStatistics &stats);
+    // Beside `window` (right of it, or left where the screen has no room), so that it leaves
+    // the view and the area marked in it in sight.
+    void placeBeside(const QWidget &window);
 
 private:
     QGridLayout *m_lines;

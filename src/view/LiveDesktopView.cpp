@@ -197,7 +197,8 @@ ViewSource::Pixels LiveDesktopView::pixelsIn(const QRect &viewArea)
         QPoint(NearestCellStart(inArea.right() + 1, area.width(), frame.width()) - 1,
                NearestCellStart(inArea.bottom() + 1, area.height(), frame.height()) - 1));
     return {*m_capture->pixels,
-            inArea.translated(m_capture->area.topLeft() - m_capture->held.topLeft()), shownAt};
+            inArea.translated(m_capture->area.topLeft() - m_capture->held.topLeft()), shownAt,
+            m_capture->held.topLeft()};
 }
 
 void LiveDesktopView::tellOwnWindow()

@@ -64,6 +64,7 @@ public:
         QImage picture;
         QRect area;
         QRect shownAt;
+        QPoint origin; // where the picture's top-left pixel is, in the screen's or picture's pixels
     };
     virtual Pixels pixelsIn(const QRect &viewArea) = 0;
 };
