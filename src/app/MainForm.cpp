@@ -6,6 +6,7 @@
 #include "app/ColorGrabber.h"
 #include "app/CoordinatesReadout.h"
 #include "app/DesktopCaptures.h"
+#include "app/LiveViewHolds.h"
 #include "app/PointerNudge.h"
 #include "app/ScreenSharing.h"
 #include "app/TrayHiding.h"
@@ -52,6 +53,7 @@ TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath, QW
     m_overlays.add(m_crosshairs);
     m_sources =
         std::make_unique<ViewSources>(*m_desktop, *PaintBox1, *Timer1, *m_currentColor, m_overlays);
+    m_holds = std::make_unique<LiveViewHolds>(*m_sources, m_state, *StatusBar1, *this);
     m_docking = std::make_unique<WindowDocking>(*this, m_state.dockEdge);
     const ColorInfoHost dialogHost{this, [this](QChar key) { return m_actions.typeKey(key); },
                                    JvFormStorage1.iniFilePath()};

@@ -24,6 +24,7 @@ class CoordinatesReadout;
 class Desktop;
 class DesktopCaptures;
 class HistoryListBinding;
+class LiveViewHolds;
 class PictureStore;
 class PointerNudge;
 class ScreenSharing;
@@ -85,10 +86,6 @@ private:
     void FormResize();
     void fitViewToScrollBox();
     void Timer1Timer();
-    bool toggleFreeze();
-    bool stepRewind(int steps);
-    bool toggleLock();
-    void showNotice(const QString &text, QPalette::ColorRole background);
     void setViewportMode(bool on);
     void PaintBox1MouseMove(QPoint at);
     void actDesktopExecute();
@@ -146,6 +143,7 @@ private:
     ViewOverlays m_overlays;
     std::unique_ptr<ViewMenu> m_viewMenu; // the grid and the colour vision over the view
     std::unique_ptr<ViewSources> m_sources;
+    std::unique_ptr<LiveViewHolds> m_holds; // freeze, lock and rewind of the live view
 
     HistoryListBinding *m_historyList = nullptr; // m_history as lbHistory shows it
     std::unique_ptr<PictureStore> m_pictures;    // the files' pictures, decoded off the GUI thread

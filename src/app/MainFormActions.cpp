@@ -8,6 +8,7 @@
 #include "app/ColorGrabber.h"
 #include "app/CoordinatesReadout.h"
 #include "app/DesktopCaptures.h"
+#include "app/LiveViewHolds.h"
 #include "app/MainForm.h"
 #include "app/PasteFromMenu.h"
 #include "app/ScreenSharing.h"
@@ -103,6 +104,7 @@ void TForm1::createActions()
         // The arrows move the pointer or the lock point (PointerNudge).
         listedKeys("NudgeByOne", "Arrows", Card::PixelInspector),
         listedKeys("NudgeByTen", "Shift+Arrows", Card::PixelInspector),
+        listedKeys("AreaStatistics", "Shift+Drag", Card::PixelInspector), // AreaInspector
         menuItem("Exit1", "E&xit", [this] { Exit1Click(); }),
         // A negative period is taken as unsigned, which is so long that the view stops.
         menuItem("RefreshRate1", "Refresh Rate",
@@ -173,13 +175,6 @@ void TForm1::createActions()
         // Keys typed anywhere in the window and its colour dialogs.
         typedKey("IncreaseZoom", '+', zoomIn),
         typedKey("DecreaseZoom", '-', zoomOut),
-        typedKey("Freeze", 'F', [this] { return toggleFreeze(); }),
-        typedKey(
-            "RewindBack", ',', [this] { return stepRewind(1); }, Card::PixelInspector),
-        typedKey(
-            "RewindForward", '.', [this] { return stepRewind(-1); }, Card::PixelInspector),
-        listedKeys("AreaStatistics", "Shift+Drag", Card::PixelInspector), // AreaInspector
-        typedKey("Lock", 'L', [this] { return toggleLock(); }),
         typedKey("GrabColor", 'C',
                  [this] {
                      m_colorGrabber->grab(m_sources->chosen(), m_state.zoomPercent,
@@ -188,6 +183,7 @@ void TForm1::createActions()
                  }),
     });
 
+    m_actions.add(m_holds->rows());
     m_actions.add(zoomMenuRows(
         state, [this](int percent) { SetZoom(percent, -1); },
         [this] {

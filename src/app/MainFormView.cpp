@@ -112,47 +112,6 @@ void TForm1::Timer1Timer()
     m_sources->chosen().tick();
 }
 
-bool TForm1::toggleFreeze()
-{
-    if (!m_sources->chosen().isLive())
-        return false;
-    m_state.frozen = !m_state.frozen;
-    showNotice(m_state.frozen ? QStringLiteral("Frozen Image") : QString(),
-               m_state.frozen ? QPalette::Highlight : QPalette::Button);
-    return true;
-}
-
-bool TForm1::stepRewind(int steps)
-{
-    if (!m_state.frozen || !m_sources->chosen().isLive() || !m_sources->live().stepRewind(steps))
-        return false;
-    const double seconds = double(m_sources->live().rewindOffsetMs()) / 1000;
-    showNotice(QStringLiteral("Frozen Image") +
-                   (seconds < 0 ? QStringLiteral(" %1 s").arg(seconds, 0, 'f', 2) : QString()),
-               QPalette::Highlight);
-    return true;
-}
-
-bool TForm1::toggleLock()
-{
-    if (!m_sources->chosen().isLive())
-        return false;
-    LiveDesktopView &live = m_sources->live();
-    if (live.isLocked())
-        live.unlock();
-    else
-        live.lock();
-    showNotice(live.isLocked() ? QStringLiteral("Locked Image") : QString(),
-               live.isLocked() ? QPalette::Highlight : QPalette::Button);
-    return true;
-}
-
-void TForm1::showNotice(const QString &text, QPalette::ColorRole background)
-{
-    StatusBar1->setColor(palette().color(background));
-    StatusBar1->setPanelText(1, text);
-}
-
 void TForm1::setViewportMode(bool on)
 {
     // Viewport mode shows the view alone; window mode brings the status bar back.
