@@ -20,16 +20,21 @@ ScreenCast::ScreenCast(const QDBusConnection &bus, StreamFrame &frame, QObject *
 
 ScreenCast::~ScreenCast()
 {
-    stop();
+    endShare();
 }
 
 void ScreenCast::start()
 {
-    stop();
+    endShare();
     m_session.start(m_restoreToken);
 }
 
 void ScreenCast::stop()
+{
+    endShare();
+}
+
+void ScreenCast::endShare()
 {
     m_stream.reset();
     m_session.stop();

@@ -43,6 +43,8 @@ signals:
     void frameArrived();
 
 private:
+    // What stop() does; the destructor calls it too, where no override may run.
+    void endShare();
     void onSessionStarted(const QDBusUnixFileDescriptor &remote, const ScreenCastStream &stream);
     void end(const QString &text);
 
