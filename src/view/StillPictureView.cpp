@@ -118,7 +118,7 @@ ViewSource::Pixels StillPictureView::pixelsIn(const QRect &viewArea)
                            NearestCellStart(first.y(), m_size.height(), zoomed.height()));
     const QPoint shownTo(NearestCellStart(last.x() + 1, m_size.width(), zoomed.width()) - 1,
                          NearestCellStart(last.y() + 1, m_size.height(), zoomed.height()) - 1);
-    return {wholePicture(), QRect(first, last), QRect(shownFrom, shownTo)};
+    return {wholePicture(), QRect(first, last), QRect(shownFrom, shownTo), QPoint(0, 0)};
 }
 
 ViewSnapshot StillPictureView::snapshot()
