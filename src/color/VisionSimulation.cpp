@@ -92,17 +92,26 @@ QRgb VisionSimulation::simulate(QRgb pixel) const
     return qRgb(channel(0), channel(1), channel(2));
 }
 
+QRgb VisionSimulation::remembered(QRgb pixel) const
+{
+    const QRgb colour = pixel & RGB_MASK;
+    Remembered &slot = m_remembered[(colour * 2654435761U) >> (32 - kRememberedBits)];
+    if (slot.in != colour)
+        slot = {colour, simulate(colour)};
+    return slot.out;
+}
+
 void VisionSimulation::simulateRow(QRgb *pixels, int count) const
 {
     if (count <= 0)
         return;
     QRgb lastIn = pixels[0];
-    QRgb lastOut = simulate(lastIn);
+    QRgb lastOut = remembered(lastIn);
     for (int i = 0; i < count; ++i) {
         const QRgb in = pixels[i];
         if (in != lastIn) {
             lastIn = in;
-            lastOut = simulate(in);
+            lastOut = remembered(in);
         }
         pixels[i] = lastOut;
     }

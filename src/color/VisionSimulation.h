@@ -34,7 +34,8 @@ public:
 
     // The opaque pixel `pixel` shows as.
     QRgb simulate(QRgb pixel) const;
-    // Recolours `count` pixels in place; a run of equal pixels costs one conversion.
+    // Recolours `count` pixels in place; a run of equal pixels costs one conversion, and a colour
+    // converted lately is looked up rather than converted again.
     void simulateRow(QRgb *pixels, int count) const;
     // Recolours the part `area` of `image` (32 bits per pixel) in place. A row equal to the one
     // above it, as a magnified picture has many, is copied rather than converted. Not for use
@@ -46,10 +47,22 @@ private:
     // terms[out][in][v]: the matrix entry (out, in) times the linear light of value v of
     // channel `in`, in steps of the table back to sRGB with a few bits of fraction.
     using Terms = std::array<std::array<std::array<std::int32_t, 256>, 3>, 3>;
+    // A colour lately converted and what it became. A screen shows few colours (text, flat
+    // controls, anti-aliased edges between them), so most pixels of a frame are found here.
+    struct Remembered
+    {
+        QRgb in = ~QRgb(0); // no colour: the colours kept have their top byte clear
+        QRgb out = 0;
+    };
+    static constexpr int kRememberedBits = 12;
+
+    QRgb remembered(QRgb pixel) const;
 
     ColorVision m_vision;
     Terms m_terms;
     mutable std::vector<QRgb> m_rowAbove; // the row above as it was before its conversion
+    // Indexed by a hash of the colour; a new colour takes the place of the one there.
+    mutable std::array<Remembered, std::size_t(1) << kRememberedBits> m_remembered{};
 };
 
 } // namespace lupora

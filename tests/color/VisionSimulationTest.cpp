@@ -125,5 +125,29 @@ TEST(VisionSimulation, AnAreaIsRecolouredPixelByPixelAndNothingElse)
     }
 }
 
+// More colours than the simulation remembers, each seen twice: a colour found in the place of
+// another must never be given the other's conversion.
+TEST(VisionSimulation, ColoursBeyondTheRememberedOnesAreEachTheirOwn)
+{
+    QImage image(512, 64, QImage::Format_RGB32);
+    unsigned int seed = 7;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1103515245U + 12345U;
+            image.setPixel(x, y,
+                           qRgb(int(seed >> 24), int(seed >> 16) & 255, int(seed >> 8) & 255));
+        }
+    }
+    const VisionSimulation simulation(ColorVision::Protanopia);
+    for (int pass = 0; pass < 2; ++pass) {
+        QImage recolored = image.copy();
+        simulation.simulate(recolored, recolored.rect());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(recolored.pixel(x, y), simulation.simulate(image.pixel(x, y)))
+                    << x << "," << y;
+    }
+}
+
 } // namespace
 } // namespace lupora

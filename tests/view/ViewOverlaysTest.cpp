@@ -17,6 +17,8 @@
 #include <QPixmap>
 #include <QTest>
 
+#include <cmath>
+
 namespace lupora {
 
 using testing::numberedPicture;
@@ -43,23 +45,40 @@ struct Painted
 {
     QImage direct;  // painted whole, straight into an image
     QImage painter; // the part `dirty` painted through a painter of a pixmap
+    QRect dirty;    // that part in device pixels
 };
 
-Painted paint(StillPictureView &view, QSize size, QRect dirty)
+// Paints `view` into targets of its own device pixel ratio, so that what is compared stays in
+// device pixels at any display scale. `dirty` is in device pixels; at a scale above 1 it grows
+// to the whole logical pixels the toolkit asks for.
+Painted paint(StillPictureView &view, const QWidget &box, QSize size, QRect dirty)
 {
-    Painted painted{QImage(size, QImage::Format_RGB32), {}};
+    const qreal ratio = box.devicePixelRatioF();
+    Painted painted{QImage(size, QImage::Format_RGB32), {}, {}};
+    painted.direct.setDevicePixelRatio(ratio);
     painted.direct.fill(Qt::magenta);
     {
         QPainter painter(&painted.direct);
         view.paint(painter, painted.direct.rect());
     }
+    painted.direct.setDevicePixelRatio(1); // compared pixel by pixel, as are the expected ones
+    const QRect logical(
+        QPoint(int(std::floor(dirty.left() / ratio)), int(std::floor(dirty.top() / ratio))),
+        QPoint(int(std::ceil((dirty.right() + 1) / ratio)) - 1,
+               int(std::ceil((dirty.bottom() + 1) / ratio)) - 1));
+    painted.dirty = QRect(QPoint(int(logical.left() * ratio), int(logical.top() * ratio)),
+                          QPoint(int((logical.right() + 1) * ratio) - 1,
+                                 int((logical.bottom() + 1) * ratio) - 1)) &
+                    QRect(QPoint(0, 0), size);
     QPixmap other(size);
+    other.setDevicePixelRatio(ratio);
     other.fill(Qt::magenta);
     {
         QPainter painter(&other);
-        view.paint(painter, dirty);
+        view.paint(painter, logical);
     }
-    painted.painter = other.toImage().convertToFormat(QImage::Format_RGB32).copy(dirty);
+    painted.painter = other.toImage().convertToFormat(QImage::Format_RGB32).copy(painted.dirty);
+    painted.painter.setDevicePixelRatio(1);
     return painted;
 }
 
@@ -98,9 +117,9 @@ private slots:
         view.setZoom(zoom);
 
         const QImage expected = withGridOnBorders(whole);
-        const Painted painted = paint(view, whole.size(), dirty);
+        const Painted painted = paint(view, box, whole.size(), dirty);
         QCOMPARE(painted.direct, expected);
-        QCOMPARE(painted.painter, expected.copy(dirty));
+        QCOMPARE(painted.painter, expected.copy(painted.dirty));
         // What is saved, copied and grabbed stays as it is.
         QCOMPARE(view.viewBitmap(), whole);
         QCOMPARE(view.snapshot().image().image, whole);
@@ -120,7 +139,7 @@ private slots:
             grid.setShown(shown);
             view.setZoom(zoom);
             const QImage whole = RenderSourceImage(source, zoom).image;
-            QCOMPARE(paint(view, whole.size(), whole.rect()).direct, whole);
+            QCOMPARE(paint(view, box, whole.size(), whole.rect()).direct, whole);
         }
         QVERIFY(!PixelGridOverlay::appliesAt(599));
         QVERIFY(PixelGridOverlay::appliesAt(600));
@@ -159,9 +178,9 @@ private slots:
         // The simulated colours of a numbered picture stay distinct, so the borders stay found.
         const QImage expected = withGridOnBorders(simulated);
         const QRect dirty(3, 9, 30, 20);
-        const Painted painted = paint(view, whole.size(), dirty);
+        const Painted painted = paint(view, box, whole.size(), dirty);
         QCOMPARE(painted.direct, expected);
-        QCOMPARE(painted.painter, expected.copy(dirty));
+        QCOMPARE(painted.painter, expected.copy(painted.dirty));
         QCOMPARE(view.snapshot().image().image, source);
         QCOMPARE(view.colorAt({9, 9}), ColorRef::fromQRgb(source.pixel(1, 1)));
     }
