@@ -138,4 +138,30 @@ void VisionSimulation::simulate(QImage &image, const QRect &area) const
     }
 }
 
+void VisionSimulation::simulateChanges(const QImage &from, QImage &before, QImage &to) const
+{
+    if (before.isNull() || before.size() != from.size() || before.format() != from.format() ||
+        to.size() != from.size()) {
+        before = from.copy();
+        to = from.convertToFormat(QImage::Format_RGB32);
+        simulate(to, to.rect());
+        return;
+    }
+    const int width = from.width();
+    const size_t rowBytes = size_t(width) * sizeof(QRgb);
+    for (int y = 0; y < from.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(from.constScanLine(y));
+        auto *was = reinterpret_cast<QRgb *>(before.scanLine(y));
+        if (std::memcmp(in, was, rowBytes) == 0)
+            continue;
+        auto *out = reinterpret_cast<QRgb *>(to.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (in[x] != was[x]) {
+                was[x] = in[x];
+                out[x] = remembered(in[x]);
+            }
+        }
+    }
+}
+
 } // namespace lupora

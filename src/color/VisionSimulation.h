@@ -42,6 +42,12 @@ public:
     // from two threads at once: the row it compares with is kept between calls, so that a
     // stream of frames allocates nothing.
     void simulate(QImage &image, const QRect &area) const;
+    // Recolours the frame `from` into `to`, where `to` holds the recolouring of `before`: only
+    // the pixels that differ from `before` are converted, and `before` becomes a copy of `from`.
+    // A frame of a screen that changed in one place costs a comparison and that place. When
+    // `before` is null or of another size or format, the whole frame is converted. `from` must
+    // be 32 bits per pixel; `to` is opaque whatever the top byte of `from`.
+    void simulateChanges(const QImage &from, QImage &before, QImage &to) const;
 
 private:
     // terms[out][in][v]: the matrix entry (out, in) times the linear light of value v of

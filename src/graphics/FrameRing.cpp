@@ -2,8 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphics/FrameRing.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
+
+namespace {
+
+// The most dropped frames whose pixels are kept for reuse.
+constexpr std::size_t kSpareFrames = 4;
+
+} // namespace
 
 namespace lupora {
 
@@ -24,16 +32,30 @@ void FrameRing::record(const ScreenCapture &capture, qint64 atMs)
     // A copy of its own, as the capture's pixels are the screen's buffer, which the next grab
     // overwrites; into the buffer of a frame just dropped where it fits, so that a steady
     // stream of frames costs a copy each and no fresh memory.
-    if (capture.pixels && m_spare.size() == capture.pixels->size() &&
-        m_spare.format() == capture.pixels->format()) {
-        newest.pixels = std::exchange(m_spare, QImage());
+    const auto spare = capture.pixels
+                           ? std::find_if(m_spares.begin(), m_spares.end(),
+                                          [&capture](const QImage &pixels) {
+                                              return pixels.size() == capture.pixels->size() &&
+                                                     pixels.format() == capture.pixels->format();
+                                          })
+                           : m_spares.end();
+    if (spare != m_spares.end()) {
+        newest.pixels = std::move(*spare);
+        m_spares.erase(spare);
+        m_spareBytes -= newest.pixels.sizeInBytes();
         const auto rowBytes = std::size_t(capture.pixels->bytesPerLine());
         for (int y = 0; y < newest.pixels.height(); ++y)
             std::memcpy(newest.pixels.scanLine(y), capture.pixels->constScanLine(y), rowBytes);
     } else if (capture.pixels) {
         newest.pixels = capture.pixels->copy();
     }
-    m_spare = QImage();
+    // The spares stay within what the budget leaves, so that the ring and they together never
+    // hold more than it; the oldest go first (a zoom may have changed their size).
+    while (!m_spares.empty() &&
+           (m_spares.size() > kSpareFrames || m_bytes + size + m_spareBytes > m_budgetBytes)) {
+        m_spareBytes -= m_spares.front().sizeInBytes();
+        m_spares.erase(m_spares.begin());
+    }
     newest.capture = capture;
     newest.capture.pixels = newest.pixels.isNull() ? nullptr : &newest.pixels;
     newest.atMs = atMs;
@@ -43,7 +65,8 @@ void FrameRing::record(const ScreenCapture &capture, qint64 atMs)
 void FrameRing::clear()
 {
     m_frames.clear();
-    m_spare = QImage();
+    m_spares.clear();
+    m_spareBytes = 0;
     m_bytes = 0;
 }
 
@@ -64,7 +87,8 @@ qint64 FrameRing::offsetMs(int back) const
 void FrameRing::dropOldest()
 {
     m_bytes -= m_frames.front().pixels.sizeInBytes();
-    m_spare = std::move(m_frames.front().pixels);
+    m_spareBytes += m_frames.front().pixels.sizeInBytes();
+    m_spares.push_back(std::move(m_frames.front().pixels));
     m_frames.pop_front();
 }
 

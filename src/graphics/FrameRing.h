@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <deque>
+#include <vector>
 
 namespace lupora {
 
@@ -30,7 +31,8 @@ public:
     void clear();
 
     int count() const { return int(m_frames.size()); }
-    qint64 bytes() const { return m_bytes; }
+    // The memory its frames hold, with the pixels it keeps for reuse.
+    qint64 bytes() const { return m_bytes + m_spareBytes; }
 
     // The frame `back` steps before the newest (0: the newest), valid until the next record()
     // or clear(); nullptr when there is none that far back.
@@ -52,7 +54,11 @@ private:
     qint64 m_keepMs;
     std::deque<Recorded> m_frames; // oldest first
     qint64 m_bytes = 0;            // of the frames kept
-    QImage m_spare;                // the pixels of the frame dropped last, for the next copy
+    // The pixels of frames dropped lately, for the next copies: a few, so that a stream of
+    // frames never hands memory back to the system only to ask for it again a moment later
+    // (which costs a page fault for every 4 KB of it).
+    std::vector<QImage> m_spares;
+    qint64 m_spareBytes = 0;
 };
 
 } // namespace lupora

@@ -220,8 +220,8 @@ bool LiveDesktopView::presentFrame()
     QImage *frame = presenter ? presenter->frame(m_frameSize) : nullptr;
     if (!frame)
         return false;
-    stretchCapture(m_frameStretcher, *m_capture, *frame, frame->rect());
-    m_overlays.drawOver(*frame, overlayFrame());
+    stretchCapture(m_frameStretcher, recoloredCapture(), *frame, frame->rect());
+    m_overlays.drawOver(*frame, overlayFrame(m_overlays.recolorsEachPixel()));
     const TFlickerlessPaintBox::WindowPlace place = m_view.placeInWindow();
     if (!presenter->present(place.window, place.origin, place.visible))
         return false;
@@ -229,9 +229,20 @@ bool LiveDesktopView::presentFrame()
     return true;
 }
 
-OverlayFrame LiveDesktopView::overlayFrame() const
+OverlayFrame LiveDesktopView::overlayFrame(bool pixelsRecolored) const
 {
-    return {m_frameSize, m_zoomPercent, m_centerCell, m_capture ? m_capture->area.size() : QSize()};
+    return {m_frameSize, m_zoomPercent, m_centerCell, m_capture ? m_capture->area.size() : QSize(),
+            pixelsRecolored};
+}
+
+const ScreenCapture &LiveDesktopView::recoloredCapture()
+{
+    // The capture is recoloured before its stretch: a zoom squared fewer pixels than after it.
+    if (!m_capture->pixels || !m_overlays.recolorsEachPixel())
+        return *m_capture;
+    m_recolored = *m_capture;
+    m_recolored.pixels = &m_overlays.recolored(*m_capture->pixels);
+    return m_recolored;
 }
 
 ViewSnapshot LiveDesktopView::snapshot()
@@ -260,14 +271,15 @@ void LiveDesktopView::paint(QPainter &painter, const QRect &)
     // The live frame lives in the last capture; it is stretched at paint time, straight into the
     // window's buffer where the painter allows it, so the frame is written once per tick.
     const bool live = m_active && m_capture;
-    const OverlayFrame frame = overlayFrame();
     if (live) {
         const TFlickerlessPaintBox::DirectSurface surface =
             TFlickerlessPaintBox::directSurface(painter);
         if (surface.image) {
             const QRect view(surface.origin, m_frameSize);
+            const ScreenCapture &shown = recoloredCapture();
+            const OverlayFrame frame = overlayFrame(m_overlays.recolorsEachPixel());
             for (const QRect &part : surface.writable) {
-                stretchCapture(m_frameStretcher, *m_capture, *surface.image, view, part);
+                stretchCapture(m_frameStretcher, shown, *surface.image, view, part);
                 m_overlays.drawOver(*surface.image, frame, surface.origin, part & view);
             }
             return;
@@ -275,6 +287,7 @@ void LiveDesktopView::paint(QPainter &painter, const QRect &)
     }
     // Elsewhere the frame goes through the painter one to one in device pixels; the overlays
     // are drawn into a copy, so FViewBitmap keeps the frame clean.
+    const OverlayFrame frame = overlayFrame();
     refreshViewBitmap();
     if (FViewBitmap.isNull())
         return;

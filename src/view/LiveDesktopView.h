@@ -86,7 +86,8 @@ private:
     void show(const ScreenCapture *capture);
     bool presentFrame();
     void refreshViewBitmap();
-    OverlayFrame overlayFrame() const;
+    OverlayFrame overlayFrame(bool pixelsRecolored = false) const;
+    const ScreenCapture &recoloredCapture();
 
     Desktop &m_desktop;
     TFlickerlessPaintBox &m_view;
@@ -112,7 +113,8 @@ private:
     NearestStretcher m_bitmapStretcher; // into FViewBitmap, when asked for
     QImage FViewBitmap;
     bool m_viewBitmapStale = false;
-    QImage m_overlaid; // FViewBitmap with the overlays, for a painter that needs a picture
+    QImage m_overlaid;         // FViewBitmap with the overlays, for a painter that needs a picture
+    ScreenCapture m_recolored; // m_capture as the overlays recolour its pixels
 };
 
 } // namespace lupora

@@ -25,6 +25,9 @@ struct OverlayFrame
     int zoomPercent = 100;
     std::optional<CenterCellGeometry> centerCell;
     QSize sourceSize = {};
+    // Whether the source's pixels were recoloured before their stretch (ViewOverlay::recolored),
+    // so that the overlays that recolour each pixel have nothing left to do.
+    bool pixelsRecolored = false;
 };
 
 // Something drawn over what the view shows, after the source has drawn it, on every path a frame
@@ -40,6 +43,13 @@ public:
     // (image coordinates; the whole image when empty).
     virtual void drawOver(QImage &image, const OverlayFrame &frame, QPoint origin,
                           QRect clip) const = 0;
+
+    // Whether what it draws is each pixel recoloured by its colour alone, which a source that
+    // stretches few pixels into many (the live view) does to its pixels before the stretch
+    // instead, a zoom squared less work: it shows recolored(pixels) and tells drawOver so.
+    virtual bool recolorsEachPixel() const { return false; }
+    // `pixels` recoloured, valid until the next call; for overlays that recolour each pixel.
+    virtual const QImage &recolored(const QImage &pixels) const { return pixels; }
 };
 
 // Where an overlay stands among the others: the ones that change the picture's colours come
@@ -58,6 +68,25 @@ public:
                           &overlay);
         if (layer == OverlayLayer::Colors)
             ++m_colorLayers;
+    }
+
+    bool recolorsEachPixel() const
+    {
+        for (const ViewOverlay *overlay : m_overlays) {
+            if (overlay->recolorsEachPixel())
+                return true;
+        }
+        return false;
+    }
+    // `pixels` as every overlay that recolours each pixel recolours it, one after another.
+    const QImage &recolored(const QImage &pixels) const
+    {
+        const QImage *result = &pixels;
+        for (const ViewOverlay *overlay : m_overlays) {
+            if (overlay->recolorsEachPixel())
+                result = &overlay->recolored(*result);
+        }
+        return *result;
     }
 
     bool drawsOver(const OverlayFrame &frame) const

@@ -89,6 +89,14 @@ TEST(FrameRing, NeverHoldsMoreThanItsBudget)
         EXPECT_EQ(ring.count(), c.kept);
         EXPECT_EQ(ring.frame(0)->pixelAt({0, 0}), qRgb(39, 0, 0));
     }
+    // The zoom changing the capture's size now and then: the memory kept for reuse counts too.
+    FrameRing ring(kBudget, 3000);
+    Grab small(QSize(200, 200));
+    Grab large(QSize(300, 250));
+    for (int i = 0; i < 40; ++i) {
+        ring.record((i / 3 % 2 ? large : small).of(qRgb(i, 0, 0)), i * 40);
+        EXPECT_LE(ring.bytes(), kBudget) << i;
+    }
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/WindowTimer.h"
 #include "platform/fake/FakeDesktop.h"
+#include "view/ColorVisionOverlay.h"
 #include "view/CrosshairsOverlay.h"
 
+#include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -123,6 +125,52 @@ private slots:
                                     box->deviceSize(), captureSizeFor(box->deviceSize(), 200))));
         QCOMPARE(painted, expected);
         QCOMPARE(live->viewBitmap(), clean);
+    }
+
+    // The live view recolours its capture before the stretch, and then only the pixels that
+    // changed: each frame, also after a change in one place and after a step back in time, must
+    // show what recolouring the whole frame shows, while the view bitmap keeps the true colours.
+    void aSimulatedFrameIsTheTrueFrameRecolouredAfterEachChange()
+    {
+        ColorVisionOverlay vision;
+        vision.setVision(ColorVision::Deuteranopia);
+        overlays.add(vision, OverlayLayer::Colors);
+        const VisionSimulation simulation(ColorVision::Deuteranopia);
+        // Straight into an image, as into the window's buffer; grab() takes the painter's path.
+        auto painted = [this] {
+            QImage image(box->deviceSize(), QImage::Format_RGB32);
+            QPainter painter(&image);
+            live->paint(painter, image.rect());
+            return image;
+        };
+        auto grabbed = [this] {
+            QImage image = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            image.setDevicePixelRatio(1);
+            return image;
+        };
+        auto recoloured = [&simulation](QImage image) {
+            image.setDevicePixelRatio(1);
+            simulation.simulate(image, image.rect());
+            return image;
+        };
+        desktop->setCursorPos({300, 200});
+        live->tick();
+        const QImage first = live->viewBitmap().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(painted(), recoloured(first));
+        QCOMPARE(grabbed(), recoloured(first));
+        QPainter(&desktop->desktop()).fillRect(QRect(290, 190, 12, 7), QColor(0x12, 0xa4, 0x5e));
+        desktop->markChanged();
+        live->tick();
+        const QImage changed = live->viewBitmap().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(changed != first);
+        QCOMPARE(painted(), recoloured(changed));
+        QVERIFY(live->stepRewind(1));
+        QCOMPARE(live->viewBitmap().convertToFormat(QImage::Format_RGB32), first);
+        QCOMPARE(painted(), recoloured(first));
+        vision.setVision(ColorVision::None);
+        QImage plain = first;
+        plain.setDevicePixelRatio(1);
+        QCOMPARE(painted(), plain);
     }
 
     void aLockedViewStaysOnItsPointAndRestsOnAStillScreen()
