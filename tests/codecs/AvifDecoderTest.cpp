@@ -14,31 +14,6 @@ namespace {
 
 using namespace lupora::testing;
 
-// A gradient whose alpha runs from opaque at the top to clear at the bottom, and the same drawn
-// on white by the blending formula itself.
-QImage translucentPicture(int width, int height)
-{
-    QImage image = gradientPicture(width, height).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(
-                x, y, (image.pixel(x, y) & 0xffffff) | (uint(255 - y * 255 / (height - 1)) << 24));
-    return image;
-}
-
-QImage onWhite(const QImage &picture)
-{
-    QImage out(picture.size(), QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb p = picture.pixel(x, y);
-            const int a = qAlpha(p);
-            const auto blend = [a](int c) { return (c * a + 255 * (255 - a) + 127) / 255; };
-            out.setPixel(x, y, qRgb(blend(qRed(p)), blend(qGreen(p)), blend(qBlue(p))));
-        }
-    return out;
-}
-
 struct AvifCase
 {
     const char *name;

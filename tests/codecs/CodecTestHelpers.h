@@ -36,6 +36,33 @@ inline QImage noisePicture(int width, int height)
     return image;
 }
 
+// A gradient whose alpha runs from opaque at the top to clear at the bottom.
+inline QImage translucentPicture(int width, int height)
+{
+    QImage image = gradientPicture(width, height).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = image.pixel(x, y);
+            image.setPixel(x, y, qRgba(qRed(p), qGreen(p), qBlue(p), 255 - y * 255 / (height - 1)));
+        }
+    return image;
+}
+
+// The picture over plain white, worked out here by the blending formula itself (not by the
+// decoders' own drawing).
+inline QImage onWhite(const QImage &picture)
+{
+    QImage out(picture.size(), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            const int a = qAlpha(p);
+            const auto blend = [a](int c) { return (c * a + 255 * (255 - a) + 127) / 255; };
+            out.setPixel(x, y, qRgb(blend(qRed(p)), blend(qGreen(p)), blend(qBlue(p))));
+        }
+    return out;
+}
+
 // The largest difference of one channel between two pictures of the same size.
 inline int maxChannelDifference(const QImage &a, const QImage &b)
 {

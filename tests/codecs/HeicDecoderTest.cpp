@@ -91,6 +91,22 @@ TEST(HeicHostile, CutShortOrTooLargeGivesAReason)
     const DecodedPicture refused = decodeHeic(file, small);
     EXPECT_TRUE(refused.isRefused());
     EXPECT_FALSE(refused.error.isEmpty());
+
+    // The size in the image's ispe property, past what the budget allows.
+    QByteArray huge = file;
+    const qsizetype ispe = huge.indexOf("ispe");
+    ASSERT_GT(ispe, 0);
+    for (int at : {8, 12}) { // width, then height, after the version and flags
+        huge[ispe + at] = 0;
+        huge[ispe + at + 1] = 0;
+        huge[ispe + at + 2] = char(0xea);
+        huge[ispe + at + 3] = char(0x60); // 60000
+    }
+    DecodeOptions budget;
+    budget.maxBytes = qint64(1024) * 1024 * 1024;
+    const DecodedPicture hugeRefused = decodeHeic(huge, budget);
+    EXPECT_TRUE(hugeRefused.isRefused());
+    EXPECT_FALSE(hugeRefused.error.isEmpty());
 }
 
 } // namespace
