@@ -33,8 +33,8 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &workin
     }
     if (parser.isSet(version)) {
         result.exitCode = 0;
-        result.message = QStringLiteral("%1 %2\n").arg(QLatin1String(kProductName),
-                                                     QLatin1String(kVersion));
+        result.message =
+            QStringLiteral("%1 %2\n").arg(QLatin1String(kProductName), QLatin1String(kVersion));
         return result;
     }
     const QDir folder(workingFolder);

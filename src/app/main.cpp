@@ -41,6 +41,7 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, &form, [&form, session] { lupora::explainWaylandLimit(&form, session); });
     // After the stored history is back: the files come as entries after it, the last on show.
     if (!commandLine.files.isEmpty())
-        QTimer::singleShot(0, &form, [&form, &commandLine] { form.openPictureFiles(commandLine.files); });
+        QTimer::singleShot(0, &form,
+                           [&form, &commandLine] { form.openPictureFiles(commandLine.files); });
     return QApplication::exec();
 }

@@ -25,9 +25,8 @@ TEST(CommandLine, FilesAreTakenInTheirOrderAsAbsolutePaths)
         {"a name with spaces", {"my picture.heic"}, {"/home/me/my picture.heic"}},
     };
     for (const Case &c : cases) {
-        const CommandLine line =
-            parseCommandLine(QStringList{QStringLiteral("lupora")} + c.arguments,
-                             QStringLiteral("/home/me"));
+        const CommandLine line = parseCommandLine(
+            QStringList{QStringLiteral("lupora")} + c.arguments, QStringLiteral("/home/me"));
         EXPECT_EQ(line.files, c.files) << c.what;
         EXPECT_FALSE(line.exitCode.has_value()) << c.what;
     }
@@ -42,11 +41,8 @@ TEST(CommandLine, HelpVersionAndUnknownOptionsEndAtOnce)
         const char *saying;
     };
     const Case cases[] = {
-        {"--help", 0, "[FILE...]"},
-        {"-h", 0, "[FILE...]"},
-        {"--version", 0, "Lupora 1.4"},
-        {"--zoom=200", 1, "zoom"},
-        {"-x", 1, "x"},
+        {"--help", 0, "[FILE...]"}, {"-h", 0, "[FILE...]"}, {"--version", 0, "Lupora 1.4"},
+        {"--zoom=200", 1, "zoom"},  {"-x", 1, "x"},
     };
     for (const Case &c : cases) {
         const CommandLine line = parseCommandLine(

@@ -17,10 +17,10 @@
 
 #include <QLabel>
 #include <QListView>
-#include <QUrl>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QUrl>
 
 namespace lupora {
 
@@ -616,12 +616,13 @@ private slots:
         onlyText.setText(first);
         QVERIFY(!dragEnters(onlyText));
         QMimeData noPicture;
-        noPicture.setUrls({QUrl::fromLocalFile(notes), QUrl(QStringLiteral("https://x.org/a.png"))});
+        noPicture.setUrls(
+            {QUrl::fromLocalFile(notes), QUrl(QStringLiteral("https://x.org/a.png"))});
         QVERIFY(!dragEnters(noPicture));
 
         QMimeData files;
-        files.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(notes),
-                       QUrl::fromLocalFile(last)});
+        files.setUrls(
+            {QUrl::fromLocalFile(first), QUrl::fromLocalFile(notes), QUrl::fromLocalFile(last)});
         QVERIFY(dragEnters(files));
         QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&h->form(), &drop);
@@ -646,10 +647,10 @@ private slots:
         h->form().openPictureFiles({first, missing, m_files.path(), last});
         QVERIFY2(answered(reader), "no error box came");
         delete reader.data();
-        QCOMPARE(message,
-                 QStringLiteral("Cannot show \"%1\": cannot be opened (No such file or directory).\n"
-                                "Cannot show \"%2\": not a file.")
-                     .arg(missing, m_files.path()));
+        QCOMPARE(message, QStringLiteral(
+                              "Cannot show \"%1\": cannot be opened (No such file or directory).\n"
+                              "Cannot show \"%2\": not a file.")
+                              .arg(missing, m_files.path()));
         h->waitForPictures();
         QCOMPARE(entryPaths(), QStringList({first, last}));
         QCOMPARE(h->form().viewBitmap(), numberedPicture(30, 20, 1));

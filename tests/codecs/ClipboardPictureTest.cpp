@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/ClipboardPicture.h"
 
-#include "codecs/PictureProblems.h"
 #include "codecs/AvifWriter.h"
 #include "codecs/CodecTestHelpers.h"
 #include "codecs/HeicWriter.h"
 #include "codecs/JxlWriter.h"
+#include "codecs/PictureProblems.h"
 #include "codecs/PictureWriters.h"
 #include "codecs/TiffWriter.h"
 #include "codecs/WebpWriters.h"
@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-
 #include <png.h>
 #include <tiffio.h>
 
@@ -96,9 +95,9 @@ TEST(ClipboardPicture, NewerFormatsArePastedWhenAProgramOffersOnlyThem)
         {"image/avif", writeAvif({.picture = picture}), 0},
         {"image/jxl", writeJxl({.picture = picture}), 0},
         {"image/tiff", writeTiff({tiff}), 0},
-        // HEVC is lossy here, and libheif may be built without its encoder.
-        {"image/heic", heic, 12},
-        {"image/heif", heic, 12},
+        // HEVC is lossy (4:2:0 on a picture this small), and libheif may lack its encoder.
+        {"image/heic", heic, 16},
+        {"image/heif", heic, 16},
     };
     for (const Case &c : cases) {
         if (c.bytes.isEmpty()) {

@@ -35,8 +35,8 @@ TEST(DesktopEntry, ListsTheMimeTypesOfEveryFormatAndNoOthers)
         for (QLatin1StringView type : format.clipboardTypes)
             formats << QString(type);
     }
-    const QStringList listed = desktopEntryValue(QStringLiteral("MimeType"))
-                                   .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList listed =
+        desktopEntryValue(QStringLiteral("MimeType")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()), formats)
         << "MimeType=" << listed.join(QLatin1Char(';')).toStdString();
     EXPECT_EQ(listed.size(), formats.size()) << "a type listed twice";

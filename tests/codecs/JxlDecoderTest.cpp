@@ -100,13 +100,13 @@ QByteArray jxlHeaderOnly(quint32 width, quint32 height)
         bits |= value << used;
         used += count;
     };
-    put(0, 1);          // not a multiple of 8
-    put(2, 2);          // the height in 18 bits
+    put(0, 1); // not a multiple of 8
+    put(2, 2); // the height in 18 bits
     put(height - 1, 18);
-    put(0, 3);          // the width stored, no ratio
-    put(2, 2);          // the width in 18 bits
+    put(0, 3); // the width stored, no ratio
+    put(2, 2); // the width in 18 bits
     put(width - 1, 18);
-    put(1, 1);          // all the image's metadata at its defaults
+    put(1, 1); // all the image's metadata at its defaults
     for (int at = 0; at < used; at += 8)
         bytes.append(char((bits >> at) & 0xff));
     return bytes;
