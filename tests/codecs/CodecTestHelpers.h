@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QTransform>
 
@@ -61,6 +62,20 @@ inline QImage onWhite(const QImage &picture)
             out.setPixel(x, y, qRgb(blend(qRed(p)), blend(qGreen(p)), blend(qBlue(p))));
         }
     return out;
+}
+
+// `file`, an AVIF or HEIF file, with the size in its first ispe property (the image's spatial
+// extent) set to `side` x `side`; empty when it has none.
+inline QByteArray withIspeSize(QByteArray file, quint32 side)
+{
+    const qsizetype ispe = file.indexOf("ispe");
+    if (ispe < 0 || ispe + 16 > file.size())
+        return {};
+    for (int at : {8, 12}) { // width, then height, after the version and flags
+        for (int byte = 0; byte < 4; ++byte)
+            file[ispe + at + byte] = char((side >> (24 - 8 * byte)) & 0xff);
+    }
+    return file;
 }
 
 // The largest difference of one channel between two pictures of the same size.

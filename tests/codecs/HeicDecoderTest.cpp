@@ -93,15 +93,8 @@ TEST(HeicHostile, CutShortOrTooLargeGivesAReason)
     EXPECT_FALSE(refused.error.isEmpty());
 
     // The size in the image's ispe property, past what the budget allows.
-    QByteArray huge = file;
-    const qsizetype ispe = huge.indexOf("ispe");
-    ASSERT_GT(ispe, 0);
-    for (int at : {8, 12}) { // width, then height, after the version and flags
-        huge[ispe + at] = 0;
-        huge[ispe + at + 1] = 0;
-        huge[ispe + at + 2] = char(0xea);
-        huge[ispe + at + 3] = char(0x60); // 60000
-    }
+    const QByteArray huge = withIspeSize(file, 60000);
+    ASSERT_FALSE(huge.isEmpty());
     DecodeOptions budget;
     budget.maxBytes = qint64(1024) * 1024 * 1024;
     const DecodedPicture hugeRefused = decodeHeic(huge, budget);
