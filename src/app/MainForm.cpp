@@ -7,6 +7,7 @@
 #include "app/CoordinatesReadout.h"
 #include "app/DesktopCaptures.h"
 #include "app/LiveViewHolds.h"
+#include "app/PictureDropTarget.h"
 #include "app/PointerNudge.h"
 #include "app/ScreenSharing.h"
 #include "app/TrayHiding.h"
@@ -82,6 +83,7 @@ TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath, QW
     // Lines of pictures that are gone (cleared pasted pictures, deleted files) are not kept.
     JvFormStorage1.onSavePlacement = [this] { m_history.dropDetailsOfMissingPictures(); };
     new KeyPreview(this, [this](QChar key) { return m_actions.typeKey(key); });
+    new PictureDropTarget(this, [this](const QStringList &files) { openPictureFiles(files); });
 }
 
 TForm1::~TForm1()

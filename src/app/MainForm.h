@@ -61,6 +61,10 @@ public:
     // `historyIndex` (-1: the selected one) in proportion.
     void SetZoom(int percent, int historyIndex);
 
+    // Opens picture files handed over from outside (the command line, a drop) as the open
+    // command does; the paths that are no picture files are named in one error box.
+    void openPictureFiles(const QStringList &paths);
+
 signals:
     // The window has closed for good; the program ends.
     void closedForGood();
@@ -112,6 +116,8 @@ private:
     // Opening and pasting pictures (MainFormCommands.cpp).
     void actPasteImageUpdate();
     void actOpenFileExecute();
+    // Opens `files` as history entries, the last on show at 100 %.
+    void openFiles(const QStringList &files);
     // Opens files[first] and then each after it as a history entry, one at a time; `untilDone`
     // is released when the last is in or another picture is asked for.
     void openFilesFrom(const QStringList &files, int first, const std::shared_ptr<void> &untilDone);

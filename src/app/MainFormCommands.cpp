@@ -10,6 +10,7 @@
 #include "dialogs/ErrorBox.h"
 #include "dialogs/OpenPictureDialog.h"
 #include "pictures/ClipboardPictures.h"
+#include "pictures/PictureFilesToOpen.h"
 #include "pictures/StoredPicture.h"
 #include "view/ViewSources.h"
 
@@ -39,6 +40,20 @@ void TForm1::actOpenFileExecute()
         return;
     }
     m_openFolder = QFileInfo(files.first()).absolutePath();
+    openFiles(files);
+}
+
+void TForm1::openPictureFiles(const QStringList &paths)
+{
+    const PictureFilesToOpen sorted = pictureFilesToOpen(paths);
+    if (!sorted.files.isEmpty())
+        openFiles(sorted.files);
+    if (!sorted.problems.isEmpty())
+        showErrorBox(this, sorted.problems.join(QLatin1Char('\n')));
+}
+
+void TForm1::openFiles(const QStringList &files)
+{
     m_history.select(m_history.count() - 1);
     // Several files: the list shows again once they are all in, or once another picture is
     // asked for before that.

@@ -28,8 +28,9 @@ struct PictureFormat
     // matches them without regard to case).
     QString caption;
     QStringList patterns;
-    // The MIME types a clipboard owner offers the format as; the clipboard is read in the
-    // order of clipboardRank (lower first), so that lossless types win.
+    // The format's MIME types: those a clipboard owner offers it as, and those the desktop
+    // entry lists so that file managers offer Lupora for its files. The clipboard is read in
+    // the order of clipboardRank (lower first), so that lossless types win.
     QList<QLatin1StringView> clipboardTypes;
     int clipboardRank = 0;
     // How many first bytes of a file `matches` needs to see.

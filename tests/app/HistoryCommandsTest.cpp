@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QUrl>
 
 namespace lupora {
 
@@ -117,6 +118,15 @@ class HistoryCommandsTest : public FakeDesktopFixture
         QVERIFY2(answered(answer), "no open dialog came");
         delete answer.data();
         h->waitForPictures();
+    }
+
+    // Whether the window takes a drag that brings `data`.
+    bool dragEnters(const QMimeData &data)
+    {
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction | Qt::MoveAction, &data,
+                              Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&h->form(), &enter);
+        return enter.isAccepted();
     }
 
     void pasteImage(const QImage &picture)
@@ -590,6 +600,60 @@ private slots:
         h->form().close();
         QVERIFY2(!h->readIni().contains(QLatin1String(kTempPictureEnding)),
                  qPrintable(h->readIni()));
+    }
+
+    void droppedPictureFilesAreOpenedAndOtherDragsRefused()
+    {
+        start();
+        const QString first = writePicture("first.png", numberedPicture(20, 10));
+        const QString last = writePicture("last.bmp", numberedPicture(30, 20, 1));
+        const QString notes = m_files.filePath(QStringLiteral("notes.txt"));
+        QFile text(notes);
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("no picture\n") > 0);
+        text.close();
+
+        QMimeData onlyText;
+        onlyText.setText(first);
+        QVERIFY(!dragEnters(onlyText));
+        QMimeData noPicture;
+        noPicture.setUrls(
+            {QUrl::fromLocalFile(notes), QUrl(QStringLiteral("https://x.org/a.png"))});
+        QVERIFY(!dragEnters(noPicture));
+
+        QMimeData files;
+        files.setUrls(
+            {QUrl::fromLocalFile(first), QUrl::fromLocalFile(notes), QUrl::fromLocalFile(last)});
+        QVERIFY(dragEnters(files));
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&h->form(), &drop);
+        QVERIFY(drop.isAccepted());
+        QTRY_COMPARE(entryCount(), 2);
+        h->waitForPictures();
+        QCOMPARE(entryPaths(), QStringList({first, last}));
+        QCOMPARE(currentRow(), 1);
+        QCOMPARE(h->form().viewBitmap(), numberedPicture(30, 20, 1));
+        QCOMPARE(h->form().zoomPercent(), 100);
+        QVERIFY(toggle("btnOpenFile")->isDown());
+    }
+
+    void filesHandedOverThatAreNoPicturesAreNamedAndTheRestOpened()
+    {
+        start();
+        const QString first = writePicture("first.png", numberedPicture(20, 10));
+        const QString last = writePicture("last.png", numberedPicture(30, 20, 1));
+        const QString missing = m_files.filePath(QStringLiteral("missing.png"));
+        QString message;
+        const QPointer<QTimer> reader = readNextErrorBox(&message);
+        h->form().openPictureFiles({first, missing, m_files.path(), last});
+        QVERIFY2(answered(reader), "no error box came");
+        delete reader.data();
+        QCOMPARE(message, QStringLiteral(
+                              "Cannot show \"%1\": cannot be opened (No such file or directory).\n"
+                              "Cannot show \"%2\": not a file.")
+                              .arg(missing, m_files.path()));
+        h->waitForPictures();
+        QCOMPARE(entryPaths(), QStringList({first, last}));
+        QCOMPARE(h->form().viewBitmap(), numberedPicture(30, 20, 1));
     }
 
     void anEntryWhoseFileIsGoneKeepsTheViewAndSaysSo()

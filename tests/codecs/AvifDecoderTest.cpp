@@ -14,31 +14,6 @@ namespace {
 
 using namespace lupora::testing;
 
-// A gradient whose alpha runs from opaque at the top to clear at the bottom, and the same drawn
-// on white by the blending formula itself.
-QImage translucentPicture(int width, int height)
-{
-    QImage image = gradientPicture(width, height).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(
-                x, y, (image.pixel(x, y) & 0xffffff) | (uint(255 - y * 255 / (height - 1)) << 24));
-    return image;
-}
-
-QImage onWhite(const QImage &picture)
-{
-    QImage out(picture.size(), QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb p = picture.pixel(x, y);
-            const int a = qAlpha(p);
-            const auto blend = [a](int c) { return (c * a + 255 * (255 - a) + 127) / 255; };
-            out.setPixel(x, y, qRgb(blend(qRed(p)), blend(qGreen(p)), blend(qBlue(p))));
-        }
-    return out;
-}
-
 struct AvifCase
 {
     const char *name;
@@ -123,15 +98,8 @@ TEST(AvifHostile, CutShortOrTooLargeGivesAReason)
         EXPECT_FALSE(cut.error.isEmpty()) << length;
     }
     // The size in the image's ispe property, past what the budget allows.
-    QByteArray huge = file;
-    const qsizetype ispe = huge.indexOf("ispe");
-    ASSERT_GT(ispe, 0);
-    for (int at : {8, 12}) { // width, then height, after the version and flags
-        huge[ispe + at] = 0;
-        huge[ispe + at + 1] = 0;
-        huge[ispe + at + 2] = char(0xea);
-        huge[ispe + at + 3] = char(0x60); // 60000
-    }
+    const QByteArray huge = withIspeSize(file, 60000);
+    ASSERT_FALSE(huge.isEmpty());
     DecodeOptions small;
     small.maxBytes = 1024 * 1024;
     const DecodedPicture refused = decodeAvif(huge, small);

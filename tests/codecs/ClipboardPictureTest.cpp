@@ -2,15 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/ClipboardPicture.h"
 
+#include "codecs/AvifWriter.h"
+#include "codecs/CodecTestHelpers.h"
+#include "codecs/HeicWriter.h"
+#include "codecs/JxlWriter.h"
 #include "codecs/PictureProblems.h"
 #include "codecs/PictureWriters.h"
+#include "codecs/TiffWriter.h"
+#include "codecs/WebpWriters.h"
 
 #include <QImageReader>
 #include <QMimeData>
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <png.h>
+#include <tiffio.h>
 
 namespace lupora {
 namespace {
@@ -65,6 +73,45 @@ TEST(ClipboardPicture, TypesOfOurOwnOnlyAndLosslessFirst)
     const DecodedPicture none = decodeClipboardPicture(other);
     EXPECT_TRUE(none.image.isNull());
     EXPECT_TRUE(none.error.isEmpty()) << "left to Qt's own readers";
+}
+
+TEST(ClipboardPicture, NewerFormatsArePastedWhenAProgramOffersOnlyThem)
+{
+    const QImage picture = gradientPicture(16, 12);
+    TiffPage tiff;
+    tiff.width = picture.width();
+    tiff.height = picture.height();
+    tiff.samples = rgbSamples(picture, 8);
+    tiff.compression = COMPRESSION_LZW;
+    struct Case
+    {
+        const char *type;
+        QByteArray bytes;
+        int tolerance; // per channel: 0 for lossless content
+    };
+    const QByteArray heic = writeHeic(picture);
+    const Case cases[] = {
+        {"image/webp", writeWebp(picture, true), 0},
+        {"image/avif", writeAvif({.picture = picture}), 0},
+        {"image/jxl", writeJxl({.picture = picture}), 0},
+        {"image/tiff", writeTiff({tiff}), 0},
+        // HEVC is lossy (4:2:0 on a picture this small), and libheif may lack its encoder.
+        {"image/heic", heic, 16},
+        {"image/heif", heic, 16},
+    };
+    for (const Case &c : cases) {
+        if (c.bytes.isEmpty()) {
+            std::cout << "no encoder here for " << c.type << '\n';
+            continue;
+        }
+        QMimeData data;
+        data.setData(QString::fromLatin1(c.type), c.bytes);
+        ASSERT_TRUE(offersDecodablePicture(data)) << c.type;
+        const DecodedPicture pasted = decodeClipboardPicture(data);
+        ASSERT_TRUE(pasted.isComplete()) << c.type << ": " << pasted.error.toStdString();
+        ASSERT_EQ(pasted.image.size(), picture.size()) << c.type;
+        EXPECT_LE(maxChannelDifference(pasted.image, picture), c.tolerance) << c.type;
+    }
 }
 
 } // namespace

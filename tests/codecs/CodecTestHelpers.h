@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QTransform>
 
@@ -34,6 +35,47 @@ inline QImage noisePicture(int width, int height)
                            qRgb(int(seed >> 24), int(seed >> 16) & 255, int(seed >> 8) & 255));
         }
     return image;
+}
+
+// A gradient whose alpha runs from opaque at the top to clear at the bottom.
+inline QImage translucentPicture(int width, int height)
+{
+    QImage image = gradientPicture(width, height).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = image.pixel(x, y);
+            image.setPixel(x, y, qRgba(qRed(p), qGreen(p), qBlue(p), 255 - y * 255 / (height - 1)));
+        }
+    return image;
+}
+
+// The picture over plain white, worked out here by the blending formula itself (not by the
+// decoders' own drawing).
+inline QImage onWhite(const QImage &picture)
+{
+    QImage out(picture.size(), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            const int a = qAlpha(p);
+            const auto blend = [a](int c) { return (c * a + 255 * (255 - a) + 127) / 255; };
+            out.setPixel(x, y, qRgb(blend(qRed(p)), blend(qGreen(p)), blend(qBlue(p))));
+        }
+    return out;
+}
+
+// `file`, an AVIF or HEIF file, with the size in its first ispe property (the image's spatial
+// extent) set to `side` x `side`; empty when it has none.
+inline QByteArray withIspeSize(QByteArray file, quint32 side)
+{
+    const qsizetype ispe = file.indexOf("ispe");
+    if (ispe < 0 || ispe + 16 > file.size())
+        return {};
+    for (int at : {8, 12}) { // width, then height, after the version and flags
+        for (int byte = 0; byte < 4; ++byte)
+            file[ispe + at + byte] = char((side >> (24 - 8 * byte)) & 0xff);
+    }
+    return file;
 }
 
 // The largest difference of one channel between two pictures of the same size.

@@ -91,6 +91,15 @@ TEST(HeicHostile, CutShortOrTooLargeGivesAReason)
     const DecodedPicture refused = decodeHeic(file, small);
     EXPECT_TRUE(refused.isRefused());
     EXPECT_FALSE(refused.error.isEmpty());
+
+    // The size in the image's ispe property, past what the budget allows.
+    const QByteArray huge = withIspeSize(file, 60000);
+    ASSERT_FALSE(huge.isEmpty());
+    DecodeOptions budget;
+    budget.maxBytes = qint64(1024) * 1024 * 1024;
+    const DecodedPicture hugeRefused = decodeHeic(huge, budget);
+    EXPECT_TRUE(hugeRefused.isRefused());
+    EXPECT_FALSE(hugeRefused.error.isEmpty());
 }
 
 } // namespace

@@ -14,29 +14,6 @@ namespace {
 
 using namespace lupora::testing;
 
-QImage translucentPicture(int width, int height)
-{
-    QImage image = gradientPicture(width, height).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(
-                x, y, (image.pixel(x, y) & 0xffffff) | (uint(255 - y * 255 / (height - 1)) << 24));
-    return image;
-}
-
-QImage onWhite(const QImage &picture)
-{
-    QImage out(picture.size(), QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb p = picture.pixel(x, y);
-            const int a = qAlpha(p);
-            const auto blend = [a](int c) { return (c * a + 255 * (255 - a) + 127) / 255; };
-            out.setPixel(x, y, qRgb(blend(qRed(p)), blend(qGreen(p)), blend(qBlue(p))));
-        }
-    return out;
-}
-
 JxlSpec spec(QImage picture, int bits, bool lossless, int orientation = 1)
 {
     JxlSpec s;
@@ -110,6 +87,38 @@ TEST(JxlHostile, CutShortOrTooLargeGivesAReason)
     const DecodedPicture refused = decodeJxl(file, small);
     EXPECT_EQ(refused.error, pictureProblem::tooLarge(QSize(64, 48)));
     EXPECT_EQ(refused.fileSize, QSize(64, 48));
+}
+
+// A bare codestream that is only its size header, for a picture of width x height (each at
+// most 2^18), and the metadata bit "all default"; the bits go in from the lowest of each byte.
+QByteArray jxlHeaderOnly(quint32 width, quint32 height)
+{
+    QByteArray bytes("\xff\x0a", 2);
+    quint64 bits = 0;
+    int used = 0;
+    const auto put = [&](quint64 value, int count) {
+        bits |= value << used;
+        used += count;
+    };
+    put(0, 1); // not a multiple of 8
+    put(2, 2); // the height in 18 bits
+    put(height - 1, 18);
+    put(0, 3); // the width stored, no ratio
+    put(2, 2); // the width in 18 bits
+    put(width - 1, 18);
+    put(1, 1); // all the image's metadata at its defaults
+    for (int at = 0; at < used; at += 8)
+        bytes.append(char((bits >> at) & 0xff));
+    return bytes;
+}
+
+TEST(JxlHostile, HugeDimensionsInTheHeaderAreRefusedBeforeAllocating)
+{
+    DecodeOptions options;
+    options.maxBytes = qint64(1024) * 1024 * 1024;
+    const DecodedPicture refused = decodeJxl(jxlHeaderOnly(200000, 150000), options);
+    EXPECT_EQ(refused.error, pictureProblem::tooLarge(QSize(200000, 150000)));
+    EXPECT_TRUE(refused.image.isNull());
 }
 
 } // namespace

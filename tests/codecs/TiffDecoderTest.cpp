@@ -105,7 +105,7 @@ TiffPage cmykPage()
 }
 
 // Alpha falling from opaque on the left to clear on the right.
-QImage translucentPicture()
+QImage fadingToTheRight()
 {
     QImage image = gradientPicture(kWidth, kHeight).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < kHeight; ++y)
@@ -116,25 +116,12 @@ QImage translucentPicture()
     return image;
 }
 
-QImage onWhite(const QImage &picture)
-{
-    QImage out(picture.size(), QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb p = picture.pixel(x, y);
-            const int a = qAlpha(p);
-            const auto blend = [a](int c) { return (c * a + 255 * (255 - a) + 127) / 255; };
-            out.setPixel(x, y, qRgb(blend(qRed(p)), blend(qGreen(p)), blend(qBlue(p))));
-        }
-    return out;
-}
-
 TiffPage alphaPage()
 {
     TiffPage page = rgbPage(8, COMPRESSION_NONE, true);
     page.samplesPerPixel = 4;
     page.hasAlpha = true;
-    page.samples = rgbSamples(translucentPicture(), 8, true);
+    page.samples = rgbSamples(fadingToTheRight(), 8, true);
     return page;
 }
 
@@ -185,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         TiffCase{"grey16", greyPage(16), greyPicture(), 0},
         TiffCase{"palette", palettePage(), palettePicture(), 0},
         TiffCase{"cmyk8", cmykPage(), gradientPicture(kWidth, kHeight), 1},
-        TiffCase{"rgba_unassociated_on_white", alphaPage(), onWhite(translucentPicture()), 2}),
+        TiffCase{"rgba_unassociated_on_white", alphaPage(), onWhite(fadingToTheRight()), 2}),
     [](const ::testing::TestParamInfo<TiffCase> &info) { return std::string(info.param.name); });
 
 TEST(TiffDecode, OrientationTurnsThePicture)
@@ -283,6 +270,21 @@ TEST(TiffHostile, HugeDimensionsAreRefusedBeforeAllocating)
     const DecodedPicture picture = decodeTiff(file, small);
     EXPECT_TRUE(picture.isRefused());
     EXPECT_EQ(picture.error, pictureProblem::tooLarge(QSize(60000, 60000)));
+}
+
+// A directory whose next-directory link points back at itself: the pages are counted without
+// going round for ever.
+TEST(TiffHostile, ADirectoryLinkedToItselfIsOnePage)
+{
+    QByteArray file = writeTiff({rgbPage(8, COMPRESSION_NONE)});
+    ASSERT_TRUE(file.startsWith("II*"));
+    const auto directory = qFromLittleEndian<quint32>(file.constData() + 4);
+    const int entries = qFromLittleEndian<quint16>(file.constData() + directory);
+    qToLittleEndian<quint32>(directory, file.data() + directory + 2 + entries * 12);
+    const DecodedPicture picture = decodeTiff(file);
+    ASSERT_FALSE(picture.image.isNull()) << picture.error.toStdString();
+    EXPECT_EQ(picture.image.size(), QSize(kWidth, kHeight));
+    EXPECT_EQ(picture.pageCount, 1);
 }
 
 } // namespace

@@ -19,32 +19,6 @@ using namespace lupora::testing;
 
 constexpr QRgb kWhite = 0xffffffff;
 
-// A gradient whose alpha runs from opaque at the top to clear at the bottom.
-QImage translucentPicture(int width, int height)
-{
-    QImage image = gradientPicture(width, height).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = image.pixel(x, y);
-            image.setPixel(x, y, qRgba(qRed(p), qGreen(p), qBlue(p), 255 - y * 255 / (height - 1)));
-        }
-    return image;
-}
-
-// The picture over plain white, worked out here by the blending formula itself.
-QImage onWhite(const QImage &picture)
-{
-    QImage out(picture.size(), QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb p = picture.pixel(x, y);
-            const int a = qAlpha(p);
-            const auto blend = [a](int c) { return (c * a + 255 * (255 - a) + 127) / 255; };
-            out.setPixel(x, y, qRgb(blend(qRed(p)), blend(qGreen(p)), blend(qBlue(p))));
-        }
-    return out;
-}
-
 QImage solid(QRgb colour, QSize size = {8, 6})
 {
     QImage image(size, QImage::Format_ARGB32);

@@ -36,11 +36,12 @@ export XDG_CONFIG_HOME="$work/config"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 ini="$XDG_CONFIG_HOME/Lupora.ini"
 
-# Starts the program and waits for its window: its id in $main, its process in $lupora_pid.
+# Starts the program with the arguments given and waits for its window: its id in $main, its
+# process in $lupora_pid.
 lupora_pid=
 main=
 start() {
-  "$lupora" >>"$work/out.log" 2>&1 &
+  "$lupora" "$@" >>"$work/out.log" 2>&1 &
   lupora_pid=$!
   pids+=("$lupora_pid")
   main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Lupora$' | head -n1) ||
