@@ -167,6 +167,46 @@ QByteArray withJpegSize(QByteArray jpeg, int width, int height)
     return jpeg;
 }
 
+QByteArray withJpegSegment(const QByteArray &jpeg, int marker, const QByteArray &payload)
+{
+    QByteArray segment(4, '\0');
+    segment[0] = char(0xff);
+    segment[1] = char(marker);
+    qToBigEndian(quint16(payload.size() + 2), segment.data() + 2);
+    return jpeg.left(2) + segment + payload + jpeg.mid(2);
+}
+
+QList<QByteArray> jpegIccSegments(const QByteArray &profile, qsizetype pieceBytes)
+{
+    const qsizetype count = (profile.size() + pieceBytes - 1) / pieceBytes;
+    QList<QByteArray> segments;
+    for (qsizetype i = 0; i < count; ++i) {
+        QByteArray segment("ICC_PROFILE\0", 12);
+        segment.append(char(i + 1)).append(char(count));
+        segments << segment + profile.mid(i * pieceBytes, pieceBytes);
+    }
+    return segments;
+}
+
+QByteArray pngChunk(const char type[4], const QByteArray &data)
+{
+    QByteArray out(4, '\0');
+    qToBigEndian(quint32(data.size()), out.data());
+    const QByteArray body = QByteArray(type, 4) + data;
+    out += body;
+    QByteArray crc(4, '\0');
+    qToBigEndian(
+        quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
+        crc.data());
+    return out + crc;
+}
+
+QByteArray withPngChunksAfterHeader(const QByteArray &png, const QByteArray &extra)
+{
+    constexpr qsizetype afterHeader = 8 + 4 + 4 + 13 + 4;
+    return png.left(afterHeader) + extra + png.mid(afterHeader);
+}
+
 QByteArray withPngSize(QByteArray png, quint32 width, quint32 height)
 {
     qToBigEndian(width, png.data() + 16);

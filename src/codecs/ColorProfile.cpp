@@ -1,0 +1,257 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "codecs/ColorProfile.h"
+
+#include "codecs/DecodedPicture.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QSysInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <lcms2.h>
+#include <limits>
+#include <mutex>
+
+namespace lupora {
+
+namespace {
+
+// Format_RGB32 and Format_ARGB32 as they lie in memory; the fourth byte is left as it is.
+const cmsUInt32Number kPixelType =
+    QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TYPE_BGRA_8 : TYPE_ARGB_8;
+
+// Conversions kept for profiles seen lately (and the knowledge that a profile is sRGB already).
+constexpr qsizetype kKeptConversions = 8;
+
+constexpr double kSrgbFileGamma = 1 / 2.2;
+
+struct ProfileCloser
+{
+    void operator()(void *profile) const { cmsCloseProfile(profile); }
+};
+using ProfileHandle = std::unique_ptr<void, ProfileCloser>;
+
+struct Curve
+{
+    void operator()(cmsToneCurve *curve) const { cmsFreeToneCurve(curve); }
+};
+
+} // namespace
+
+struct ColorProfile::Conversion
+{
+    cmsHTRANSFORM transform = nullptr;
+    QString name;
+
+    Conversion(cmsHTRANSFORM made, QString profileName)
+        : transform(made), name(std::move(profileName))
+    {
+    }
+    Conversion(const Conversion &) = delete;
+    Conversion &operator=(const Conversion &) = delete;
+    ~Conversion() { cmsDeleteTransform(transform); }
+};
+
+namespace {
+
+// Whether `transform` leaves every colour of a coarse grid within one unit: a profile that is
+// sRGB under another name (or one close enough that nobody could tell) needs no conversion.
+bool changesNothing(cmsHTRANSFORM transform)
+{
+    constexpr int kSteps[] = {0, 16, 64, 128, 192, 240, 255};
+    QList<QRgb> probes;
+    for (int r : kSteps)
+        for (int g : kSteps)
+            for (int b : kSteps)
+                probes << qRgb(r, g, b);
+    QList<QRgb> converted(probes.size());
+    cmsDoTransform(transform, probes.constData(), converted.data(),
+                   cmsUInt32Number(probes.size()));
+    for (qsizetype i = 0; i < probes.size(); ++i) {
+        const QRgb a = probes[i];
+        const QRgb b = converted[i];
+        if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 ||
+            std::abs(qBlue(a) - qBlue(b)) > 1)
+            return false;
+    }
+    return true;
+}
+
+QString descriptionOf(cmsHPROFILE profile)
+{
+    char text[256] = {};
+    cmsGetProfileInfoASCII(profile, cmsInfoDescription, "en", "US", text, sizeof text);
+    return QString::fromLatin1(text).simplified();
+}
+
+// The conversion from `profile` (named `name`) to sRGB; none when it cannot be made or changes
+// nothing.
+std::shared_ptr<const ColorProfile::Conversion> conversionFrom(cmsHPROFILE profile,
+                                                               const QString &name)
+{
+    if (profile == nullptr || cmsGetColorSpace(profile) != cmsSigRgbData)
+        return nullptr;
+    const ProfileHandle srgb(cmsCreate_sRGBProfile());
+    // No cache inside the transform: decoders on several threads share it.
+    cmsHTRANSFORM transform = cmsCreateTransform(profile, kPixelType, srgb.get(), kPixelType,
+                                                 INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE);
+    if (transform == nullptr)
+        return nullptr;
+    auto conversion = std::make_shared<const ColorProfile::Conversion>(transform, name);
+    if (changesNothing(transform))
+        return nullptr;
+    return conversion;
+}
+
+// The conversions made lately, by the bytes they were made from (an ICC profile, or a key
+// standing for PNG's gamma and primaries), the most recent first.
+class KeptConversions
+{
+public:
+    template<typename Make>
+    std::shared_ptr<const ColorProfile::Conversion> get(QByteArrayView key, Make make)
+    {
+        const size_t hash = qHash(key);
+        {
+            const std::lock_guard lock(m_mutex);
+            for (const Entry &entry : m_entries) {
+                if (entry.hash == hash && entry.key == key)
+                    return entry.conversion;
+            }
+        }
+        // Made unlocked: another thread may make the same one meanwhile, which costs only time.
+        std::shared_ptr<const ColorProfile::Conversion> conversion = make();
+        const std::lock_guard lock(m_mutex);
+        m_entries.prepend({hash, key.toByteArray(), conversion});
+        if (m_entries.size() > kKeptConversions)
+            m_entries.removeLast();
+        return conversion;
+    }
+
+private:
+    struct Entry
+    {
+        size_t hash;
+        QByteArray key;
+        std::shared_ptr<const ColorProfile::Conversion> conversion;
+    };
+
+    std::mutex m_mutex;
+    QList<Entry> m_entries;
+};
+
+KeptConversions &keptConversions()
+{
+    static KeptConversions kept;
+    return kept;
+}
+
+bool isNear(double a, double b, double tolerance)
+{
+    return std::abs(a - b) <= tolerance;
+}
+
+bool areSrgbPrimaries(const ColorProfile::Chromaticities &c)
+{
+    constexpr double kTolerance = 0.01;
+    return isNear(c.whiteX, 0.3127, kTolerance) && isNear(c.whiteY, 0.3290, kTolerance) &&
+           isNear(c.redX, 0.64, kTolerance) && isNear(c.redY, 0.33, kTolerance) &&
+           isNear(c.greenX, 0.30, kTolerance) && isNear(c.greenY, 0.60, kTolerance) &&
+           isNear(c.blueX, 0.15, kTolerance) && isNear(c.blueY, 0.06, kTolerance);
+}
+
+std::shared_ptr<const ColorProfile::Conversion>
+conversionFromGamma(double fileGamma, const ColorProfile::Chromaticities &c, bool ownPrimaries)
+{
+    const cmsCIExyY white{c.whiteX, c.whiteY, 1.0};
+    const cmsCIExyYTRIPLE primaries{
+        {c.redX, c.redY, 1.0}, {c.greenX, c.greenY, 1.0}, {c.blueX, c.blueY, 1.0}};
+    const std::unique_ptr<cmsToneCurve, Curve> curve(cmsBuildGamma(nullptr, 1 / fileGamma));
+    if (!curve)
+        return nullptr;
+    cmsToneCurve *curves[3] = {curve.get(), curve.get(), curve.get()};
+    const ProfileHandle profile(cmsCreateRGBProfile(&white, &primaries, curves));
+    const QString gamma = QString::number(1 / fileGamma, 'g', 3);
+    return conversionFrom(profile.get(), ownPrimaries
+                                             ? QStringLiteral("Gamma %1 and primaries").arg(gamma)
+                                             : QStringLiteral("Gamma %1").arg(gamma));
+}
+
+} // namespace
+
+ColorProfile::ColorProfile(std::shared_ptr<const Conversion> conversion)
+    : m_conversion(std::move(conversion))
+{
+}
+
+ColorProfile ColorProfile::fromIcc(QByteArrayView icc)
+{
+    if (icc.isEmpty())
+        return {};
+    return ColorProfile(keptConversions().get(icc, [icc] {
+        const ProfileHandle profile(
+            cmsOpenProfileFromMem(icc.data(), cmsUInt32Number(std::min<qsizetype>(
+                                                  icc.size(), std::numeric_limits<cmsUInt32Number>::max()))));
+        if (!profile)
+            return std::shared_ptr<const Conversion>();
+        const QString name = descriptionOf(profile.get());
+        return conversionFrom(profile.get(),
+                              name.isEmpty() ? QStringLiteral("Embedded profile") : name);
+    }));
+}
+
+ColorProfile ColorProfile::fromGamma(double fileGamma,
+                                     const std::optional<Chromaticities> &primaries)
+{
+    // A gamma no picture means (none, or past any real display's) is ignored, as is the common
+    // 1/2.2 where the primaries are sRGB's or not given.
+    if (!(fileGamma >= 0.01 && fileGamma <= 10))
+        return {};
+    if (isNear(fileGamma, kSrgbFileGamma, 0.005) && (!primaries || areSrgbPrimaries(*primaries)))
+        return {};
+    const Chromaticities srgb{0.3127, 0.3290, 0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
+    const Chromaticities chosen = primaries.value_or(srgb);
+    QByteArray key("gAMA");
+    key.append(reinterpret_cast<const char *>(&fileGamma), sizeof fileGamma);
+    key.append(reinterpret_cast<const char *>(&chosen), sizeof chosen);
+    return ColorProfile(keptConversions().get(key, [&] {
+        return conversionFromGamma(fileGamma, chosen, primaries.has_value());
+    }));
+}
+
+QString ColorProfile::name() const
+{
+    return m_conversion ? m_conversion->name : QString();
+}
+
+void ColorProfile::convertToSrgb(QImage &image) const
+{
+    if (!m_conversion || image.isNull() || image.depth() != 32)
+        return;
+    const auto width = cmsUInt32Number(image.width());
+    for (int y = 0; y < image.height(); ++y) {
+        uchar *line = image.scanLine(y);
+        cmsDoTransform(m_conversion->transform, line, line, width);
+    }
+}
+
+void applyColorProfile(DecodedPicture &picture, const ColorProfile &profile,
+                       const DecodeOptions &options)
+{
+    if (!options.useColorProfiles || !profile.convertsAnything() || picture.image.isNull())
+        return;
+    profile.convertToSrgb(picture.image);
+    picture.profileText = profile.name() + QStringLiteral(" -> sRGB");
+}
+
+void applyIccProfile(DecodedPicture &picture, QByteArrayView icc, const DecodeOptions &options)
+{
+    if (options.useColorProfiles && !icc.isEmpty() && !picture.image.isNull())
+        applyColorProfile(picture, ColorProfile::fromIcc(icc), options);
+}
+
+} // namespace lupora
