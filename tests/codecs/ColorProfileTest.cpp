@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <cstdio>
 #include <jpeglib.h>
 #include <lcms2.h>
 #include <zlib.h>

@@ -176,6 +176,27 @@ QByteArray withJpegSegment(const QByteArray &jpeg, int marker, const QByteArray 
     return jpeg.left(2) + segment + payload + jpeg.mid(2);
 }
 
+QByteArray exifBlock(int orientation, bool bigEndian)
+{
+    QByteArray tiff(8 + 2 + 12 + 4, '\0');
+    char *at = tiff.data();
+    const auto put16 = [bigEndian](char *to, quint16 v) {
+        bigEndian ? qToBigEndian(v, to) : qToLittleEndian(v, to);
+    };
+    const auto put32 = [bigEndian](char *to, quint32 v) {
+        bigEndian ? qToBigEndian(v, to) : qToLittleEndian(v, to);
+    };
+    at[0] = at[1] = bigEndian ? 'M' : 'I';
+    put16(at + 2, 42);
+    put32(at + 4, 8);       // the first directory
+    put16(at + 8, 1);       // of one entry:
+    put16(at + 10, 0x0112); // Orientation,
+    put16(at + 12, 3);      // a SHORT,
+    put32(at + 14, 1);      // one of them,
+    put16(at + 18, quint16(orientation));
+    return QByteArray("Exif\0\0", 6) + tiff; // no next directory
+}
+
 QList<QByteArray> jpegIccSegments(const QByteArray &profile, qsizetype pieceBytes)
 {
     const qsizetype count = (profile.size() + pieceBytes - 1) / pieceBytes;

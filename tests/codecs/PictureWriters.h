@@ -27,6 +27,10 @@ QByteArray withJpegSize(QByteArray jpeg, int width, int height);
 // put right after its start marker.
 QByteArray withJpegSegment(const QByteArray &jpeg, int marker, const QByteArray &payload);
 
+// An EXIF block (a JPEG's APP1 payload) whose first directory holds the Orientation tag
+// `orientation`, in big-endian ("MM") or little-endian ("II") order.
+QByteArray exifBlock(int orientation, bool bigEndian = false);
+
 // `profile` as the APP2 segments of a JPEG carry it, in pieces of at most `pieceBytes`.
 QList<QByteArray> jpegIccSegments(const QByteArray &profile, qsizetype pieceBytes = 65519);
 
