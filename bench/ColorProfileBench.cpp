@@ -11,6 +11,7 @@
 #include <QColorSpace>
 
 #include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <jpeglib.h>
 #include <zlib.h>

@@ -82,9 +82,9 @@ QMenu *ViewMenu::create(ActionTable &table)
     table.makeMenu("SimulateColorVision1", QStringLiteral("Simulate Color Vision"),
                    {"NormalVision1", "Protanopia1", "Deuteranopia1", "Tritanopia1",
                     "Achromatopsia1", "-", "SaveAsSimulated1"});
-    return table.makeMenu("View1", QStringLiteral("&View"),
-                          {"PixelGrid1", "-", "SimulateColorVision1", "-", "UseColorProfiles1",
-                           "ApplyOrientation1"});
+    return table.makeMenu(
+        "View1", QStringLiteral("&View"),
+        {"PixelGrid1", "-", "SimulateColorVision1", "-", "UseColorProfiles1", "ApplyOrientation1"});
 }
 
 bool ViewMenu::showState(ActionTable &table)

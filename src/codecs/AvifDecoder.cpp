@@ -133,7 +133,8 @@ DecodedPicture decodeAvif(QByteArrayView data, const DecodeOptions &options)
         drawOnWhite(image);
     result.image = orientedPicture(std::move(image), orientation);
     const avifRWData &icc = decoder->image->icc;
-    applyIccProfile(result, QByteArrayView(reinterpret_cast<const char *>(icc.data), qsizetype(icc.size)),
+    applyIccProfile(result,
+                    QByteArrayView(reinterpret_cast<const char *>(icc.data), qsizetype(icc.size)),
                     options);
     return result;
 }

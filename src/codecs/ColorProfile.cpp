@@ -35,7 +35,7 @@ struct ProfileCloser
 };
 using ProfileHandle = std::unique_ptr<void, ProfileCloser>;
 
-struct Curve
+struct CurveFreer
 {
     void operator()(cmsToneCurve *curve) const { cmsFreeToneCurve(curve); }
 };
@@ -69,8 +69,7 @@ bool changesNothing(cmsHTRANSFORM transform)
             for (int b : kSteps)
                 probes << qRgb(r, g, b);
     QList<QRgb> converted(probes.size());
-    cmsDoTransform(transform, probes.constData(), converted.data(),
-                   cmsUInt32Number(probes.size()));
+    cmsDoTransform(transform, probes.constData(), converted.data(), cmsUInt32Number(probes.size()));
     for (qsizetype i = 0; i < probes.size(); ++i) {
         const QRgb a = probes[i];
         const QRgb b = converted[i];
@@ -155,13 +154,17 @@ bool isNear(double a, double b, double tolerance)
     return std::abs(a - b) <= tolerance;
 }
 
+constexpr ColorProfile::Chromaticities kSrgbPrimaries{0.3127, 0.3290, 0.64, 0.33,
+                                                      0.30,   0.60,   0.15, 0.06};
+
 bool areSrgbPrimaries(const ColorProfile::Chromaticities &c)
 {
     constexpr double kTolerance = 0.01;
-    return isNear(c.whiteX, 0.3127, kTolerance) && isNear(c.whiteY, 0.3290, kTolerance) &&
-           isNear(c.redX, 0.64, kTolerance) && isNear(c.redY, 0.33, kTolerance) &&
-           isNear(c.greenX, 0.30, kTolerance) && isNear(c.greenY, 0.60, kTolerance) &&
-           isNear(c.blueX, 0.15, kTolerance) && isNear(c.blueY, 0.06, kTolerance);
+    const ColorProfile::Chromaticities &s = kSrgbPrimaries;
+    return isNear(c.whiteX, s.whiteX, kTolerance) && isNear(c.whiteY, s.whiteY, kTolerance) &&
+           isNear(c.redX, s.redX, kTolerance) && isNear(c.redY, s.redY, kTolerance) &&
+           isNear(c.greenX, s.greenX, kTolerance) && isNear(c.greenY, s.greenY, kTolerance) &&
+           isNear(c.blueX, s.blueX, kTolerance) && isNear(c.blueY, s.blueY, kTolerance);
 }
 
 std::shared_ptr<const ColorProfile::Conversion>
@@ -170,7 +173,7 @@ conversionFromGamma(double fileGamma, const ColorProfile::Chromaticities &c, boo
     const cmsCIExyY white{c.whiteX, c.whiteY, 1.0};
     const cmsCIExyYTRIPLE primaries{
         {c.redX, c.redY, 1.0}, {c.greenX, c.greenY, 1.0}, {c.blueX, c.blueY, 1.0}};
-    const std::unique_ptr<cmsToneCurve, Curve> curve(cmsBuildGamma(nullptr, 1 / fileGamma));
+    const std::unique_ptr<cmsToneCurve, CurveFreer> curve(cmsBuildGamma(nullptr, 1 / fileGamma));
     if (!curve)
         return nullptr;
     cmsToneCurve *curves[3] = {curve.get(), curve.get(), curve.get()};
@@ -193,9 +196,9 @@ ColorProfile ColorProfile::fromIcc(QByteArrayView icc)
     if (icc.isEmpty())
         return {};
     return ColorProfile(keptConversions().get(icc, [icc] {
-        const ProfileHandle profile(
-            cmsOpenProfileFromMem(icc.data(), cmsUInt32Number(std::min<qsizetype>(
-                                                  icc.size(), std::numeric_limits<cmsUInt32Number>::max()))));
+        const ProfileHandle profile(cmsOpenProfileFromMem(
+            icc.data(), cmsUInt32Number(std::min<qsizetype>(
+                            icc.size(), std::numeric_limits<cmsUInt32Number>::max()))));
         if (!profile)
             return std::shared_ptr<const Conversion>();
         const QString name = descriptionOf(profile.get());
@@ -213,14 +216,12 @@ ColorProfile ColorProfile::fromGamma(double fileGamma,
         return {};
     if (isNear(fileGamma, kSrgbFileGamma, 0.005) && (!primaries || areSrgbPrimaries(*primaries)))
         return {};
-    const Chromaticities srgb{0.3127, 0.3290, 0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
-    const Chromaticities chosen = primaries.value_or(srgb);
+    const Chromaticities chosen = primaries.value_or(kSrgbPrimaries);
     QByteArray key("gAMA");
     key.append(reinterpret_cast<const char *>(&fileGamma), sizeof fileGamma);
     key.append(reinterpret_cast<const char *>(&chosen), sizeof chosen);
-    return ColorProfile(keptConversions().get(key, [&] {
-        return conversionFromGamma(fileGamma, chosen, primaries.has_value());
-    }));
+    return ColorProfile(keptConversions().get(
+        key, [&] { return conversionFromGamma(fileGamma, chosen, primaries.has_value()); }));
 }
 
 QString ColorProfile::name() const

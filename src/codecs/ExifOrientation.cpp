@@ -57,7 +57,8 @@ int exifOrientation(QByteArrayView exif)
         return 1;
     const TiffReader tiff(exif.sliced(kExifHeader.size()));
     const std::optional<quint32> directory = tiff.isValid() ? tiff.u32(4) : std::nullopt;
-    const std::optional<quint16> entries = directory ? tiff.u16(qsizetype(*directory)) : std::nullopt;
+    const std::optional<quint16> entries =
+        directory ? tiff.u16(qsizetype(*directory)) : std::nullopt;
     if (!entries)
         return 1;
     for (qsizetype i = 0; i < *entries; ++i) {

@@ -65,8 +65,8 @@ bool readHeader(JxlJob &job)
 void readColorProfile(JxlJob &job)
 {
     size_t bytes = 0;
-    if (JxlDecoderGetICCProfileSize(job.decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA,
-                                    &bytes) != JXL_DEC_SUCCESS ||
+    if (JxlDecoderGetICCProfileSize(job.decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, &bytes) !=
+            JXL_DEC_SUCCESS ||
         bytes == 0 || bytes > size_t(job.maxBytes))
         return;
     QByteArray profile(qsizetype(bytes), Qt::Uninitialized);

@@ -189,7 +189,8 @@ private slots:
         const QString jpeg = files.filePath(QStringLiteral("turned.jpg"));
         QFile jpegFile(jpeg);
         QVERIFY(jpegFile.open(QIODevice::WriteOnly));
-        jpegFile.write(withJpegSegment(writeJpeg(grey, JpegKind::Baseline), JPEG_APP0 + 1, exifBlock(6)));
+        jpegFile.write(
+            withJpegSegment(writeJpeg(grey, JpegKind::Baseline), JPEG_APP0 + 1, exifBlock(6)));
         jpegFile.close();
         const QPointer<QTimer> second = chooseFilesInNextOpenDialog({jpeg});
         h->find("actOpenFile")->trigger();

@@ -19,8 +19,8 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <jpeglib.h>
 #include <lcms2.h>
 #include <zlib.h>
@@ -130,7 +130,8 @@ int linearToSrgb(double linear)
 QRgb p3ToSrgb(QRgb p3)
 {
     static const Matrix m = product(inverse(rgbToXyz(kSrgb)), rgbToXyz(kDisplayP3));
-    const double in[3] = {srgbToLinear(qRed(p3)), srgbToLinear(qGreen(p3)), srgbToLinear(qBlue(p3))};
+    const double in[3] = {srgbToLinear(qRed(p3)), srgbToLinear(qGreen(p3)),
+                          srgbToLinear(qBlue(p3))};
     int out[3];
     for (int r = 0; r < 3; ++r)
         out[r] = linearToSrgb(m[r][0] * in[0] + m[r][1] * in[1] + m[r][2] * in[2]);
@@ -138,7 +139,8 @@ QRgb p3ToSrgb(QRgb p3)
 }
 
 // The largest difference of a channel between `image` and what `expected` makes of `stored`.
-int largestError(const QImage &image, const QImage &stored, const std::function<QRgb(QRgb)> &expected)
+int largestError(const QImage &image, const QImage &stored,
+                 const std::function<QRgb(QRgb)> &expected)
 {
     int largest = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -224,9 +226,7 @@ const ProfiledFormat kProfiledFormats[] = {
          return writeAvif(spec);
      }},
     {"heic_colr",
-     [](const QImage &image, const QByteArray &profile) {
-         return writeHeic(image, 1, profile);
-     }},
+     [](const QImage &image, const QByteArray &profile) { return writeHeic(image, 1, profile); }},
     {"jxl_icc",
      [](const QImage &image, const QByteArray &profile) {
          JxlSpec spec;

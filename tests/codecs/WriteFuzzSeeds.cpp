@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // write_fuzz_seeds FOLDER: writes the seed pictures of the WebP, TIFF, AVIF, HEIC and JPEG XL
-// fuzz targets, and the JPEG seeds with metadata (EXIF orientation, colour profiles), into FOLDER/<format> (fuzz/corpus in the source tree), made with the same writers
-// the decoder tests use, so that every seed is a variant the tests know.
+// fuzz targets, and the JPEG seeds with metadata (EXIF orientation, colour profiles), into
+// FOLDER/<format> (fuzz/corpus in the source tree), made with the same writers the decoder tests
+// use, so that every seed is a variant the tests know.
 #include "codecs/AvifWriter.h"
 #include "codecs/CodecTestHelpers.h"
 #include "codecs/HeicWriter.h"
