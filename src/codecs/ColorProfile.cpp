@@ -10,11 +10,13 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <lcms2.h>
 #include <limits>
 #include <mutex>
+#include <optional>
 
 namespace lupora {
 
@@ -42,10 +44,26 @@ struct CurveFreer
 
 } // namespace
 
+// The conversion of a matrix-shaper profile (what cameras and displays embed) done by hand: a
+// table to linear light for each channel, the matrix between the two sets of primaries, and a
+// table back to sRGB's curve. Little CMS's own 8-bit path costs about three times a JPEG
+// decode; this costs a fraction of one.
+struct MatrixShaper
+{
+    // Linear light in 14 bits, the matrix in 2.12 fixed point.
+    static constexpr int kLinearBits = 14;
+    static constexpr int kMatrixBits = 12;
+    static constexpr int kEncodeSteps = 1 << kLinearBits;
+    std::array<std::array<qint32, 256>, 3> linear{};
+    std::array<std::array<qint32, 3>, 3> matrix{};
+    std::array<quint8, kEncodeSteps + 1> encode{};
+};
+
 struct ColorProfile::Conversion
 {
     cmsHTRANSFORM transform = nullptr;
     QString name;
+    std::optional<MatrixShaper> matrixShaper;
 
     Conversion(cmsHTRANSFORM made, QString profileName)
         : transform(made), name(std::move(profileName))
@@ -57,6 +75,80 @@ struct ColorProfile::Conversion
 };
 
 namespace {
+
+using Columns = std::array<std::array<double, 3>, 3>;
+
+// The profile's colorants as the columns of a matrix; none when it lacks one.
+std::optional<Columns> colorantsOf(cmsHPROFILE profile)
+{
+    Columns m{};
+    const cmsTagSignature tags[3] = {cmsSigRedColorantTag, cmsSigGreenColorantTag,
+                                     cmsSigBlueColorantTag};
+    for (int c = 0; c < 3; ++c) {
+        const auto *xyz = static_cast<const cmsCIEXYZ *>(cmsReadTag(profile, tags[c]));
+        if (xyz == nullptr)
+            return std::nullopt;
+        m[0][c] = xyz->X;
+        m[1][c] = xyz->Y;
+        m[2][c] = xyz->Z;
+    }
+    return m;
+}
+
+std::optional<Columns> inverse(const Columns &m)
+{
+    const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                       m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                       m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    if (std::abs(det) < 1e-12)
+        return std::nullopt;
+    Columns r{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const int a = (j + 1) % 3, b = (j + 2) % 3, c = (i + 1) % 3, d = (i + 2) % 3;
+            r[i][j] = (m[a][c] * m[b][d] - m[a][d] * m[b][c]) / det;
+        }
+    return r;
+}
+
+double srgbEncoded(double linear)
+{
+    return linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+}
+
+// The hand-made conversion of a matrix-shaper `profile` to sRGB (`srgb`); none for others.
+std::optional<MatrixShaper> matrixShaperFrom(cmsHPROFILE profile, cmsHPROFILE srgb)
+{
+    // A profile with a table for the intent is converted by that table, not by its matrix.
+    if (!cmsIsMatrixShaper(profile) || cmsIsCLUT(profile, INTENT_PERCEPTUAL, LCMS_USED_AS_INPUT))
+        return std::nullopt;
+    const std::optional<Columns> from = colorantsOf(profile);
+    const std::optional<Columns> to = colorantsOf(srgb);
+    const std::optional<Columns> toInverse = to ? inverse(*to) : std::nullopt;
+    const cmsTagSignature curveTags[3] = {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag};
+    if (!from || !toInverse)
+        return std::nullopt;
+    MatrixShaper shaper;
+    for (int c = 0; c < 3; ++c) {
+        const auto *curve = static_cast<const cmsToneCurve *>(cmsReadTag(profile, curveTags[c]));
+        if (curve == nullptr)
+            return std::nullopt;
+        for (int v = 0; v < 256; ++v)
+            shaper.linear[c][v] =
+                qint32(std::lround(cmsEvalToneCurveFloat(curve, cmsFloat32Number(v / 255.0)) *
+                                   MatrixShaper::kEncodeSteps));
+        for (int r = 0; r < 3; ++r) {
+            double sum = 0;
+            for (int k = 0; k < 3; ++k)
+                sum += (*toInverse)[r][k] * (*from)[k][c];
+            shaper.matrix[r][c] = qint32(std::lround(sum * (1 << MatrixShaper::kMatrixBits)));
+        }
+    }
+    for (int i = 0; i <= MatrixShaper::kEncodeSteps; ++i)
+        shaper.encode[i] =
+            quint8(std::lround(srgbEncoded(double(i) / MatrixShaper::kEncodeSteps) * 255));
+    return shaper;
+}
 
 // Whether `transform` leaves every colour of a coarse grid within one unit: a profile that is
 // sRGB under another name (or one close enough that nobody could tell) needs no conversion.
@@ -100,9 +192,10 @@ std::shared_ptr<const ColorProfile::Conversion> conversionFrom(cmsHPROFILE profi
                                                  INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE);
     if (transform == nullptr)
         return nullptr;
-    auto conversion = std::make_shared<const ColorProfile::Conversion>(transform, name);
+    auto conversion = std::make_shared<ColorProfile::Conversion>(transform, name);
     if (changesNothing(transform))
         return nullptr;
+    conversion->matrixShaper = matrixShaperFrom(profile, srgb.get());
     return conversion;
 }
 
@@ -234,9 +327,29 @@ void ColorProfile::convertToSrgb(QImage &image) const
     if (!m_conversion || image.isNull() || image.depth() != 32)
         return;
     const auto width = cmsUInt32Number(image.width());
+    const std::optional<MatrixShaper> &shaper = m_conversion->matrixShaper;
     for (int y = 0; y < image.height(); ++y) {
         uchar *line = image.scanLine(y);
-        cmsDoTransform(m_conversion->transform, line, line, width);
+        if (!shaper) {
+            cmsDoTransform(m_conversion->transform, line, line, width);
+            continue;
+        }
+        auto *pixels = reinterpret_cast<QRgb *>(line);
+        for (cmsUInt32Number x = 0; x < width; ++x) {
+            const QRgb p = pixels[x];
+            const qint32 r = shaper->linear[0][qRed(p)];
+            const qint32 g = shaper->linear[1][qGreen(p)];
+            const qint32 b = shaper->linear[2][qBlue(p)];
+            int out[3];
+            for (int c = 0; c < 3; ++c) {
+                const qint32 v =
+                    (shaper->matrix[c][0] * r + shaper->matrix[c][1] * g +
+                     shaper->matrix[c][2] * b + (1 << (MatrixShaper::kMatrixBits - 1))) >>
+                    MatrixShaper::kMatrixBits;
+                out[c] = shaper->encode[size_t(std::clamp(v, 0, MatrixShaper::kEncodeSteps))];
+            }
+            pixels[x] = qRgba(out[0], out[1], out[2], qAlpha(p));
+        }
     }
 }
 
