@@ -14,7 +14,7 @@ build_packages=(
   libxcb1-dev libxcb-shm0-dev libxcb-damage0-dev libxcb-xfixes0-dev libxcb-randr0-dev
   libxcb-xinput-dev
   libjpeg62-turbo-dev libpng-dev zlib1g-dev libgif-dev libwebp-dev libtiff-dev
-  libavif-dev libheif-dev libjxl-dev
+  libavif-dev libheif-dev libjxl-dev liblcms2-dev
   qt6-svg-dev
   libpipewire-0.3-dev
   qt6-wayland

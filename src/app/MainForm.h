@@ -103,6 +103,8 @@ private:
     // The status bar's words for the file on show: its name, and why it shows only in part
     // or not at all.
     QString fileStatusText(const QString &path) const;
+    // Reads the file on show again when "Use colour profiles" or "Apply orientation" changed.
+    void readPicturesAsChosen();
     void showPastedFile(const QString &path);
     void restoreScrollPositionOf(const QString &path);
     void StoreScrollPosition();

@@ -33,6 +33,7 @@ void TForm1::LoadImageFile(const QString &path,
     // shown before) and the window stays usable.
     m_sources->file().stop();
     m_sources->file().setPicture(QImage());
+    m_pictures->setReading(m_state.useColorProfiles, m_state.applyOrientation);
     m_pictures->request(path, [this, loaded](const StoredPicture &picture) {
         showFilePicture(picture);
         if (picture.complete && loaded)
@@ -61,12 +62,23 @@ void TForm1::showFilePicture(const StoredPicture &picture)
 QString TForm1::fileStatusText(const QString &path) const
 {
     const QString problem = m_pictures->problemOf(path);
+    const QString note = m_pictures->noteOf(path);
+    const QString ending = note.isEmpty() ? QString() : QStringLiteral(" - ") + note;
     if (problem.isEmpty())
-        return QStringLiteral("File: \"%1\"").arg(path);
+        return QStringLiteral("File: \"%1\"").arg(path) + ending;
     // The reason first: a long path would push it out of a narrow window's status bar.
     QString reason = problem;
     reason[0] = reason[0].toUpper();
-    return QStringLiteral("%1: \"%2\"").arg(reason, path);
+    return QStringLiteral("%1: \"%2\"").arg(reason, path) + ending;
+}
+
+void TForm1::readPicturesAsChosen()
+{
+    if (!m_pictures->setReading(m_state.useColorProfiles, m_state.applyOrientation))
+        return;
+    const TLBRecord *record = m_history.selectedEntry();
+    if (m_state.source == ViewSourceKind::File && record && !isTemporaryPicture(record->FileName))
+        LoadImageFile(record->FileName);
 }
 
 void TForm1::showPastedFile(const QString &path)

@@ -54,6 +54,7 @@ void TForm1::updateActions()
     }
     if (m_viewMenu->showState(m_actions))
         PaintBox1->update();
+    readPicturesAsChosen();
     Timer1->setInterval(m_state.refreshRate);
     // Enabling wakes a resting timer: only a change of the state does that.
     if (const bool ticks = !m_state.frozen && !m_closed; Timer1->isEnabled() != ticks)

@@ -55,6 +55,14 @@ std::vector<ActionRow> ViewMenu::rows()
             },
             ShortcutCard::PixelInspector),
         menuItem(
+            "UseColorProfiles1", QStringLiteral("Use colour profiles"),
+            [&state] { state.useColorProfiles = !state.useColorProfiles; },
+            [&state] { return state.useColorProfiles; }),
+        menuItem(
+            "ApplyOrientation1", QStringLiteral("Apply orientation"),
+            [&state] { state.applyOrientation = !state.applyOrientation; },
+            [&state] { return state.applyOrientation; }),
+        menuItem(
             "SaveAsSimulated1", QStringLiteral("Save as Simulated"),
             [&state] { state.saveAsSimulated = !state.saveAsSimulated; },
             [&state] { return state.saveAsSimulated; }),
@@ -74,8 +82,9 @@ QMenu *ViewMenu::create(ActionTable &table)
     table.makeMenu("SimulateColorVision1", QStringLiteral("Simulate Color Vision"),
                    {"NormalVision1", "Protanopia1", "Deuteranopia1", "Tritanopia1",
                     "Achromatopsia1", "-", "SaveAsSimulated1"});
-    return table.makeMenu("View1", QStringLiteral("&View"),
-                          {"PixelGrid1", "-", "SimulateColorVision1"});
+    return table.makeMenu(
+        "View1", QStringLiteral("&View"),
+        {"PixelGrid1", "-", "SimulateColorVision1", "-", "UseColorProfiles1", "ApplyOrientation1"});
 }
 
 bool ViewMenu::showState(ActionTable &table)

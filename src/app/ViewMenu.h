@@ -21,7 +21,8 @@ struct ActionRow;
 // The "&View" menu: what is drawn over the view rather than what it shows. It holds the pixel
 // grid ("Pixel Grid", key "G") and the colour vision simulation ("Simulate Color Vision") as
 // overlays of the view, and decides what Save Viewport and Copy Viewport give while a simulation
-// is on.
+// is on. Its last items choose how picture files are read: "Use colour profiles" and "Apply
+// orientation".
 class ViewMenu
 {
 public:

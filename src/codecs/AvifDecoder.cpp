@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/AvifDecoder.h"
 
+#include "codecs/ColorProfile.h"
 #include "codecs/DrawOnWhite.h"
 #include "codecs/PictureMemory.h"
 #include "codecs/PictureOrientation.h"
@@ -95,7 +96,7 @@ DecodedPicture decodeAvif(QByteArrayView data, const DecodeOptions &options)
         return result;
     }
     const avifImage &header = *decoder->image;
-    const int orientation = orientationOf(header);
+    const int orientation = options.applyOrientation ? orientationOf(header) : 1;
     const QSize stored(int(std::min<uint32_t>(header.width, INT_MAX)),
                        int(std::min<uint32_t>(header.height, INT_MAX)));
     result.fileSize = orientedSize(stored, orientation);
@@ -131,6 +132,10 @@ DecodedPicture decodeAvif(QByteArrayView data, const DecodeOptions &options)
     if (alpha)
         drawOnWhite(image);
     result.image = orientedPicture(std::move(image), orientation);
+    const avifRWData &icc = decoder->image->icc;
+    applyIccProfile(result,
+                    QByteArrayView(reinterpret_cast<const char *>(icc.data), qsizetype(icc.size)),
+                    options);
     return result;
 }
 

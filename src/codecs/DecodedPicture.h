@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -23,6 +24,12 @@ struct DecodeOptions
     // The most bytes the decoded picture may take (for an animation its screen and every
     // frame kept together); checked before anything is allocated. Only tests and fuzzers set it.
     qint64 maxBytes = pictureMemoryBudget();
+    // Whether an embedded colour profile (or PNG's gamma and chromaticities) converts the
+    // picture to sRGB; off, the stored numbers are given as they are.
+    bool useColorProfiles = true;
+    // Whether the orientation a file's metadata states turns the picture; off, the stored
+    // layout is given.
+    bool applyOrientation = true;
 };
 
 // What a decoder gives back. Decoders never throw: a file that cannot be decoded gives a null
@@ -45,6 +52,9 @@ struct DecodedPicture
     std::shared_ptr<const Animation> animation;
     // How many pages the file holds (a TIFF may hold several); the picture is the first.
     int pageCount = 1;
+    // What converting the picture to sRGB did ("Display P3 -> sRGB"); empty when nothing was
+    // converted.
+    QString profileText;
 
     bool isComplete() const { return error.isEmpty() && !image.isNull(); }
     bool isDamaged() const { return !error.isEmpty() && !image.isNull(); }
@@ -54,6 +64,14 @@ struct DecodedPicture
     QString pageText() const
     {
         return pageCount > 1 ? QStringLiteral("page 1 of %1").arg(pageCount) : QString();
+    }
+    // What the status bar says of the picture beside its file's name: its page and its colour
+    // conversion ("page 1 of 3, Display P3 -> sRGB"); empty when neither applies.
+    QString note() const
+    {
+        QStringList parts{pageText(), profileText};
+        parts.removeAll(QString());
+        return parts.join(QStringLiteral(", "));
     }
 };
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/HeicDecoder.h"
 
+#include "codecs/ColorProfile.h"
 #include "codecs/DrawOnWhite.h"
 #include "codecs/PictureMemory.h"
 #include "codecs/PictureProblems.h"
@@ -52,6 +53,20 @@ qint64 decodingBytes(QSize size)
     return bitmapBytes(size) * 2;
 }
 
+// The ICC profile the picture's colr box holds; empty for none (or colours stated as numbers).
+QByteArray iccProfileOf(const heif_image_handle *handle)
+{
+    const heif_color_profile_type type = heif_image_handle_get_color_profile_type(handle);
+    if (type != heif_color_profile_type_prof && type != heif_color_profile_type_rICC)
+        return {};
+    QByteArray profile(qsizetype(heif_image_handle_get_raw_color_profile_size(handle)),
+                       Qt::Uninitialized);
+    if (profile.isEmpty() ||
+        heif_image_handle_get_raw_color_profile(handle, profile.data()).code != heif_error_Ok)
+        return {};
+    return profile;
+}
+
 // libheif's interleaved 8-bit RGB or RGBA rows into the picture, alpha drawn on white.
 void copyPixels(const uint8_t *plane, int stride, bool alpha, QImage &image)
 {
@@ -90,9 +105,12 @@ DecodedPicture decodeHeic(QByteArrayView data, const DecodeOptions &options)
         result.error = problemOf(error);
         return result;
     }
-    // The size the picture shows at, after its turns.
-    result.fileSize = QSize(heif_image_handle_get_width(handle.get()),
-                            heif_image_handle_get_height(handle.get()));
+    // The size the picture shows at, after its turns, or as stored when they are not applied.
+    result.fileSize = options.applyOrientation
+                          ? QSize(heif_image_handle_get_width(handle.get()),
+                                  heif_image_handle_get_height(handle.get()))
+                          : QSize(heif_image_handle_get_ispe_width(handle.get()),
+                                  heif_image_handle_get_ispe_height(handle.get()));
     if (result.fileSize.isEmpty() || decodingBytes(result.fileSize) > options.maxBytes) {
         result.error = result.fileSize.isEmpty()
                            ? pictureProblem::damaged(QStringLiteral("no size"))
@@ -103,6 +121,7 @@ DecodedPicture decodeHeic(QByteArrayView data, const DecodeOptions &options)
     const std::unique_ptr<heif_decoding_options, OptionsDeleter> decoding(
         heif_decoding_options_alloc());
     decoding->convert_hdr_to_8bit = 1;
+    decoding->ignore_transformations = options.applyOrientation ? 0 : 1;
     heif_image *rawImage = nullptr;
     error = heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
                               alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
@@ -128,6 +147,8 @@ DecodedPicture decodeHeic(QByteArrayView data, const DecodeOptions &options)
     }
     copyPixels(plane, stride, alpha, image);
     result.image = std::move(image);
+    if (options.useColorProfiles)
+        applyIccProfile(result, iccProfileOf(handle.get()), options);
     return result;
 }
 

@@ -3,7 +3,10 @@
 #include "codecs/JpegDecoder.h"
 
 #include "codecs/BytesAsStream.h"
+#include "codecs/ColorProfile.h"
+#include "codecs/JpegMetadata.h"
 #include "codecs/PictureMemory.h"
+#include "codecs/PictureOrientation.h"
 #include "codecs/PictureProblems.h"
 
 #include <QIODevice>
@@ -205,6 +208,9 @@ bool readHeader(JpegJob &job, QIODevice &input, int minHeight, qint64 maxBytes)
     // same budget as the picture.
     job.cinfo.mem->max_memory_to_use = long(std::min<qint64>(maxBytes, qint64(LONG_MAX)));
     readFrom(job, input);
+    // The segments of the colour profile and the EXIF orientation, kept for JpegMetadata.
+    jpeg_save_markers(&job.cinfo, JPEG_APP0 + 1, 0xffff);
+    jpeg_save_markers(&job.cinfo, JPEG_APP0 + 2, 0xffff);
     jpeg_read_header(&job.cinfo, TRUE);
     jpeg_calc_output_dimensions(&job.cinfo); // checks the stated size
     const J_COLOR_SPACE in = job.cinfo.jpeg_color_space;
@@ -273,14 +279,18 @@ DecodedPicture decodeJpeg(QIODevice &input, const DecodeOptions &options)
         return result;
     }
     const jpeg_decompress_struct &cinfo = job->cinfo;
-    result.fileSize = QSize(int(cinfo.image_width), int(cinfo.image_height));
+    const JpegMetadata metadata = JpegMetadata::read(cinfo.marker_list);
+    const int orientation = options.applyOrientation ? metadata.orientation : 1;
+    result.fileSize =
+        orientedSize(QSize(int(cinfo.image_width), int(cinfo.image_height)), orientation);
     const QSize outputSize(int(cinfo.output_width), int(cinfo.output_height));
-    // The picture and, for a progressive file, libjpeg's coefficients (two bytes for each of
-    // the picture's samples) must both fit.
+    // The picture (twice when it is turned) and, for a progressive file, libjpeg's coefficients
+    // (two bytes for each of the picture's samples) must all fit.
     const qint64 working =
-        jpeg_has_multiple_scans(&job->cinfo)
-            ? qint64(cinfo.image_width) * cinfo.image_height * cinfo.num_components * 2
-            : 0;
+        (jpeg_has_multiple_scans(&job->cinfo)
+             ? qint64(cinfo.image_width) * cinfo.image_height * cinfo.num_components * 2
+             : 0) +
+        (swapsSides(orientation) ? bitmapBytes(outputSize) : 0);
     if (bitmapBytes(outputSize) + working > options.maxBytes) {
         result.error = pictureProblem::tooLarge(result.fileSize);
         return result;
@@ -303,8 +313,10 @@ DecodedPicture decodeJpeg(QIODevice &input, const DecodeOptions &options)
         result.error = pictureProblem::endsEarly();
     else if (!finished || job->jerr.num_warnings > 0 || job->message[0] != '\0')
         result.error = pictureProblem::damaged(QString::fromLatin1(job->message));
-    if (rowsDone > 0 || finished)
-        result.image = std::move(image);
+    if (rowsDone > 0 || finished) {
+        result.image = orientedPicture(std::move(image), orientation);
+        applyIccProfile(result, metadata.iccProfile, options);
+    }
     return result;
 }
 

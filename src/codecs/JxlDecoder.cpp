@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/JxlDecoder.h"
 
+#include "codecs/ColorProfile.h"
 #include "codecs/DrawOnWhite.h"
 #include "codecs/PictureMemory.h"
 #include "codecs/PictureProblems.h"
@@ -32,6 +33,9 @@ struct JxlJob
     QSize size;
     bool alpha = false;
     QImage image;
+    // The colour space the decoded pixels are in, as an ICC profile; empty when libjxl gives
+    // none.
+    QByteArray iccProfile;
     QString error;
     bool done = false;
 };
@@ -54,6 +58,22 @@ bool readHeader(JxlJob &job)
         return false;
     }
     return true;
+}
+
+// The profile of the pixels libjxl gives: the file's own, or (for XYB content) the one libjxl
+// decodes to.
+void readColorProfile(JxlJob &job)
+{
+    size_t bytes = 0;
+    if (JxlDecoderGetICCProfileSize(job.decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, &bytes) !=
+            JXL_DEC_SUCCESS ||
+        bytes == 0 || bytes > size_t(job.maxBytes))
+        return;
+    QByteArray profile(qsizetype(bytes), Qt::Uninitialized);
+    if (JxlDecoderGetColorAsICCProfile(job.decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA,
+                                       reinterpret_cast<uint8_t *>(profile.data()),
+                                       bytes) == JXL_DEC_SUCCESS)
+        job.iccProfile = std::move(profile);
 }
 
 // libjxl writes 8-bit R, G, B, A bytes straight into the picture.
@@ -79,6 +99,9 @@ bool step(JxlJob &job)
     switch (JxlDecoderProcessInput(job.decoder)) {
     case JXL_DEC_BASIC_INFO:
         return readHeader(job);
+    case JXL_DEC_COLOR_ENCODING:
+        readColorProfile(job);
+        return true;
     case JXL_DEC_NEED_IMAGE_OUT_BUFFER:
         return giveOutputBuffer(job);
     case JXL_DEC_FULL_IMAGE: // the first frame of an animation is enough
@@ -103,7 +126,9 @@ DecodedPicture decodeJxl(QByteArrayView data, const DecodeOptions &options)
     DecodedPicture result;
     const std::unique_ptr<JxlDecoder, DecoderDeleter> decoder(JxlDecoderCreate(nullptr));
     if (!decoder ||
-        JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BASIC_INFO | JXL_DEC_FULL_IMAGE) !=
+        JxlDecoderSubscribeEvents(decoder.get(),
+                                  JXL_DEC_BASIC_INFO | JXL_DEC_FULL_IMAGE |
+                                      (options.useColorProfiles ? JXL_DEC_COLOR_ENCODING : 0)) !=
             JXL_DEC_SUCCESS ||
         JxlDecoderSetInput(decoder.get(), reinterpret_cast<const uint8_t *>(data.data()),
                            size_t(data.size())) != JXL_DEC_SUCCESS) {
@@ -112,6 +137,8 @@ DecodedPicture decodeJxl(QByteArrayView data, const DecodeOptions &options)
     }
     JxlDecoderCloseInput(decoder.get());
     JxlDecoderSetUnpremultiplyAlpha(decoder.get(), JXL_TRUE);
+    if (!options.applyOrientation)
+        JxlDecoderSetKeepOrientation(decoder.get(), JXL_TRUE);
     JxlJob job;
     job.decoder = decoder.get();
     job.maxBytes = options.maxBytes;
@@ -125,6 +152,7 @@ DecodedPicture decodeJxl(QByteArrayView data, const DecodeOptions &options)
     job.image.convertTo(QImage::Format_ARGB32);
     drawOnWhite(job.image);
     result.image = std::move(job.image);
+    applyIccProfile(result, job.iccProfile, options);
     return result;
 }
 

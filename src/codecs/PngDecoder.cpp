@@ -3,6 +3,7 @@
 #include "codecs/PngDecoder.h"
 
 #include "codecs/BytesAsStream.h"
+#include "codecs/ColorProfile.h"
 #include "codecs/DrawOnWhite.h"
 #include "codecs/PictureMemory.h"
 #include "codecs/PictureProblems.h"
@@ -46,6 +47,7 @@ struct PngJob
     qint64 inputEnd = -1; // unknown for a sequential input
     size_t readBytes = kReadBytes;
     qint64 maxBytes = 0;
+    bool useColorProfiles = true;
     QSize size;
     QImage image;
     bool hasAlpha = false;
@@ -55,6 +57,7 @@ struct PngJob
     bool tooLarge = false;
     bool ranOut = false; // the input ended before libpng had what it asked for
     bool finished = false;
+    ColorProfile profile; // what the header's colour chunks state
     char message[160] = {};
 
     PngJob() = default;
@@ -126,6 +129,30 @@ void chooseTransforms(png_structp png, png_infop info, bool hasAlpha)
     }
 }
 
+// The colour space the header's chunks state, as common viewers honour them: an sRGB chunk
+// means sRGB, an ICC profile wins over gamma and primaries, and a gamma alone is taken with
+// sRGB's primaries.
+ColorProfile profileOf(png_structp png, png_infop info)
+{
+    if (png_get_valid(png, info, PNG_INFO_sRGB) != 0)
+        return {};
+    png_charp name = nullptr;
+    int compression = 0;
+    png_bytep icc = nullptr;
+    png_uint_32 iccBytes = 0;
+    if (png_get_iCCP(png, info, &name, &compression, &icc, &iccBytes) != 0)
+        return ColorProfile::fromIcc(
+            QByteArrayView(reinterpret_cast<const char *>(icc), qsizetype(iccBytes)));
+    double gamma = 0;
+    if (png_get_gAMA(png, info, &gamma) == 0)
+        return {};
+    ColorProfile::Chromaticities c{};
+    if (png_get_cHRM(png, info, &c.whiteX, &c.whiteY, &c.redX, &c.redY, &c.greenX, &c.greenY,
+                     &c.blueX, &c.blueY) == 0)
+        return ColorProfile::fromGamma(gamma, std::nullopt);
+    return ColorProfile::fromGamma(gamma, c);
+}
+
 // The header, then the picture to fill. Makes no C++ object that would outlive a longjmp: what
 // it makes lives in the job.
 void readHeader(PngJob &job)
@@ -133,6 +160,8 @@ void readHeader(PngJob &job)
     png_structp png = job.png;
     png_infop info = job.info;
     png_read_info(png, info);
+    if (job.useColorProfiles)
+        job.profile = profileOf(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
     job.size = QSize(int(width), int(height));
@@ -232,6 +261,7 @@ DecodedPicture decodePng(QIODevice &input, const DecodeOptions &options)
     if (!input.isSequential())
         job->inputEnd = input.size();
     job->maxBytes = options.maxBytes;
+    job->useColorProfiles = options.useColorProfiles;
     read(*job);
     result.fileSize = job->size;
     if (job->finished && job->rowsRead == job->rowCalls) {
@@ -245,6 +275,7 @@ DecodedPicture decodePng(QIODevice &input, const DecodeOptions &options)
     }
     if (job->hasAlpha)
         drawOnWhite(result.image);
+    applyColorProfile(result, job->profile, options);
     return result;
 }
 

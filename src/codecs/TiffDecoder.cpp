@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/TiffDecoder.h"
 
+#include "codecs/ColorProfile.h"
 #include "codecs/PictureMemory.h"
 #include "codecs/PictureOrientation.h"
 #include "codecs/PictureProblems.h"
@@ -139,6 +140,16 @@ void rasterToWhiteBackground(QImage &image)
     }
 }
 
+// The ICC profile the file embeds; none when it has none.
+QByteArrayView iccProfileOf(TIFF *tiff)
+{
+    uint32_t bytes = 0;
+    void *profile = nullptr;
+    if (TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &bytes, &profile) == 0 || profile == nullptr)
+        return {};
+    return {static_cast<const char *>(profile), qsizetype(bytes)};
+}
+
 // libtiff turns the raster only by mirroring: asked for the orientation the file states (or,
 // for those that swap sides, the one that mirrors the same way), it gives the rows as stored.
 int storedOrderFor(int orientation)
@@ -167,10 +178,12 @@ DecodedPicture decodeTiff(QByteArrayView data, const DecodeOptions &options)
         orientation = ORIENTATION_TOPLEFT;
     const QSize stored(int(std::min<uint32_t>(width, INT_MAX)),
                        int(std::min<uint32_t>(height, INT_MAX)));
-    result.fileSize = orientedSize(stored, orientation);
+    // Off, the raster is still read in its stored order, and left so.
+    const int shown = options.applyOrientation ? int(orientation) : 1;
+    result.fileSize = orientedSize(stored, shown);
     result.pageCount = int(TIFFNumberOfDirectories(tiff.get()));
     // A turned picture is copied once more.
-    const qint64 copies = swapsSides(orientation) ? 2 : 1;
+    const qint64 copies = swapsSides(shown) ? 2 : 1;
     if (stored.isEmpty() || bitmapBytes(stored) > options.maxBytes / copies) {
         result.error = stored.isEmpty() ? problemOf(source) : pictureProblem::tooLarge(stored);
         return result;
@@ -193,7 +206,8 @@ DecodedPicture decodeTiff(QByteArrayView data, const DecodeOptions &options)
     if (read == 0 || !source.firstError.isEmpty())
         result.error = problemOf(source);
     rasterToWhiteBackground(image);
-    result.image = orientedPicture(std::move(image), orientation);
+    result.image = orientedPicture(std::move(image), shown);
+    applyIccProfile(result, iccProfileOf(tiff.get()), options);
     return result;
 }
 

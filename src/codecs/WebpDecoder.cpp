@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/WebpDecoder.h"
 
+#include "codecs/ColorProfile.h"
 #include "codecs/DrawOnWhite.h"
 #include "codecs/PictureMemory.h"
 #include "codecs/PictureProblems.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <memory>
 #include <webp/decode.h>
+#include <webp/demux.h>
 
 namespace lupora {
 
@@ -56,6 +58,28 @@ struct IncrementalDecoderDeleter
 {
     void operator()(WebPIDecoder *decoder) const { WebPIDelete(decoder); }
 };
+
+struct DemuxDeleter
+{
+    void operator()(WebPDemuxer *demux) const { WebPDemuxDelete(demux); }
+};
+
+// The ICC profile of an extended file's ICCP chunk, which comes before the picture, so that a file
+// cut short still gives it; empty when there is none.
+QByteArray iccProfileOf(QByteArrayView data)
+{
+    const WebPData whole{reinterpret_cast<const uint8_t *>(data.data()), size_t(data.size())};
+    const std::unique_ptr<WebPDemuxer, DemuxDeleter> demux(WebPDemuxPartial(&whole, nullptr));
+    if (!demux || (WebPDemuxGetI(demux.get(), WEBP_FF_FORMAT_FLAGS) & ICCP_FLAG) == 0)
+        return {};
+    WebPChunkIterator chunk;
+    QByteArray profile;
+    if (WebPDemuxGetChunk(demux.get(), "ICCP", 1, &chunk) != 0)
+        profile = QByteArray(reinterpret_cast<const char *>(chunk.chunk.bytes),
+                             qsizetype(chunk.chunk.size));
+    WebPDemuxReleaseChunkIterator(&chunk);
+    return profile;
+}
 
 // A still picture, decoded straight into the picture Lupora keeps. Decoded incrementally, so a
 // file cut short keeps the rows it gave.
@@ -103,6 +127,8 @@ DecodedPicture decodeStill(QByteArrayView data, const WebPBitstreamFeatures &fea
     if (features.has_alpha)
         drawOnWhite(image);
     result.image = std::move(image);
+    if (options.useColorProfiles)
+        applyIccProfile(result, iccProfileOf(data), options);
     return result;
 }
 

@@ -35,11 +35,12 @@ StoredPicture decodedPicture(const QString &path, QImage image, QString problem 
 // to be shown at the full size, so that the view has its final size at once. Nothing when the
 // picture is small, or when the quick picture and the whole one together would not fit the
 // memory budget (the whole one alone may).
-std::optional<StoredPicture> quickPicture(const QString &path, PictureFile &file)
+std::optional<StoredPicture> quickPicture(const QString &path, PictureFile &file,
+                                          const DecodeOptions &reading)
 {
     if (!file.format()->decodesReduced)
         return std::nullopt;
-    DecodeOptions options;
+    DecodeOptions options = reading;
     options.minHeight = 1;
     DecodedPicture reduced = file.decode(options);
     const QSize size = reduced.fileSize;
@@ -55,20 +56,22 @@ std::optional<StoredPicture> quickPicture(const QString &path, PictureFile &file
 // Runs on a worker: a quick picture where that helps, then the whole one, each decoded as the
 // file is read (never held whole in memory). It reads and writes nothing of the store, which
 // may be gone before it ends.
-void decodeFile(QPromise<StoredPicture> &promise, const QString &path)
+void decodeFile(QPromise<StoredPicture> &promise, const QString &path, const DecodeOptions &reading)
 {
     PictureFile file(path);
     if (!file.format()) {
         promise.addResult(decodedPicture(path, {}, file.error()));
         return;
     }
-    if (std::optional<StoredPicture> quick = quickPicture(path, file))
+    if (std::optional<StoredPicture> quick = quickPicture(path, file, reading))
         promise.addResult(std::move(*quick));
     if (promise.isCanceled()) // superseded: nobody waits for the whole picture
         return;
-    DecodedPicture whole = file.decode();
-    promise.addResult(decodedPicture(path, std::move(whole.image), std::move(whole.error),
-                                     std::move(whole.animation)));
+    DecodedPicture whole = file.decode(reading);
+    StoredPicture picture = decodedPicture(path, std::move(whole.image), std::move(whole.error),
+                                           std::move(whole.animation));
+    picture.note = whole.note();
+    promise.addResult(std::move(picture));
 }
 
 } // namespace
@@ -90,7 +93,8 @@ void PictureStore::request(const QString &path, Show show)
     dropWatcher();
     m_requested = FileIdentity::of(path);
     const auto held = std::find_if(m_kept.begin(), m_kept.end(), [this](const Kept &kept) {
-        return kept.file == m_requested && !kept.picture.image.isNull();
+        return kept.file == m_requested && !kept.picture.image.isNull() &&
+               kept.reading == m_reading;
     });
     if (held != m_kept.end()) {
         m_show = {};
@@ -106,7 +110,11 @@ void PictureStore::request(const QString &path, Show show)
     m_show = std::move(show);
     m_watcher = new QFutureWatcher<StoredPicture>(this);
     connect(m_watcher, &QFutureWatcherBase::resultReadyAt, this, &PictureStore::deliver);
-    m_watcher->setFuture(QtConcurrent::run(decodeFile, path));
+    // The memory budget is taken as the decode starts.
+    DecodeOptions reading;
+    reading.useColorProfiles = m_reading.useColorProfiles;
+    reading.applyOrientation = m_reading.applyOrientation;
+    m_watcher->setFuture(QtConcurrent::run(decodeFile, path, reading));
     ++m_decodesStarted;
     if (!wasBusy)
         emit busyChanged(true);
@@ -152,19 +160,40 @@ void PictureStore::keep(const FileIdentity &file, const StoredPicture &picture)
     m_kept.erase(std::remove_if(m_kept.begin(), m_kept.end(),
                                 [&file](const Kept &kept) { return kept.file.path == file.path; }),
                  m_kept.end());
-    m_kept.prepend({file, picture});
+    m_kept.prepend({file, picture, m_reading});
     m_kept[0].picture.waitedFor = false; // given again, it is held
     while (m_kept.size() > kKept)
         m_kept.removeLast();
 }
 
-QString PictureStore::problemOf(const QString &path) const
+const PictureStore::Kept *PictureStore::keptFor(const QString &path) const
 {
     for (const Kept &kept : m_kept) {
         if (kept.file.path == path)
-            return kept.picture.problem;
+            return &kept;
     }
-    return {};
+    return nullptr;
+}
+
+QString PictureStore::problemOf(const QString &path) const
+{
+    const Kept *kept = keptFor(path);
+    return kept ? kept->picture.problem : QString();
+}
+
+QString PictureStore::noteOf(const QString &path) const
+{
+    const Kept *kept = keptFor(path);
+    return kept ? kept->picture.note : QString();
+}
+
+bool PictureStore::setReading(bool useColorProfiles, bool applyOrientation)
+{
+    const Reading reading{useColorProfiles, applyOrientation};
+    if (reading == m_reading)
+        return false;
+    m_reading = reading;
+    return true;
 }
 
 } // namespace lupora

@@ -44,6 +44,14 @@ public:
     // whole or none was given.
     QString problemOf(const QString &path) const;
 
+    // The note of the last picture given for `path` (StoredPicture::note).
+    QString noteOf(const QString &path) const;
+
+    // How files are read from the next request on: with their colour profiles and orientation
+    // applied (the default) or as stored. A picture kept from another reading is not given
+    // again: its file is decoded anew. True when the reading changed.
+    bool setReading(bool useColorProfiles, bool applyOrientation);
+
     // Whether a decode is under way.
     bool isBusy() const { return m_watcher != nullptr; }
 
@@ -63,17 +71,29 @@ signals:
     void pictureDecoded(const QString &path, const QImage &image);
 
 private:
+    // How files are read (setReading).
+    struct Reading
+    {
+        bool useColorProfiles = true;
+        bool applyOrientation = true;
+        bool operator==(const Reading &) const = default;
+    };
+
     struct Kept
     {
         FileIdentity file;
         StoredPicture picture;
+        Reading reading;
     };
+
+    const Kept *keptFor(const QString &path) const;
 
     void keep(const FileIdentity &file, const StoredPicture &picture);
     void deliver(int resultIndex);
     void dropWatcher();
 
     QList<Kept> m_kept; // the most recent first
+    Reading m_reading;
     FileIdentity m_requested;
     Show m_show;
     QFutureWatcher<StoredPicture> *m_watcher = nullptr;

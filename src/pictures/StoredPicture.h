@@ -25,6 +25,9 @@ struct StoredPicture
     // Why the picture shows in part or not at all, in the words of pictureProblem; empty when
     // it shows whole.
     QString problem;
+    // What the status bar says of the picture beside its file's name (DecodedPicture::note:
+    // "page 1 of 3", "Display P3 -> sRGB"); empty when nothing needs saying.
+    QString note;
     // False for the quick first picture shown while the whole one is decoded; the whole one
     // follows.
     bool complete = true;

@@ -101,6 +101,8 @@ const Row kRows[] = {
     {"ScreenShare.RestoreToken", Text{&WindowState::screenShareToken}},
     {"PixelGrid1.Checked", Flag{&WindowState::pixelGridShown}},
     {"SimulateColorVision1.Vision", Vision{}},
+    {"UseColorProfiles1.Checked", Flag{&WindowState::useColorProfiles}},
+    {"ApplyOrientation1.Checked", Flag{&WindowState::applyOrientation}},
 };
 
 constexpr auto kKeys = [] {

@@ -63,6 +63,11 @@ struct WindowState
     // Whether Save Viewport and Copy Viewport give the simulated colours ("Save as Simulated");
     // for this run only, so a simulated file is never written by surprise after a restart.
     bool saveAsSimulated = false;
+    // Whether pictures are decoded to the sRGB colours their colour profile says ("Use colour
+    // profiles"), and turned as their metadata says ("Apply orientation"); off, they show their
+    // stored numbers and layout.
+    bool useColorProfiles = true;
+    bool applyOrientation = true;
 };
 
 } // namespace lupora

@@ -163,7 +163,8 @@ private slots:
             "MediumThumbnails1_Checked,LargeThumbnails1_Checked,btnOpenFile_Down,"
             "btnDesktop_Down,btnPasteImage_Down,lblHistoryItemIndex_Caption,Panel2_Width,"
             "Timer1_Interval,lbHistory_ItemHeight,MinimizetoTray1_Checked,"
-            "ScreenShare_RestoreToken,PixelGrid1_Checked,SimulateColorVision1_Vision");
+            "ScreenShare_RestoreToken,PixelGrid1_Checked,SimulateColorVision1_Vision,"
+            "UseColorProfiles1_Checked,ApplyOrientation1_Checked");
         const QString keys = keysOfSection(ini, QStringLiteral("TForm1"));
         QVERIFY2(QRegularExpression(QLatin1Char('^') + expected + QLatin1Char('$'))
                      .match(keys)

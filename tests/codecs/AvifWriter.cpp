@@ -24,6 +24,9 @@ QByteArray writeAvif(const AvifSpec &spec)
         image->transformFlags |= AVIF_TRANSFORM_IMIR;
         image->imir.mode = uint8_t(spec.mirrorMode);
     }
+    if (!spec.iccProfile.isEmpty())
+        avifImageSetProfileICC(image, reinterpret_cast<const uint8_t *>(spec.iccProfile.data()),
+                               size_t(spec.iccProfile.size()));
     avifRGBImage rgb;
     avifRGBImageSetDefaults(&rgb, image);
     rgb.format = AVIF_RGB_FORMAT_RGBA;

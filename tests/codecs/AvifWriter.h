@@ -16,6 +16,7 @@ struct AvifSpec
     bool lossless = true;  // full-range 4:4:4 with the identity matrix, quantizer 0
     int quarterTurns = -1; // irot: quarter turns anticlockwise; -1 for none
     int mirrorMode = -1;   // imir: 0 swaps top and bottom, 1 left and right; -1 for none
+    QByteArray iccProfile; // the colr box's profile when not empty
 };
 
 // The AVIF file of `spec`; empty when libavif has no AV1 encoder.

@@ -17,7 +17,7 @@ heif_error appendTo(heif_context *, const void *data, size_t size, void *file)
 
 } // namespace
 
-QByteArray writeHeic(const QImage &picture, int orientation)
+QByteArray writeHeic(const QImage &picture, int orientation, const QByteArray &iccProfile)
 {
     if (heif_have_encoder_for_format(heif_compression_HEVC) == 0)
         return {};
@@ -35,6 +35,9 @@ QByteArray writeHeic(const QImage &picture, int orientation)
         for (int x = 0; x < rgba.width(); ++x)
             std::memcpy(out + x * (alpha ? 4 : 3), in + x * 4, alpha ? 4 : 3);
     }
+    if (!iccProfile.isEmpty())
+        heif_image_set_raw_color_profile(image, "prof", iccProfile.constData(),
+                                         size_t(iccProfile.size()));
     heif_context *context = heif_context_alloc();
     heif_encoder *encoder = nullptr;
     heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder);

@@ -12,6 +12,6 @@ namespace lupora::testing {
 // `picture` (its alpha kept when it has one) as a HEIC file at quality 90, with an orientation
 // (the TIFF and EXIF value) that libheif stores as irot and imir; empty when libheif has no HEVC
 // encoder.
-QByteArray writeHeic(const QImage &picture, int orientation = 1);
+QByteArray writeHeic(const QImage &picture, int orientation = 1, const QByteArray &iccProfile = {});
 
 } // namespace lupora::testing

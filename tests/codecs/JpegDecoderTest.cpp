@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <jpeglib.h>
+
 namespace lupora {
 namespace {
 
@@ -191,6 +194,71 @@ TEST(JpegHostile, OversizedHeaderIsRefusedBeforeAllocating)
     EXPECT_TRUE(picture.image.isNull());
     EXPECT_EQ(picture.fileSize, QSize(32, 32));
     EXPECT_EQ(picture.error, pictureProblem::tooLarge(QSize(32, 32)));
+}
+
+// The orientation probe with each pixel a 16 x 16 block, so that JPEG keeps its colours.
+QImage largeProbe()
+{
+    return orientationProbe().scaled(48, 32);
+}
+
+// Whether the centre of every 16 x 16 block of `got` is the colour of `want`'s, within JPEG's
+// error.
+bool blocksMatch(const QImage &got, const QImage &want)
+{
+    if (got.size() != want.size())
+        return false;
+    for (int y = 8; y < want.height(); y += 16)
+        for (int x = 8; x < want.width(); x += 16) {
+            const QRgb a = got.pixel(x, y);
+            const QRgb b = want.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 12 || std::abs(qGreen(a) - qGreen(b)) > 12 ||
+                std::abs(qBlue(a) - qBlue(b)) > 12)
+                return false;
+        }
+    return true;
+}
+
+// Each of the eight EXIF orientations turns the picture as it says; turned off, or in a reduced
+// decode for a thumbnail, the same holds.
+TEST(JpegOrientation, TheExifTagTurnsThePicture)
+{
+    const QImage stored = largeProbe();
+    const QByteArray plain = writeJpeg(stored, JpegKind::Baseline, 100);
+    DecodeOptions asStored;
+    asStored.applyOrientation = false;
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const QByteArray jpeg =
+            withJpegSegment(plain, JPEG_APP0 + 1, exifBlock(orientation, orientation % 2 == 0));
+        const DecodedPicture picture = decodeJpeg(jpeg);
+        ASSERT_TRUE(picture.isComplete()) << orientation << picture.error.toStdString();
+        const QImage want = orientedByQt(stored, orientation).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(picture.fileSize, want.size()) << orientation;
+        EXPECT_TRUE(blocksMatch(picture.image, want)) << "orientation " << orientation;
+
+        const DecodedPicture unturned = decodeJpeg(jpeg, asStored);
+        EXPECT_EQ(unturned.fileSize, stored.size()) << orientation;
+        EXPECT_TRUE(blocksMatch(unturned.image, stored)) << "stored, orientation " << orientation;
+    }
+    DecodeOptions reduced;
+    reduced.minHeight = 1;
+    const DecodedPicture small =
+        decodeJpeg(withJpegSegment(plain, JPEG_APP0 + 1, exifBlock(6)), reduced);
+    EXPECT_EQ(small.fileSize, QSize(32, 48));
+    EXPECT_EQ(small.image.size(), QSize(4, 6));
+}
+
+// An EXIF block cut short or pointing into itself leaves the picture as stored, and whole.
+TEST(JpegOrientation, ADamagedExifBlockLeavesThePictureUnturned)
+{
+    const QByteArray plain = writeJpeg(largeProbe(), JpegKind::Baseline, 100);
+    QByteArray looping = exifBlock(6);
+    looping[6 + 4] = 0; // the first directory is the TIFF header itself
+    for (const QByteArray &block : {exifBlock(6).left(20), looping}) {
+        const DecodedPicture picture = decodeJpeg(withJpegSegment(plain, JPEG_APP0 + 1, block));
+        ASSERT_TRUE(picture.isComplete()) << picture.error.toStdString();
+        EXPECT_TRUE(blocksMatch(picture.image, largeProbe()));
+    }
 }
 
 } // namespace

@@ -32,7 +32,11 @@ QByteArray writeJxl(const JxlSpec &spec)
     JxlEncoderSetBasicInfo(encoder, &info);
     JxlColorEncoding colour;
     JxlColorEncodingSetToSRGB(&colour, JXL_FALSE);
-    JxlEncoderSetColorEncoding(encoder, &colour);
+    if (spec.iccProfile.isEmpty())
+        JxlEncoderSetColorEncoding(encoder, &colour);
+    else
+        JxlEncoderSetICCProfile(encoder, reinterpret_cast<const uint8_t *>(spec.iccProfile.data()),
+                                size_t(spec.iccProfile.size()));
     JxlEncoderFrameSettings *settings = JxlEncoderFrameSettingsCreate(encoder, nullptr);
     if (spec.lossless)
         JxlEncoderSetFrameLossless(settings, JXL_TRUE);

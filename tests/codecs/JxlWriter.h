@@ -15,6 +15,7 @@ struct JxlSpec
     int bitsPerSample = 8; // 8, 10, 12 or 16, stored from 16-bit samples (each value times 257)
     bool lossless = true;  // else distance 1 (visually lossless)
     int orientation = 1;   // the TIFF and EXIF value
+    QByteArray iccProfile; // the colour space when not empty (lossless only), else sRGB
 };
 
 QByteArray writeJxl(const JxlSpec &spec);

@@ -167,6 +167,67 @@ QByteArray withJpegSize(QByteArray jpeg, int width, int height)
     return jpeg;
 }
 
+QByteArray withJpegSegment(const QByteArray &jpeg, int marker, const QByteArray &payload)
+{
+    QByteArray segment(4, '\0');
+    segment[0] = char(0xff);
+    segment[1] = char(marker);
+    qToBigEndian(quint16(payload.size() + 2), segment.data() + 2);
+    return jpeg.left(2) + segment + payload + jpeg.mid(2);
+}
+
+QByteArray exifBlock(int orientation, bool bigEndian)
+{
+    QByteArray tiff(8 + 2 + 12 + 4, '\0');
+    char *at = tiff.data();
+    const auto put16 = [bigEndian](char *to, quint16 v) {
+        bigEndian ? qToBigEndian(v, to) : qToLittleEndian(v, to);
+    };
+    const auto put32 = [bigEndian](char *to, quint32 v) {
+        bigEndian ? qToBigEndian(v, to) : qToLittleEndian(v, to);
+    };
+    at[0] = at[1] = bigEndian ? 'M' : 'I';
+    put16(at + 2, 42);
+    put32(at + 4, 8);       // the first directory
+    put16(at + 8, 1);       // of one entry:
+    put16(at + 10, 0x0112); // Orientation,
+    put16(at + 12, 3);      // a SHORT,
+    put32(at + 14, 1);      // one of them,
+    put16(at + 18, quint16(orientation));
+    return QByteArray("Exif\0\0", 6) + tiff; // no next directory
+}
+
+QList<QByteArray> jpegIccSegments(const QByteArray &profile, qsizetype pieceBytes)
+{
+    const qsizetype count = (profile.size() + pieceBytes - 1) / pieceBytes;
+    QList<QByteArray> segments;
+    for (qsizetype i = 0; i < count; ++i) {
+        QByteArray segment("ICC_PROFILE\0", 12);
+        segment.append(char(i + 1)).append(char(count));
+        segments << segment + profile.mid(i * pieceBytes, pieceBytes);
+    }
+    return segments;
+}
+
+QByteArray pngChunk(const char type[4], const QByteArray &data)
+{
+    QByteArray out(4, '\0');
+    qToBigEndian(quint32(data.size()), out.data());
+    const QByteArray body = QByteArray(type, 4) + data;
+    out += body;
+    QByteArray crc(4, '\0');
+    qToBigEndian(
+        quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
+        crc.data());
+    return out + crc;
+}
+
+QByteArray withPngChunksAfterHeader(const QByteArray &png, const QByteArray &extra)
+{
+    constexpr qsizetype afterHeader = 8 + 4 + 4 + 13 + 4;
+    return png.left(afterHeader) + extra + png.mid(afterHeader);
+}
+
 QByteArray withPngSize(QByteArray png, quint32 width, quint32 height)
 {
     qToBigEndian(width, png.data() + 16);

@@ -23,6 +23,17 @@ QByteArray writeJpeg(const QImage &image, JpegKind kind, int quality = 95);
 // `jpeg` with the size in its (baseline) frame header changed.
 QByteArray withJpegSize(QByteArray jpeg, int width, int height);
 
+// `jpeg` with a segment (`marker`, JPEG_APP0 + 1 for EXIF, + 2 for an ICC profile) of `payload`
+// put right after its start marker.
+QByteArray withJpegSegment(const QByteArray &jpeg, int marker, const QByteArray &payload);
+
+// An EXIF block (a JPEG's APP1 payload) whose first directory holds the Orientation tag
+// `orientation`, in big-endian ("MM") or little-endian ("II") order.
+QByteArray exifBlock(int orientation, bool bigEndian = false);
+
+// `profile` as the APP2 segments of a JPEG carry it, in pieces of at most `pieceBytes`.
+QList<QByteArray> jpegIccSegments(const QByteArray &profile, qsizetype pieceBytes = 65519);
+
 struct PngSpec
 {
     int width = 0;
@@ -44,6 +55,12 @@ QByteArray writePng(const QImage &image, bool interlaced = false, int compressio
 // `png` with the size in its header changed, the header's checksum put right so that only the
 // size is at stake.
 QByteArray withPngSize(QByteArray png, quint32 width, quint32 height);
+
+// A PNG chunk of `type` and `data`, its length and checksum filled in.
+QByteArray pngChunk(const char type[4], const QByteArray &data);
+
+// `extra` chunks put right after the IHDR chunk of `png`.
+QByteArray withPngChunksAfterHeader(const QByteArray &png, const QByteArray &extra);
 
 struct GifFrameSpec
 {

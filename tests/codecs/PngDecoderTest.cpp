@@ -200,26 +200,6 @@ TEST(PngTruncated, InterlacedKeepsTheCoarsePassesAndIsDamaged)
     EXPECT_EQ(cut.image.pixel(0, 63), source.pixel(0, 62)) << "a block reaches the last row";
 }
 
-QByteArray chunk(const char type[4], const QByteArray &data)
-{
-    QByteArray out(4, '\0');
-    qToBigEndian(quint32(data.size()), out.data());
-    const QByteArray body = QByteArray(type, 4) + data;
-    out += body;
-    QByteArray crc(4, '\0');
-    qToBigEndian(
-        quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
-        crc.data());
-    return out + crc;
-}
-
-// `extra` chunks put right after IHDR.
-QByteArray withChunksAfterHeader(const QByteArray &png, const QByteArray &extra)
-{
-    constexpr qsizetype afterHeader = 8 + 4 + 4 + 13 + 4;
-    return png.left(afterHeader) + extra + png.mid(afterHeader);
-}
-
 QByteArray zTxtBomb()
 {
     // 256 MiB of zeros squeezed into a quarter of a megabyte.
@@ -236,7 +216,7 @@ QByteArray zTxtBomb()
     }
     compressed.truncate(qsizetype(stream.total_out));
     deflateEnd(&stream);
-    return chunk("zTXt", QByteArray("Comment\0\0", 9) + compressed);
+    return pngChunk("zTXt", QByteArray("Comment\0\0", 9) + compressed);
 }
 
 TEST(PngHostile, ChunkBombsAreSkippedAndThePictureStillDecodes)
@@ -245,9 +225,9 @@ TEST(PngHostile, ChunkBombsAreSkippedAndThePictureStillDecodes)
     const QByteArray plain = writePng(source);
     QByteArray manyTexts;
     for (int i = 0; i < 20000; ++i)
-        manyTexts += chunk("tEXt", QByteArray("Key\0value", 9));
+        manyTexts += pngChunk("tEXt", QByteArray("Key\0value", 9));
     for (const QByteArray &extra : {zTxtBomb(), manyTexts}) {
-        const DecodedPicture picture = decodePng(withChunksAfterHeader(plain, extra));
+        const DecodedPicture picture = decodePng(withPngChunksAfterHeader(plain, extra));
         ASSERT_TRUE(picture.isComplete()) << picture.error.toStdString();
         EXPECT_EQ(picture.image, source);
     }
@@ -269,7 +249,7 @@ TEST(PngHostile, NamedFilesGiveNoPictureAndAnError)
         {"header_checksum_wrong", badHeaderCrc},
         {"header_claims_100000_by_100000", withPngSize(good, 100000, 100000)},
         {"header_claims_zero_width", withPngSize(good, 0, 8)},
-        {"no_image_data", good.left(33) + chunk("IEND", {})},
+        {"no_image_data", good.left(33) + pngChunk("IEND", {})},
     };
     for (const auto &c : cases) {
         const DecodedPicture picture = decodePng(c.bytes);

@@ -42,6 +42,9 @@ void writePage(TIFF *tiff, const TiffPage &page)
     TIFFSetField(tiff, TIFFTAG_COMPRESSION, uint16_t(page.compression));
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, uint16_t(PLANARCONFIG_CONTIG));
     TIFFSetField(tiff, TIFFTAG_ORIENTATION, uint16_t(page.orientation));
+    if (!page.iccProfile.isEmpty())
+        TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(page.iccProfile.size()),
+                     page.iccProfile.constData());
     if (page.predictor != 1)
         TIFFSetField(tiff, TIFFTAG_PREDICTOR, uint16_t(page.predictor));
     if (page.photometric == PHOTOMETRIC_SEPARATED)

@@ -24,6 +24,7 @@ struct TiffPage
     bool hasAlpha = false; // the last sample is unassociated alpha
     QList<QRgb> palette;   // for PHOTOMETRIC_PALETTE
     QByteArray samples;    // rows of interleaved samples; 16-bit ones in the machine's order
+    QByteArray iccProfile; // embedded when not empty
 };
 
 // A TIFF file of `pages` in order, written with libtiff through a file in a temporary folder.

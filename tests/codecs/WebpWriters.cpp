@@ -63,6 +63,21 @@ QByteArray writeWebp(const QImage &source, bool lossless, int quality)
     return file;
 }
 
+QByteArray withWebpIccProfile(const QByteArray &webp, const QByteArray &profile)
+{
+    const WebPData still{reinterpret_cast<const uint8_t *>(webp.data()), size_t(webp.size())};
+    WebPMux *mux = WebPMuxCreate(&still, 0);
+    const WebPData icc{reinterpret_cast<const uint8_t *>(profile.data()), size_t(profile.size())};
+    WebPMuxSetChunk(mux, "ICCP", &icc, 1);
+    WebPData output;
+    WebPDataInit(&output);
+    WebPMuxAssemble(mux, &output);
+    WebPMuxDelete(mux);
+    QByteArray file(reinterpret_cast<const char *>(output.bytes), qsizetype(output.size));
+    WebPDataClear(&output);
+    return file;
+}
+
 QByteArray writeAnimatedWebp(const QList<WebpFrameSpec> &frames, int loopCount)
 {
     const QSize size = frames.first().image.size();

@@ -13,6 +13,9 @@ namespace lupora::testing {
 // `image` (its alpha kept when it has one) as a still WebP file; lossy at `quality`.
 QByteArray writeWebp(const QImage &image, bool lossless, int quality = 90);
 
+// `webp` (a still picture) with `profile` as its ICCP chunk.
+QByteArray withWebpIccProfile(const QByteArray &webp, const QByteArray &profile);
+
 struct WebpFrameSpec
 {
     QImage image; // the whole canvas as it should look while this frame shows

@@ -2,19 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // write_fuzz_seeds FOLDER: writes the seed pictures of the WebP, TIFF, AVIF, HEIC and JPEG XL
-// fuzz targets into FOLDER/<format> (fuzz/corpus in the source tree), made with the same writers
-// the decoder tests use, so that every seed is a variant the tests know.
+// fuzz targets, and the JPEG seeds with metadata (EXIF orientation, colour profiles), into
+// FOLDER/<format> (fuzz/corpus in the source tree), made with the same writers the decoder tests
+// use, so that every seed is a variant the tests know.
 #include "codecs/AvifWriter.h"
 #include "codecs/CodecTestHelpers.h"
 #include "codecs/HeicWriter.h"
 #include "codecs/JxlWriter.h"
+#include "codecs/PictureWriters.h"
 #include "codecs/TiffWriter.h"
 #include "codecs/WebpWriters.h"
 
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 
 #include <cstdio>
+#include <jpeglib.h>
 
 namespace {
 
@@ -62,6 +66,14 @@ int main(int argc, char **argv)
     const QString avif = root + QStringLiteral("/avif");
     const QString heic = root + QStringLiteral("/heic");
     const QString jxl = root + QStringLiteral("/jxl");
+    const QString jpeg = root + QStringLiteral("/jpeg");
+    const QByteArray plainJpeg = writeJpeg(gradientPicture(24, 16), JpegKind::Baseline);
+    // A Display P3 profile in two pieces, and a turned picture.
+    QByteArray profiledJpeg = withJpegSegment(plainJpeg, JPEG_APP0 + 1, exifBlock(6, true));
+    for (const QByteArray &piece :
+         jpegIccSegments(QColorSpace(QColorSpace::DisplayP3).iccProfile(), 300))
+        profiledJpeg = withJpegSegment(profiledJpeg, JPEG_APP0 + 2, piece);
+    const QByteArray noProfile = QByteArray("ICC_PROFILE\0\1\1", 14) + QByteArray(200, 'x');
     QImage red(6, 4, QImage::Format_ARGB32);
     red.fill(qRgb(255, 0, 0));
     QImage blue = red;
@@ -72,6 +84,9 @@ int main(int argc, char **argv)
     greyOriented.orientation = 6;
     greyOriented.samples = greyOriented.samples.left(20 * 12);
     const bool ok =
+        save(jpeg, QStringLiteral("exif-turned-p3-profile.jpg"), profiledJpeg) &&
+        save(jpeg, QStringLiteral("malformed-profile.jpg"),
+             withJpegSegment(plainJpeg, JPEG_APP0 + 2, noProfile)) &&
         save(webp, QStringLiteral("lossy.webp"), writeWebp(gradientPicture(24, 16), false)) &&
         save(webp, QStringLiteral("lossless-alpha.webp"), writeWebp(translucent(17, 9), true)) &&
         save(webp, QStringLiteral("animated.webp"),

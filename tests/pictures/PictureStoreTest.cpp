@@ -4,6 +4,7 @@
 
 #include "codecs/PictureDecoder.h"
 #include "codecs/PictureWriters.h"
+#include "codecs/TiffWriter.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -100,6 +101,39 @@ private slots:
         QVERIFY(!changed.answeredAtOnce);
         QTRY_VERIFY(changed.isComplete());
         QCOMPARE(changed.pictures.last().image.pixel(0, 0), qRgb(0, 0, 255));
+    }
+
+    // A picture is held with the reading it was decoded with: asked for with profiles or
+    // orientation chosen otherwise, its file is decoded again. Its note (the page of a file of
+    // several) comes with it.
+    void theReadingIsPartOfWhatIsHeld()
+    {
+        TiffPage page;
+        page.width = 6;
+        page.height = 4;
+        page.orientation = 6; // a quarter turn clockwise
+        page.samples = rgbSamples(plainPicture(6, 4, qRgb(0, 128, 255)), 8);
+        const QString path = write("turned.tif", writeTiff({page, page}));
+        PictureStore store;
+        QVERIFY(!store.setReading(true, true)); // the default
+        Shown turned;
+        ask(store, path, turned);
+        QTRY_VERIFY(turned.isComplete());
+        QCOMPARE(turned.pictures.last().image.size(), QSize(4, 6));
+        QCOMPARE(turned.pictures.last().note, QStringLiteral("page 1 of 2"));
+        QCOMPARE(store.noteOf(path), QStringLiteral("page 1 of 2"));
+
+        QVERIFY(store.setReading(true, false));
+        Shown stored;
+        ask(store, path, stored);
+        QVERIFY(!stored.answeredAtOnce);
+        QTRY_VERIFY(stored.isComplete());
+        QCOMPARE(stored.pictures.last().image.size(), QSize(6, 4));
+
+        Shown again;
+        ask(store, path, again);
+        QVERIFY(again.answeredAtOnce);
+        QCOMPARE(again.pictures.last().image.size(), QSize(6, 4));
     }
 
     // A picture Lupora wrote itself is taken as the file's picture without reading it.

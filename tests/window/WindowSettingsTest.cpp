@@ -93,7 +93,9 @@ TEST_F(WindowSettingsTest, KeysAreTheSectionsKeysInTheFilesOrder)
                                             "lbHistory.Items",
                                             "ScreenShare.RestoreToken",
                                             "PixelGrid1.Checked",
-                                            "SimulateColorVision1.Vision"};
+                                            "SimulateColorVision1.Vision",
+                                            "UseColorProfiles1.Checked",
+                                            "ApplyOrientation1.Checked"};
     EXPECT_EQ(keys, expected);
 }
 
@@ -117,6 +119,8 @@ TEST_F(WindowSettingsTest, EveryFieldComesBackAsItWasStored)
     state.pixelGridShown = true;
     state.colorVision = ColorVision::Tritanopia;
     state.saveAsSimulated = true;
+    state.useColorProfiles = false;
+    state.applyOrientation = false;
     save(state);
 
     std::optional<int> zoom;
@@ -139,6 +143,8 @@ TEST_F(WindowSettingsTest, EveryFieldComesBackAsItWasStored)
     EXPECT_TRUE(back.pixelGridShown);
     EXPECT_EQ(back.colorVision, ColorVision::Tritanopia);
     EXPECT_FALSE(back.saveAsSimulated); // for one run only
+    EXPECT_FALSE(back.useColorProfiles);
+    EXPECT_FALSE(back.applyOrientation);
     EXPECT_EQ(storedEntries, QStringList{QStringLiteral("~/tmp/a.png")});
 }
 

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 Lupora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace lupora {
+
+struct DecodedPicture;
+struct DecodeOptions;
+
+// The colour space a file states for its pixels, where it differs from sRGB, and the conversion
+// of those pixels to sRGB (with Little CMS), so that what the view shows and the colour grab
+// picks are the colours the picture means. A profile that cannot be read, is not RGB or is sRGB
+// already converts nothing, so that ordinary pictures pay nothing.
+class ColorProfile
+{
+public:
+    // The x, y chromaticities of white and of the three primaries, as PNG's cHRM gives them.
+    struct Chromaticities
+    {
+        double whiteX, whiteY, redX, redY, greenX, greenY, blueX, blueY;
+    };
+
+    // sRGB: converts nothing.
+    ColorProfile() = default;
+
+    // An embedded ICC profile. The conversion is made once for each profile (kept by its bytes),
+    // so that the pictures of one camera share it.
+    static ColorProfile fromIcc(QByteArrayView icc);
+
+    // PNG's gAMA (the file's gamma, 0.45455 for the common 2.2) and cHRM. As common viewers
+    // do, a gamma near 1/2.2 with no primaries or sRGB's counts as sRGB.
+    static ColorProfile fromGamma(double fileGamma, const std::optional<Chromaticities> &primaries);
+
+    bool convertsAnything() const { return m_conversion != nullptr; }
+
+    // The profile's own name ("Display P3"); empty for sRGB.
+    QString name() const;
+
+    // Converts a 32-bit picture (RGB32 or ARGB32, not premultiplied) in place to sRGB; alpha
+    // stays as it is.
+    void convertToSrgb(QImage &image) const;
+
+    struct Conversion;
+
+private:
+    explicit ColorProfile(std::shared_ptr<const Conversion> conversion);
+
+    std::shared_ptr<const Conversion> m_conversion;
+};
+
+// Converts `picture` to sRGB as `profile` says, unless `options` ask for the stored numbers, and
+// names the conversion in its profileText ("Display P3 -> sRGB").
+void applyColorProfile(DecodedPicture &picture, const ColorProfile &profile,
+                       const DecodeOptions &options);
+
+// The same for an embedded ICC profile's bytes (none: nothing), read only when `options` ask for
+// the conversion.
+void applyIccProfile(DecodedPicture &picture, QByteArrayView icc, const DecodeOptions &options);
+
+} // namespace lupora
