@@ -59,7 +59,7 @@ fi
 
 pids=()
 cleanup() {
-  local pid
+  local i
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     kill "${pids[i]}" 2>/dev/null || true
   done
@@ -90,20 +90,29 @@ EOF
 WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
   sway --config "$XDG_RUNTIME_DIR/sway.conf" >"$logs/sway" 2>&1 &
 pids+=($!)
-# sway names XWayland's display to the programs it starts once XWayland is ready.
+# sway names XWayland's display to the programs it starts, once XWayland is ready.
 DISPLAY=
+SWAYSOCK=
+# shellcheck disable=SC2016 # $DISPLAY is expanded by the shell that sway starts
+ask_display='echo "$DISPLAY" >'"$XDG_RUNTIME_DIR/display"
 for _ in $(seq 50); do
-  SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null) &&
-    swaymsg -s "$SWAYSOCK" exec 'echo "$DISPLAY" >'"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &&
-    sleep 0.1 && DISPLAY=$(cat "$XDG_RUNTIME_DIR/display" 2>/dev/null) && [[ -n "$DISPLAY" ]] &&
-    break
+  for socket in "$XDG_RUNTIME_DIR"/sway-ipc.*.sock; do
+    [[ -S "$socket" ]] && SWAYSOCK=$socket
+  done
+  if [[ -n "$SWAYSOCK" ]] && swaymsg -s "$SWAYSOCK" exec "$ask_display" >/dev/null 2>&1; then
+    sleep 0.1
+    DISPLAY=$(cat "$XDG_RUNTIME_DIR/display" 2>/dev/null || true)
+    [[ -n "$DISPLAY" ]] && break
+  fi
   sleep 0.1
 done
 [[ -n "$DISPLAY" ]] || {
   show_logs
   skip "sway did not start a headless session with XWayland"
 }
-WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* | grep -v '\.lock$' | head -n1)
+for socket in "$XDG_RUNTIME_DIR"/wayland-*; do
+  [[ -S "$socket" ]] && WAYLAND_DISPLAY=$(basename "$socket") && break
+done
 export DISPLAY SWAYSOCK WAYLAND_DISPLAY XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway
 
 pipewire >"$logs/pipewire" 2>&1 &

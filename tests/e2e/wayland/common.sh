@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 Lupora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
@@ -5,7 +6,7 @@
 # session.sh's scratch folder, accessibility bus, `shows` and `quit` (the session's own D-Bus
 # bus serves them), and helpers for a desktop that lets no client move the pointer or place
 # another's window: commands are pressed through their accessible actions and windows are placed
-# by the compositor.
+# by the compositor. portal_session.sh puts these scripts beside session.sh in one folder.
 export LUPORA_E2E_SESSION=1
 source "$(dirname "$0")/session.sh"
 export XDG_CACHE_HOME="$work/cache"
