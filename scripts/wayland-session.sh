@@ -13,6 +13,7 @@
 # XDG_SESSION_TYPE=wayland, SWAYSOCK. LUPORA_WAYLAND_PORTAL=none leaves the desktop portal out
 # (nothing answers its name on the bus); LUPORA_PORTAL_WLR names the wlroots portal back end to
 # run (default: the test build with shared-memory casts where it is installed, else Debian's).
+# Run as root, only these and the sanitizers' options pass into the session.
 # Exits 77 (skipped) with the reason when sway is missing or the session does not come up.
 set -euo pipefail
 
@@ -30,7 +31,8 @@ if [[ $(id -u) -eq 0 ]]; then
   chmod 1777 /tmp/.X11-unix
   exec runuser -u "$user" -- env -i PATH="$PATH" HOME="$(getent passwd "$user" | cut -d: -f6)" \
     LANG=C.UTF-8 LUPORA_WAYLAND_PORTAL="${LUPORA_WAYLAND_PORTAL:-}" \
-    LUPORA_PORTAL_WLR="${LUPORA_PORTAL_WLR:-}" "$0" "$@"
+    LUPORA_PORTAL_WLR="${LUPORA_PORTAL_WLR:-}" ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
+    UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$0" "$@"
 fi
 
 if [[ -z "${LUPORA_WAYLAND_INSIDE:-}" ]]; then
