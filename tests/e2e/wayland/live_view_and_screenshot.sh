@@ -5,7 +5,8 @@
 # Inside the headless Wayland session with its portal: a background of one colour (swaybg, a
 # Wayland client) and a window of another at the top-left corner (an X11 program through
 # XWayland). The live view reads the screen cast: its inspected pixel at the locked point, the
-# corner, has the window's colour, and moved by the arrow keys past the window, the background's.
+# corner, has the window's colour, and moved by the arrow keys past the window, the background's;
+# View > Pick a Point picks the point on a picture of the screen, by a click or by the keys.
 # Paste From... > Entire Desktop adds a history entry of the output's size showing both colours.
 #   live_view_and_screenshot.sh <path to lupora>
 source "$(dirname "$0")/common.sh"
@@ -29,6 +30,28 @@ xdotool key L
 shows "Locked Image"
 xdotool key --delay 5 --repeat 120 Right
 shows "120, 0  $background"
+
+# View > Pick a Point: the screen over the monitor, where a click picks the point to lock on,
+# and the arrow keys with Enter move it from there.
+pick() {
+  press "menu item" "Pick a Point"
+  local overlay=
+  for _ in $(seq 50); do
+    overlay=$(xdotool search --onlyvisible --name '^Pick a Point$' 2>/dev/null | head -n1) || true
+    [[ -n "$overlay" ]] && break
+    sleep 0.2
+  done
+  [[ -n "$overlay" ]] || fail "Pick a Point showed no overlay"
+  xdotool windowactivate --sync "$overlay" 2>/dev/null || true
+}
+pick
+xdotool mousemove 50 40 click 1
+shows "50, 40  $marker"
+pick
+xdotool key --delay 20 shift+Right shift+Right shift+Right shift+Right shift+Right shift+Right \
+  shift+Right shift+Right shift+Right shift+Right Down Return
+shows "150, 41  $background"
+shows "Locked Image"
 
 press "menu item" "Entire Desktop"
 shows "Zoom Percent: 100%"
