@@ -4,14 +4,15 @@
 
 #include "app/LiveViewHolds.h"
 #include "controls/PointPickOverlay.h"
+#include "dialogs/ErrorBox.h"
 #include "platform/Desktop.h"
 #include "platform/MonitorGeometry.h"
+#include "platform/OneShotGrab.h"
 #include "view/ViewSources.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QPainter>
 #include <QWidget>
 
 namespace lupora {
@@ -45,21 +46,23 @@ bool PointPicking::pick()
         QApplication::beep();
         return false;
     }
-    // The monitor's pixels as the stream last gave them; black where it gave none.
-    const ScreenCapture capture = m_desktop.screen().grabVisible(monitor->device);
-    QImage picture(monitor->device.size(), QImage::Format_RGB32);
-    picture.fill(Qt::black);
-    if (capture.pixels) {
-        QPainter painter(&picture);
-        painter.drawImage(capture.held.topLeft() - capture.area.topLeft(), *capture.pixels);
-    }
     const std::optional<InspectedPixel> centre = m_sources.live().centrePixel();
-    auto *overlay = new PointPickOverlay(
-        std::move(picture), monitor->device, centre ? centre->position : monitor->device.center(),
-        [this](QPoint point) { m_holds.lockAt(point); }, &m_window);
-    overlay->setGeometry(monitor->logical);
-    overlay->showFullScreen();
-    overlay->activateWindow();
+    const QPoint start = centre ? centre->position : monitor->device.center();
+    // A picture of its own: the live view's frame is read in place, and reading another part
+    // of the stream would move the pixels under it.
+    m_desktop.grabOnce(monitor->device, this)
+        ->whenAnswered(&m_window, [this, screen = monitor->device, logical = monitor->logical,
+                                   start](const QImage &picture, const QString &problem) {
+            if (picture.isNull()) {
+                showErrorBox(&m_window, problem);
+                return;
+            }
+            auto *overlay = new PointPickOverlay(
+                picture, screen, start, [this](QPoint point) { m_holds.lockAt(point); }, &m_window);
+            overlay->setGeometry(logical);
+            overlay->showFullScreen();
+            overlay->activateWindow();
+        });
     return true;
 }
 

@@ -15,9 +15,10 @@ class LiveViewHolds;
 class ViewSources;
 
 // Where the desktop does not tell where the pointer is (a Wayland desktop's portal without the
-// pointer in its stream), the live view is pointed by hand: "Pick a Point" shows the screen as the
-// live view last read it over the whole monitor of the window (PointPickOverlay), and the point
-// picked there is where the live view locks. Where the pointer is known the item is disabled.
+// pointer in its stream), the live view is pointed by hand: "Pick a Point" shows a picture of the
+// window's monitor, taken at once, over the whole monitor (PointPickOverlay), and the point
+// picked there is where the live view locks; a picture refused is told in the error box. Where the
+// pointer is known the item is disabled.
 class PointPicking : public QObject
 {
 public:
@@ -25,8 +26,8 @@ public:
 
     // Appends "Pick a Point" (PickaPoint1) to `menu`, where the desktop shares its screen.
     void addPickItem(QMenu &menu);
-    // Shows the overlay; false (and a beep) when the live view shows no frame of a screen
-    // whose pointer is unknown.
+    // Takes the picture and then shows the overlay; false (and a beep) when the live view shows
+    // no frame of a screen whose pointer is unknown.
     bool pick();
 
 private:
