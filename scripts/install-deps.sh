@@ -5,7 +5,9 @@
 # Installs the Debian 12 packages Lupora needs, skipping those already there.
 #   install-deps.sh run      what building and starting the program needs
 #   install-deps.sh package  that, plus what making and checking the Debian package needs
-#   install-deps.sh test     both, plus the test suite's display and tools, clang and clang-tidy
+#   install-deps.sh test     both, plus the test suite's display and tools, clang and clang-tidy,
+#                            and a headless Wayland session with the desktop portal, whose
+#                            wlroots back end is rebuilt from Debian's source with a patch
 set -euo pipefail
 
 build_packages=(
@@ -25,13 +27,17 @@ test_packages=(
   dbus dbus-x11 at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev clang-tidy
 )
+# The headless Wayland session of the end-to-end test (scripts/wayland-session.sh).
+wayland_test_packages=(
+  sway swaybg xwayland grim pipewire wireplumber xdg-desktop-portal xdg-desktop-portal-wlr
+)
 # dpkg-shlibdeps (dpkg-dev) reads the package's dependencies from the binary, through `file`.
 package_packages=(dpkg-dev file desktop-file-utils appstream)
 
 wanted=("${build_packages[@]}")
 case "${1:-run}" in
   package) wanted+=("${package_packages[@]}") ;;
-  test) wanted+=("${package_packages[@]}" "${test_packages[@]}") ;;
+  test) wanted+=("${package_packages[@]}" "${test_packages[@]}" "${wayland_test_packages[@]}") ;;
 esac
 
 missing=()
@@ -41,19 +47,27 @@ for pkg in "${wanted[@]}"; do
   fi
 done
 
-if ((${#missing[@]} == 0)); then
-  exit 0
-fi
-
-echo "Installing: ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
   as_root=()
 elif command -v sudo >/dev/null; then
   as_root=(sudo)
 else
-  echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
-  exit 1
+  as_root=(false)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if ((${#missing[@]} > 0)); then
+  echo "Installing: ${missing[*]}"
+  if [[ "${as_root[*]}" == false ]]; then
+    echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The Wayland test's portal back end: built once, again when its patch or Debian's version
+# changes. Only root runs that test, so without root or sudo it is left out.
+if [[ "${1:-run}" == test && "${as_root[*]}" != false ]]; then
+  "${as_root[@]}" "$(dirname "$0")/../tests/e2e/wayland/build-portal-wlr.sh"
+fi

@@ -63,6 +63,15 @@ bool LiveViewHolds::toggleLock()
     return true;
 }
 
+bool LiveViewHolds::lockAt(QPoint point)
+{
+    if (!m_sources.chosen().isLive())
+        return false;
+    m_sources.live().lockAt(point, m_state.frozen);
+    showNotice(QStringLiteral("Locked Image"), QPalette::Highlight);
+    return true;
+}
+
 void LiveViewHolds::showNotice(const QString &text, QPalette::ColorRole background)
 {
     m_statusBar.setColor(m_window.palette().color(background));

@@ -5,6 +5,7 @@
 #include "window/ActionTable.h"
 
 #include <QPalette>
+#include <QPoint>
 
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
 
     bool toggleFreeze();
     bool toggleLock();
+    // Locks the live view on the screen pixel `point`, locked or not before.
+    bool lockAt(QPoint point);
     bool stepRewind(int steps);
 
 private:

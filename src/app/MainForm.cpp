@@ -8,6 +8,7 @@
 #include "app/DesktopCaptures.h"
 #include "app/LiveViewHolds.h"
 #include "app/PictureDropTarget.h"
+#include "app/PointPicking.h"
 #include "app/PointerNudge.h"
 #include "app/ScreenSharing.h"
 #include "app/TrayHiding.h"
@@ -64,6 +65,7 @@ TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath, QW
         *this, *m_desktop, [this](const QImage &picture) { pastePicture(picture); });
     m_export = std::make_unique<ViewportExport>(*this);
     m_screenSharing = new ScreenSharing(m_desktop->screenShare(), m_state, this);
+    m_pointPicking = new PointPicking(*m_desktop, *m_sources, *m_holds, *this);
     connectControls();
     // After the timer's tick handler: each tick's pixel is known when the readout asks.
     m_coordinates = std::make_unique<CoordinatesReadout>(*m_sources, m_state, *PaintBox1,

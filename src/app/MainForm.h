@@ -26,6 +26,7 @@ class DesktopCaptures;
 class HistoryListBinding;
 class LiveViewHolds;
 class PictureStore;
+class PointPicking;
 class PointerNudge;
 class ScreenSharing;
 struct StoredPicture;
@@ -166,6 +167,7 @@ private:
     std::unique_ptr<WidgetPlacement> m_placement;
     TrayHiding *m_tray = nullptr;
     ScreenSharing *m_screenSharing = nullptr; // the live view's share, where one must be granted
+    PointPicking *m_pointPicking = nullptr;   // the live view's point, picked by hand
     TfrmShortcuts *frmShortcuts = nullptr;    // made at the first choice, shown on each
     QString m_openFolder; // where the open dialog starts: the folder of the last file opened
 

@@ -11,6 +11,7 @@
 #include "app/LiveViewHolds.h"
 #include "app/MainForm.h"
 #include "app/PasteFromMenu.h"
+#include "app/PointPicking.h"
 #include "app/ScreenSharing.h"
 #include "app/TrayHiding.h"
 #include "app/ViewMenu.h"
@@ -256,6 +257,7 @@ void TForm1::createMenus()
     QMenu *help =
         a.makeMenu("Help1", QStringLiteral("&Help"), {"KeyboardShortcuts1", "-", "About1"});
     QMenu *view = m_viewMenu->create(a);
+    m_pointPicking->addPickItem(*view);
     for (QMenu *menu : {file, lookFor, zoom, view, settings, help})
         menuBar()->addMenu(menu);
 

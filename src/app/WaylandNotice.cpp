@@ -21,8 +21,9 @@ bool explainWaylandLimit(QWidget *window, const SessionChoice &session)
             "This is a Wayland session. Lupora reads the screen through the desktop portal: "
             "Paste From... > Entire Desktop works, and the live view asks once which screen to "
             "share (Settings > Forget Shared Screen asks again). Where the desktop does not "
-            "tell where the pointer is, the live view shows the screen's top-left corner and "
-            "the colour grab over the desktop does not work. Pictures from files and the "
+            "tell where the pointer is, the live view shows the point picked with View > Pick a "
+            "Point (at first the screen's top-left corner) and the colour grab over the desktop "
+            "does not work. Pictures from files and the "
             "clipboard work as usual.");
     if (text.isEmpty())
         return false;

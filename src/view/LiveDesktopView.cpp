@@ -66,6 +66,13 @@ void LiveDesktopView::moveLockPoint(QPoint offset, bool frozen)
         wake();
 }
 
+void LiveDesktopView::lockAt(QPoint point, bool frozen)
+{
+    m_locked = true;
+    m_lockPoint = point;
+    moveLockPoint(QPoint(0, 0), frozen);
+}
+
 std::optional<InspectedPixel> LiveDesktopView::centrePixel()
 {
     if (!m_capture)

@@ -49,6 +49,9 @@ public:
     // around the new point from the next tick on; a frozen one shows it at once, and then stands
     // still again.
     void moveLockPoint(QPoint offset, bool frozen);
+    // Locks the view on the screen pixel `point` (one picked where the pointer is not known),
+    // shown as moveLockPoint shows a new point.
+    void lockAt(QPoint point, bool frozen);
     // The screen pixel at the centre of the frame on show (under the crosshairs) and its colour
     // as the swatch shows it; nothing before the first frame.
     std::optional<InspectedPixel> centrePixel();
