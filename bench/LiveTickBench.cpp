@@ -6,7 +6,8 @@
 // put the frame on the display (FramePresenter). The desktop is the X11 one when LUPORA_SCREEN=x11
 // (run under scripts/with-desktop.sh), otherwise a fake desktop in memory without a presenter,
 // where the frame is a plain image as the toolkit's repaint would draw. With a colour vision
-// simulated, the frame is recoloured after its stretch, as the view's overlays do it.
+// simulated, the capture is recoloured before its stretch, as the live view does it.
+#include "BenchPictures.h"
 #include "OffscreenTarget.h"
 #include "graphics/CaptureScreenRect.h"
 #include "graphics/LiveFrameGrabber.h"
@@ -27,20 +28,27 @@
 
 namespace {
 
-std::unique_ptr<lupora::Desktop> benchDesktop()
+// What the fake screen shows: a pattern whose every pixel has its own colour (the worst case for
+// work done per colour), or what a desktop shows.
+enum class Screen { TestPattern = 0, DesktopLike = 1 };
+
+std::unique_ptr<lupora::Desktop> benchDesktop(Screen screen)
 {
     if (qEnvironmentVariable("LUPORA_SCREEN") == QLatin1String("x11"))
         return lupora::createDesktop();
-    return std::make_unique<lupora::FakeDesktop>(
-        lupora::FakeDesktop::testPattern(QSize(2560, 1440)));
+    const QSize size(2560, 1440);
+    return std::make_unique<lupora::FakeDesktop>(screen == Screen::DesktopLike
+                                                     ? lupora::bench::desktopLikePicture(size)
+                                                     : lupora::FakeDesktop::testPattern(size));
 }
 
 class Tick
 {
 public:
     explicit Tick(const benchmark::State &state,
-                  lupora::ColorVision vision = lupora::ColorVision::None)
-        : m_desktop(benchDesktop()), m_grabber(m_desktop->screen()),
+                  lupora::ColorVision vision = lupora::ColorVision::None,
+                  Screen screen = Screen::TestPattern)
+        : m_desktop(benchDesktop(screen)), m_grabber(m_desktop->screen()),
           m_presenter(m_desktop->framePresenter()),
           m_view(int(state.range(0)), int(state.range(1))),
           m_source(lupora::captureRectAround(QPoint(640, 512),
@@ -60,8 +68,14 @@ public:
             return false;
         QImage *shared = m_presenter ? m_presenter->frame(m_view) : nullptr;
         QImage &frame = shared ? *shared : m_ownFrame;
-        lupora::stretchCapture(m_stretcher, *capture, frame, frame.rect());
-        const lupora::OverlayFrame drawn{m_view, m_zoom, std::nullopt, capture->area.size()};
+        // As the live view does it: a colour vision recolours the capture before the stretch.
+        lupora::ScreenCapture shown = *capture;
+        const bool recolored = m_vision.recolorsEachPixel() && capture->pixels;
+        if (recolored)
+            shown.pixels = &m_vision.recolored(*capture->pixels);
+        lupora::stretchCapture(m_stretcher, shown, frame, frame.rect());
+        const lupora::OverlayFrame drawn{m_view, m_zoom, std::nullopt, capture->area.size(),
+                                         recolored};
         if (m_vision.drawsOver(drawn))
             m_vision.drawOver(frame, drawn, QPoint(0, 0), frame.rect());
         if (shared)
@@ -69,8 +83,14 @@ public:
         return true;
     }
 
-    // The next tick captures, as after a pointer motion.
-    void movePointer() { m_grabber.invalidate(); }
+    // The next tick captures one pixel to the side, as after a pointer motion.
+    void movePointer()
+    {
+        m_source.Left += m_step;
+        m_source.Right += m_step;
+        m_step = -m_step;
+        m_grabber.invalidate();
+    }
 
     QSize view() const { return m_view; }
     std::int64_t presents() const { return m_presents; }
@@ -84,6 +104,7 @@ private:
     QImage m_ownFrame{m_view, QImage::Format_RGB32}; // the frame where nothing presents
     lupora::Rect m_source;
     int m_zoom;
+    int m_step = 1;
     lupora::ColorVisionOverlay m_vision;
     std::unique_ptr<OffscreenTarget> m_target; // where frames are presented
     std::int64_t m_presents = 0;
@@ -131,16 +152,18 @@ void LiveTickStillScreen(benchmark::State &state)
 }
 
 // The moving pointer's tick with a colour vision simulated (vision: 0 none, 2 deuteranopia), to
-// be read beside the same tick without it in the same run.
+// be read beside the same tick without it in the same run, over the test pattern (screen 0) or a
+// desktop-like screen (screen 1).
 void LiveTickColorVision(benchmark::State &state)
 {
-    Tick tick(state, static_cast<lupora::ColorVision>(state.range(3)));
+    Tick tick(state, static_cast<lupora::ColorVision>(state.range(3)),
+              static_cast<Screen>(state.range(4)));
     tickWhileMoving(state, tick);
 }
 
 BENCHMARK(LiveTickColorVision)
-    ->ArgNames({"w", "h", "zoom", "vision"})
-    ->ArgsProduct({{800}, {600}, {100, 200, 800}, {0, 2}})
+    ->ArgNames({"w", "h", "zoom", "vision", "screen"})
+    ->ArgsProduct({{800}, {600}, {100, 200, 800}, {0, 2}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(LiveTick)
     ->ArgNames({"w", "h", "zoom"})

@@ -92,8 +92,8 @@ TEST(ClipboardPicture, NewerFormatsArePastedWhenAProgramOffersOnlyThem)
     const QByteArray heic = writeHeic(picture);
     const Case cases[] = {
         {"image/webp", writeWebp(picture, true), 0},
-        {"image/avif", writeAvif({.picture = picture}), 0},
-        {"image/jxl", writeJxl({.picture = picture}), 0},
+        {"image/avif", writeAvif({.picture = picture, .iccProfile = {}}), 0},
+        {"image/jxl", writeJxl({.picture = picture, .iccProfile = {}}), 0},
         {"image/tiff", writeTiff({tiff}), 0},
         // HEVC is lossy (4:2:0 on a picture this small), and libheif may lack its encoder.
         {"image/heic", heic, 16},

@@ -96,14 +96,14 @@ int main(int argc, char **argv)
         save(tiff, QStringLiteral("grey-lzw-turned-two-pages.tif"),
              writeTiff({greyOriented, page(8, 32773 /* PackBits */, false)})) &&
         save(avif, QStringLiteral("lossless-alpha-turned.avif"),
-             writeAvif({translucent(12, 8), 8, true, 1, -1})) &&
+             writeAvif({translucent(12, 8), 8, true, 1, -1, {}})) &&
         save(avif, QStringLiteral("lossy-10bit.avif"),
-             writeAvif({gradientPicture(24, 16), 10, false, -1, 1})) &&
+             writeAvif({gradientPicture(24, 16), 10, false, -1, 1, {}})) &&
         save(heic, QStringLiteral("plain.heic"), writeHeic(gradientPicture(24, 16))) &&
         save(heic, QStringLiteral("alpha-turned.heic"), writeHeic(translucent(16, 8), 6)) &&
         save(jxl, QStringLiteral("lossless-alpha.jxl"),
-             writeJxl({translucent(12, 8), 8, true, 1})) &&
+             writeJxl({translucent(12, 8), 8, true, 1, {}})) &&
         save(jxl, QStringLiteral("lossy-12bit-turned.jxl"),
-             writeJxl({gradientPicture(24, 16), 12, false, 6}));
+             writeJxl({gradientPicture(24, 16), 12, false, 6, {}}));
     return ok ? 0 : 1;
 }

@@ -259,9 +259,9 @@ void addNewerFormats(std::vector<Fixture> &all)
     all.push_back({"webp_animated_first_frame", writeAnimatedWebp({{red, 100}, {blue, 100}}, 0),
                    red.convertToFormat(QImage::Format_RGB32)});
     all.push_back({"tiff_rgb16_lzw", writeTiff({tiff}), noise});
-    all.push_back({"avif_lossless_10bit", writeAvif({noise, 10, true, -1, -1}), noise, 1});
+    all.push_back({"avif_lossless_10bit", writeAvif({noise, 10, true, -1, -1, {}}), noise, 1});
     all.push_back({"heic", writeHeic(smooth), smooth, 12});
-    all.push_back({"jxl_lossless", writeJxl({noise, 8, true, 1}), noise});
+    all.push_back({"jxl_lossless", writeJxl({noise, 8, true, 1, {}}), noise});
 }
 
 std::vector<Fixture> fixtures()
