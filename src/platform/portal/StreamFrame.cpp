@@ -47,6 +47,7 @@ bool StreamFrame::take(const StreamBuffer &buffer)
         clear();
         return false;
     }
+    keepLastGrab();
     m_buffer = buffer;
     m_buffer->damage.reset();
     if (buffer.pointer)
@@ -65,6 +66,7 @@ bool StreamFrame::take(const StreamBuffer &buffer)
 
 void StreamFrame::clear()
 {
+    keepLastGrab();
     m_filter.add(area());
     m_buffer.reset();
     m_pointer.reset();
@@ -82,6 +84,14 @@ void StreamFrame::setOrigin(QPoint origin)
 QRect StreamFrame::area() const
 {
     return m_buffer ? QRect(m_origin, m_buffer->size) : QRect();
+}
+
+void StreamFrame::keepLastGrab()
+{
+    // The view may paint the last grab again before its next tick (an expose), and the buffer it
+    // lies in goes back to the stream, which writes the next frames there or unmaps it.
+    if (!m_view.isNull() && m_buffer)
+        m_view = m_view.copy();
 }
 
 void StreamFrame::addDamage(const QRect &streamPart)

@@ -26,7 +26,9 @@ public:
     // A frame shown already moves with it, which counts as drawn where it was and where it is.
     void setOrigin(QPoint origin);
 
-    // Shows `buffer` from now on; its memory must stay valid until the next take() or clear().
+    // Shows `buffer` from now on; its memory must stay valid until the next take() or clear(),
+    // after which the stream may have it back: the last grab's pixels move into memory of their
+    // own then, as they stay valid until the next grab whatever the stream does.
     // False (and no frame shown) when the buffer cannot be read: no memory, a stride shorter than
     // a row, or fewer bytes than its rows need.
     bool take(const StreamBuffer &buffer);
@@ -39,7 +41,7 @@ public:
     QRect area() const;
 
     // The part of `area` the frame covers, as ScreenReader::grabVisible gives it; the pixels stay
-    // valid until the next grab, take() or clear().
+    // valid until the next grab.
     ScreenCapture grabVisible(const QRect &area);
 
     // Where Lupora's own window is: drawing there is no change.
@@ -57,6 +59,7 @@ public:
 
 private:
     void addDamage(const QRect &streamPart);
+    void keepLastGrab();
     const QImage &pixelsOf(const QRect &part);
 
     QPoint m_origin;

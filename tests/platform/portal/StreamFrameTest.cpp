@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace lupora {
@@ -130,6 +131,28 @@ TEST(StreamFrame, showsBufferMemoryInPlaceWhenItsOrderIsTheScreens)
     ASSERT_NE(capture.pixels, nullptr);
     EXPECT_EQ(capture.pixels->constBits(), fake.buffer().data + 1 * 32 + 2 * 4);
     EXPECT_EQ(capture.pixels->bytesPerLine(), 32);
+}
+
+// The live view may paint its last capture again before it grabs anew, but by then the stream
+// has its buffer back: the capture must not read it.
+TEST(StreamFrame, theLastGrabOutlivesTheBufferItCameFrom)
+{
+    for (const bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "the stream ended" : "a new buffer came");
+        auto first = std::make_unique<FakeStreamBuffer>(StreamPixelFormat::BGRx, QSize(6, 4), 32);
+        FakeStreamBuffer second(StreamPixelFormat::BGRx, {6, 4}, 32);
+        StreamFrame frame;
+        ASSERT_TRUE(frame.take(first->buffer()));
+        const ScreenCapture capture = frame.grabVisible(QRect(1, 1, 3, 2));
+        ASSERT_NE(capture.pixels, nullptr);
+        if (ended)
+            frame.clear();
+        else
+            ASSERT_TRUE(frame.take(second.buffer()));
+        first->put(2, 1, qRgb(1, 2, 3)); // written by the stream again,
+        first.reset();                   // or unmapped
+        EXPECT_EQ(capture.pixelAt({1, 0}), streamColour(2, 1));
+    }
 }
 
 TEST(StreamFrame, refusesBuffersItCannotRead)
