@@ -6,6 +6,7 @@
 #include "app/ColorGrabber.h"
 #include "app/CoordinatesReadout.h"
 #include "app/DesktopCaptures.h"
+#include "app/HistoryMenu.h"
 #include "app/LiveViewHolds.h"
 #include "app/PictureDropTarget.h"
 #include "app/PointPicking.h"
@@ -66,6 +67,9 @@ TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath, QW
     m_export = std::make_unique<ViewportExport>(*this);
     m_screenSharing = new ScreenSharing(m_desktop->screenShare(), m_state, this);
     m_pointPicking = new PointPicking(*m_desktop, *m_sources, *m_holds, *this);
+    m_historyMenu = std::make_unique<HistoryMenu>(
+        m_history, m_state, *lbHistory, *this, [this] { actPasteImageUpdate(); },
+        [this] { updateActions(); });
     connectControls();
     // After the timer's tick handler: each tick's pixel is known when the readout asks.
     m_coordinates = std::make_unique<CoordinatesReadout>(*m_sources, m_state, *PaintBox1,

@@ -24,6 +24,7 @@ class CoordinatesReadout;
 class Desktop;
 class DesktopCaptures;
 class HistoryListBinding;
+class HistoryMenu;
 class LiveViewHolds;
 class PictureStore;
 class PointPicking;
@@ -114,7 +115,6 @@ private:
     // Adds a picture to the history and shows it; `name` is its file, or "clipboard" for a
     // picture without one. Gives the reason when it could not be added.
     std::optional<QString> AddToHistory(const QImage &bitmap, const QString &name);
-    void Clearhistory1Click();
 
     // Opening and pasting pictures (MainFormCommands.cpp).
     void actPasteImageUpdate();
@@ -152,7 +152,8 @@ private:
     ViewOverlays m_overlays;
     std::unique_ptr<ViewMenu> m_viewMenu; // the grid and the colour vision over the view
     std::unique_ptr<ViewSources> m_sources;
-    std::unique_ptr<LiveViewHolds> m_holds; // freeze, lock and rewind of the live view
+    std::unique_ptr<LiveViewHolds> m_holds;     // freeze, lock and rewind of the live view
+    std::unique_ptr<HistoryMenu> m_historyMenu; // the history column's commands
 
     HistoryListBinding *m_historyList = nullptr; // m_history as lbHistory shows it
     std::unique_ptr<PictureStore> m_pictures;    // the files' pictures, decoded off the GUI thread

@@ -8,6 +8,7 @@
 #include "app/ColorGrabber.h"
 #include "app/CoordinatesReadout.h"
 #include "app/DesktopCaptures.h"
+#include "app/HistoryMenu.h"
 #include "app/LiveViewHolds.h"
 #include "app/MainForm.h"
 #include "app/PasteFromMenu.h"
@@ -76,12 +77,6 @@ void TForm1::createActions()
     const auto zoomOut = zoomBy(zoomStepDown);
     connect(btnInc, &QPushButton::clicked, this, zoomIn);
     connect(btnDec, &QPushButton::clicked, this, zoomOut);
-    auto thumbnails = [this, &state](int itemHeight) {
-        return [this, &state, itemHeight] {
-            state.historyItemHeight = itemHeight;
-            updateActions();
-        };
-    };
     auto dock = [this](DockEdge edge) { return [this, edge] { m_docking->dockTo(edge); }; };
     m_actions.add({
         shortcutItem(
@@ -124,15 +119,6 @@ void TForm1::createActions()
         shortcutItem(
             "Viewportmode1", "Viewport mode", ctrl(Qt::Key_P), Card::Settings,
             [this] { setViewportMode(true); }, tick(&WindowState::viewportMode), kWindowModes),
-        menuItem("SaveHistory1", "Save &History", flip(&WindowState::saveHistory),
-                 tick(&WindowState::saveHistory)),
-        // The thumbnail sizes set the history's row height; the program never ticks these.
-        menuItem("SmallThumbnails1", "Small Thumbnails", thumbnails(24),
-                 tick(&WindowState::smallThumbnailsTicked)),
-        menuItem("MediumThumbnails1", "Medium Thumbnails", thumbnails(64),
-                 tick(&WindowState::mediumThumbnailsTicked)),
-        menuItem("LargeThumbnails1", "Large Thumbnails", thumbnails(128),
-                 tick(&WindowState::largeThumbnailsTicked)),
         menuItem("None1", "None", [this] { m_docking->undock(); }),
         menuItem("Top1", "Top", dock(DockEdge::Top)),
         menuItem("Bottom1", "Bottom", dock(DockEdge::Bottom)),
@@ -152,13 +138,6 @@ void TForm1::createActions()
             tick(&WindowState::statusBarShown)),
         menuItem("MinimizetoTray1", "Close minimizes to tray", flip(&WindowState::closeToTray),
                  tick(&WindowState::closeToTray)),
-        menuItem("Removefromhistory1", "Remove from history",
-                 [this] {
-                     if (m_history.selectedRow() >= 0)
-                         m_history.removeSelected();
-                     actPasteImageUpdate();
-                 }),
-        menuItem("Clearhistory1", "Clear history", [this] { Clearhistory1Click(); }),
         menuItem("KeyboardShortcuts1", "Keyboard Shortcuts",
                  [this] {
                      // Made at the first choice, not with the window: the start shows sooner.
@@ -185,6 +164,7 @@ void TForm1::createActions()
     });
 
     m_actions.add(m_holds->rows());
+    m_actions.add(m_historyMenu->rows());
     m_actions.add(zoomMenuRows(
         state, [this](int percent) { SetZoom(percent, -1); },
         [this] {
@@ -261,16 +241,7 @@ void TForm1::createMenus()
     for (QMenu *menu : {file, lookFor, zoom, view, settings, help})
         menuBar()->addMenu(menu);
 
-    QMenu *historyMenu = a.makeMenu("PopupMenu1", {},
-                                    {"Removefromhistory1", "-", "Clearhistory1", "-",
-                                     "SmallThumbnails1", "MediumThumbnails1", "LargeThumbnails1"});
-    connect(historyMenu, &QMenu::aboutToShow, this, [this] {
-        m_actions.action("Removefromhistory1")->setEnabled(m_history.selectedRow() >= 0);
-        m_actions.action("Clearhistory1")->setEnabled(m_history.count() > 0);
-    });
-    connect(
-        lbHistory, &QWidget::customContextMenuRequested, this,
-        [this, historyMenu](const QPoint &at) { historyMenu->popup(lbHistory->mapToGlobal(at)); });
+    m_historyMenu->createMenu(a);
 
     QMenu *trayMenu = a.makeMenu("PopupMenu3", {}, {"OpenLupora1", "-", "Exit2"});
     m_tray = new TrayHiding(*this, trayMenu, a.action("OpenLupora1"));

@@ -13,7 +13,6 @@
 
 #include <QFile>
 #include <QListView>
-#include <QMessageBox>
 #include <QScopeGuard>
 #include <QScrollBar>
 
@@ -183,21 +182,6 @@ std::optional<QString> TForm1::AddToHistory(const QImage &bitmap, const QString 
     updateActions(); // the history column shows in window mode once it lists something
     lbHistoryClick();
     return std::nullopt;
-}
-
-void TForm1::Clearhistory1Click()
-{
-    if (m_history.count() > 3 &&
-        QMessageBox::question(
-            this, QStringLiteral("Confirm"),
-            QStringLiteral("Are you sure that you want to clear all of the history items?\r\r"
-                           "[automatically prompted when clearing more than 3 images]"),
-            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return;
-    lbHistory->hide();
-    const auto showAgain = qScopeGuard([this] { lbHistory->show(); });
-    m_history.clear();
-    actPasteImageUpdate();
 }
 
 } // namespace lupora

@@ -32,22 +32,15 @@ void FrameRing::record(const ScreenCapture &capture, qint64 atMs)
     // A copy of its own, as the capture's pixels are the screen's buffer, which the next grab
     // overwrites; into the buffer of a frame just dropped where it fits, so that a steady
     // stream of frames costs a copy each and no fresh memory.
-    const auto spare = capture.pixels
-                           ? std::find_if(m_spares.begin(), m_spares.end(),
-                                          [&capture](const QImage &pixels) {
-                                              return pixels.size() == capture.pixels->size() &&
-                                                     pixels.format() == capture.pixels->format();
-                                          })
-                           : m_spares.end();
-    if (spare != m_spares.end()) {
-        newest.pixels = std::move(*spare);
-        m_spares.erase(spare);
-        m_spareBytes -= newest.pixels.sizeInBytes();
-        const auto rowBytes = std::size_t(capture.pixels->bytesPerLine());
-        for (int y = 0; y < newest.pixels.height(); ++y)
-            std::memcpy(newest.pixels.scanLine(y), capture.pixels->constScanLine(y), rowBytes);
-    } else if (capture.pixels) {
-        newest.pixels = capture.pixels->copy();
+    if (capture.pixels) {
+        newest.pixels = takeSpareLike(*capture.pixels);
+        if (newest.pixels.isNull()) {
+            newest.pixels = capture.pixels->copy();
+        } else {
+            const auto rowBytes = std::size_t(capture.pixels->bytesPerLine());
+            for (int y = 0; y < newest.pixels.height(); ++y)
+                std::memcpy(newest.pixels.scanLine(y), capture.pixels->constScanLine(y), rowBytes);
+        }
     }
     // The spares stay within what the budget leaves, so that the ring and they together never
     // hold more than it; the oldest go first (a zoom may have changed their size).
@@ -60,6 +53,20 @@ void FrameRing::record(const ScreenCapture &capture, qint64 atMs)
     newest.capture.pixels = newest.pixels.isNull() ? nullptr : &newest.pixels;
     newest.atMs = atMs;
     m_bytes += size;
+}
+
+QImage FrameRing::takeSpareLike(const QImage &pixels)
+{
+    const auto spare =
+        std::find_if(m_spares.begin(), m_spares.end(), [&pixels](const QImage &kept) {
+            return kept.size() == pixels.size() && kept.format() == pixels.format();
+        });
+    if (spare == m_spares.end())
+        return {};
+    QImage taken = std::move(*spare);
+    m_spares.erase(spare);
+    m_spareBytes -= taken.sizeInBytes();
+    return taken;
 }
 
 void FrameRing::clear()

@@ -49,6 +49,9 @@ private:
     };
 
     void dropOldest();
+    // The pixels of a spare of the size and format of `pixels`, taken out of the spares; null
+    // when there is none.
+    QImage takeSpareLike(const QImage &pixels);
 
     qint64 m_budgetBytes;
     qint64 m_keepMs;
