@@ -11,6 +11,19 @@ namespace {
 // The most dropped frames whose pixels are kept for reuse.
 constexpr std::size_t kSpareFrames = 4;
 
+// The bytes a copy of `pixels` takes: its rows packed, whatever the stride of the memory it
+// lies in (a screen cast's frame is shown in place, its rows the whole stream's width apart).
+qint64 copyBytes(const QImage *pixels)
+{
+    return pixels ? qint64(pixels->width()) * pixels->height() * (pixels->depth() / 8) : 0;
+}
+
+bool sameShape(const QImage &kept, const QImage *pixels)
+{
+    return pixels ? kept.size() == pixels->size() && kept.format() == pixels->format()
+                  : kept.isNull();
+}
+
 } // namespace
 
 namespace lupora {
@@ -20,39 +33,53 @@ FrameRing::FrameRing(qint64 budgetBytes, qint64 keepMs)
 {
 }
 
-void FrameRing::record(const ScreenCapture &capture, qint64 atMs)
+void FrameRing::record(const ScreenCapture &capture, qint64 atMs, qint64 periodMs)
 {
-    const qint64 size = capture.pixels ? capture.pixels->sizeInBytes() : 0;
+    const qint64 size = copyBytes(capture.pixels);
+    if (!m_frames.empty() && atMs - m_frames.back().keptSinceMs < periodMs &&
+        sameShape(m_frames.back().pixels, capture.pixels)) {
+        copyInto(m_frames.back(), capture, atMs);
+        return;
+    }
     // A frame stays while it was on the screen within the time kept: until the one after it
     // came. A still screen's one frame is kept however old it is.
     auto replacedAt = [this, atMs] { return m_frames.size() > 1 ? m_frames[1].atMs : atMs; };
     while (!m_frames.empty() && (m_bytes + size > m_budgetBytes || atMs - replacedAt() > m_keepMs))
         dropOldest();
     Recorded &newest = m_frames.emplace_back();
-    // A copy of its own, as the capture's pixels are the screen's buffer, which the next grab
-    // overwrites; into the buffer of a frame just dropped where it fits, so that a steady
-    // stream of frames costs a copy each and no fresh memory.
-    if (capture.pixels) {
+    newest.keptSinceMs = atMs;
+    // Into the buffer of a frame just dropped where it fits, so that a steady stream of frames
+    // costs a copy each and no fresh memory.
+    if (capture.pixels)
         newest.pixels = takeSpareLike(*capture.pixels);
-        if (newest.pixels.isNull()) {
-            newest.pixels = capture.pixels->copy();
-        } else {
-            const auto rowBytes = std::size_t(capture.pixels->bytesPerLine());
-            for (int y = 0; y < newest.pixels.height(); ++y)
-                std::memcpy(newest.pixels.scanLine(y), capture.pixels->constScanLine(y), rowBytes);
-        }
-    }
+    copyInto(newest, capture, atMs);
+    m_bytes += newest.pixels.sizeInBytes();
     // The spares stay within what the budget leaves, so that the ring and they together never
     // hold more than it; the oldest go first (a zoom may have changed their size).
     while (!m_spares.empty() &&
-           (m_spares.size() > kSpareFrames || m_bytes + size + m_spareBytes > m_budgetBytes)) {
+           (m_spares.size() > kSpareFrames || m_bytes + m_spareBytes > m_budgetBytes)) {
         m_spareBytes -= m_spares.front().sizeInBytes();
         m_spares.erase(m_spares.begin());
     }
-    newest.capture = capture;
-    newest.capture.pixels = newest.pixels.isNull() ? nullptr : &newest.pixels;
-    newest.atMs = atMs;
-    m_bytes += size;
+}
+
+void FrameRing::copyInto(Recorded &kept, const ScreenCapture &capture, qint64 atMs)
+{
+    // A copy of its own, as the capture's pixels are the screen's buffer, which the next grab
+    // overwrites.
+    if (!capture.pixels) {
+        kept.pixels = QImage();
+    } else if (sameShape(kept.pixels, capture.pixels)) {
+        const auto rowBytes =
+            std::size_t(capture.pixels->width()) * std::size_t(capture.pixels->depth() / 8);
+        for (int y = 0; y < kept.pixels.height(); ++y)
+            std::memcpy(kept.pixels.scanLine(y), capture.pixels->constScanLine(y), rowBytes);
+    } else {
+        kept.pixels = capture.pixels->copy();
+    }
+    kept.capture = capture;
+    kept.capture.pixels = kept.pixels.isNull() ? nullptr : &kept.pixels;
+    kept.atMs = atMs;
 }
 
 QImage FrameRing::takeSpareLike(const QImage &pixels)

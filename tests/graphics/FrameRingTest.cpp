@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace lupora {
 namespace {
 
@@ -61,6 +63,40 @@ TEST(FrameRing, KeepsWhatWasOnTheScreenWithinTheTimeKept)
     ring.record(grab.of(qRgb(3, 3, 3)), 13'001); // the second came more than 3 s ago
     EXPECT_EQ(ring.count(), 2);
     EXPECT_EQ(ring.frame(1)->pixelAt({0, 0}), qRgb(2, 2, 2));
+}
+
+// A screen drawing faster than the view refreshes: one frame is kept per refresh period, the
+// last one drawn within it, and the newest kept is always the one shown.
+TEST(FrameRing, KeepsOneFramePerPeriod)
+{
+    FrameRing ring;
+    Grab grab(QSize(3, 2));
+    for (int i = 0; i <= 10; ++i)
+        ring.record(grab.of(qRgb(i, 0, 0)), i * 20, 80); // 0, 20, ... 200 ms
+    ASSERT_EQ(ring.count(), 3);                          // begun at 0, 80 and 160 ms
+    const QRgb expected[] = {qRgb(10, 0, 0), qRgb(7, 0, 0), qRgb(3, 0, 0)};
+    const qint64 offsets[] = {0, -60, -140};
+    for (int back = 0; back < 3; ++back) {
+        EXPECT_EQ(ring.frame(back)->pixelAt({2, 1}), expected[back]) << back;
+        EXPECT_EQ(ring.offsetMs(back), offsets[back]) << back;
+    }
+}
+
+// A screen cast shows a part of its stream in place: rows far wider apart than the part's width.
+TEST(FrameRing, CopiesRowsOfPixelsThatLieInAWiderBuffer)
+{
+    std::vector<QRgb> stream(64 * 6, qRgb(9, 9, 9));
+    QImage part(reinterpret_cast<uchar *>(stream.data() + 64 + 2), 5, 4, 64 * 4,
+                QImage::Format_RGB32);
+    ScreenCapture capture{QRect(0, 0, 5, 4), QRect(0, 0, 5, 4), &part};
+    FrameRing ring;
+    for (int i = 0; i < 3; ++i) { // the second and third copy into a spare or the newest
+        part.setPixel(4, 3, qRgb(i, 1, 2));
+        ring.record(capture, i * 5000);
+    }
+    for (int back = 0; back < ring.count(); ++back)
+        EXPECT_EQ(ring.frame(back)->pixelAt({4, 3}), qRgb(2 - back, 1, 2));
+    EXPECT_EQ(ring.frame(0)->pixelAt({0, 0}), qRgb(9, 9, 9));
 }
 
 TEST(FrameRing, NeverHoldsMoreThanItsBudget)
