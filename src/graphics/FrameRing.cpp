@@ -33,21 +33,15 @@ FrameRing::FrameRing(qint64 budgetBytes, qint64 keepMs)
 {
 }
 
-void FrameRing::record(const ScreenCapture &capture, qint64 atMs, qint64 periodMs)
+void FrameRing::record(const ScreenCapture &capture, qint64 atMs)
 {
     const qint64 size = copyBytes(capture.pixels);
-    if (!m_frames.empty() && atMs - m_frames.back().keptSinceMs < periodMs &&
-        sameShape(m_frames.back().pixels, capture.pixels)) {
-        copyInto(m_frames.back(), capture, atMs);
-        return;
-    }
     // A frame stays while it was on the screen within the time kept: until the one after it
     // came. A still screen's one frame is kept however old it is.
     auto replacedAt = [this, atMs] { return m_frames.size() > 1 ? m_frames[1].atMs : atMs; };
     while (!m_frames.empty() && (m_bytes + size > m_budgetBytes || atMs - replacedAt() > m_keepMs))
         dropOldest();
     Recorded &newest = m_frames.emplace_back();
-    newest.keptSinceMs = atMs;
     // Into the buffer of a frame just dropped where it fits, so that a steady stream of frames
     // costs a copy each and no fresh memory.
     if (capture.pixels)

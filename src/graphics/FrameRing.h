@@ -26,11 +26,8 @@ public:
     FrameRing(const FrameRing &) = delete; // its captures point into its own frames
     FrameRing &operator=(const FrameRing &) = delete;
 
-    // Copies `capture`, taken at `atMs` (a steady clock), as the newest frame. Frames are kept
-    // one per `periodMs` (the live view's refresh period): one that comes sooner after the
-    // newest kept one began takes its place, into memory just written, so that a screen drawing
-    // faster than the view refreshes costs the ring no more than one that keeps to it.
-    void record(const ScreenCapture &capture, qint64 atMs, qint64 periodMs = 0);
+    // Copies `capture`, taken at `atMs` (a steady clock), as the newest frame.
+    void record(const ScreenCapture &capture, qint64 atMs);
     void clear();
 
     int count() const { return int(m_frames.size()); }
@@ -49,7 +46,6 @@ private:
         QImage pixels;
         ScreenCapture capture; // points at pixels
         qint64 atMs = 0;
-        qint64 keptSinceMs = 0; // when its place in the ring began: taken by later frames since
     };
 
     void dropOldest();

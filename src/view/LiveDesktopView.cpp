@@ -135,7 +135,7 @@ void LiveDesktopView::showAround(QPoint centre)
     m_centre = centre;
     if (!m_clock.isValid())
         m_clock.start();
-    m_rewind.record(*captured, m_clock.elapsed(), qint64(m_timer.interval()));
+    m_rewind.record(*captured, m_clock.elapsed());
     m_frameSize = view;
     show(captured);
 }

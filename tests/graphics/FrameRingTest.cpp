@@ -65,23 +65,6 @@ TEST(FrameRing, KeepsWhatWasOnTheScreenWithinTheTimeKept)
     EXPECT_EQ(ring.frame(1)->pixelAt({0, 0}), qRgb(2, 2, 2));
 }
 
-// A screen drawing faster than the view refreshes: one frame is kept per refresh period, the
-// last one drawn within it, and the newest kept is always the one shown.
-TEST(FrameRing, KeepsOneFramePerPeriod)
-{
-    FrameRing ring;
-    Grab grab(QSize(3, 2));
-    for (int i = 0; i <= 10; ++i)
-        ring.record(grab.of(qRgb(i, 0, 0)), i * 20, 80); // 0, 20, ... 200 ms
-    ASSERT_EQ(ring.count(), 3);                          // begun at 0, 80 and 160 ms
-    const QRgb expected[] = {qRgb(10, 0, 0), qRgb(7, 0, 0), qRgb(3, 0, 0)};
-    const qint64 offsets[] = {0, -60, -140};
-    for (int back = 0; back < 3; ++back) {
-        EXPECT_EQ(ring.frame(back)->pixelAt({2, 1}), expected[back]) << back;
-        EXPECT_EQ(ring.offsetMs(back), offsets[back]) << back;
-    }
-}
-
 // A screen cast shows a part of its stream in place: rows far wider apart than the part's width.
 TEST(FrameRing, CopiesRowsOfPixelsThatLieInAWiderBuffer)
 {

@@ -160,7 +160,6 @@ private slots:
         QCOMPARE(grabbed(), recoloured(first));
         QPainter(&desktop->desktop()).fillRect(QRect(290, 190, 12, 7), QColor(0x12, 0xa4, 0x5e));
         desktop->markChanged();
-        QTest::qWait(int(timer->interval()) + 10); // a refresh later: the first frame is kept
         live->tick();
         const QImage changed = live->viewBitmap().convertToFormat(QImage::Format_RGB32);
         QVERIFY(changed != first);
