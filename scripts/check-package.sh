@@ -71,7 +71,8 @@ metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the packaged entry"
 appstreamcli validate --no-net "$metainfo" >/dev/null ||
   fail "appstreamcli rejects the packaged metainfo"
-grep -qx "Exec=lupora" "$entry" || fail "the entry does not start lupora"
+# The program on the files a file manager hands over ("Open With").
+grep -qx "Exec=lupora %F" "$entry" || fail "the entry does not start lupora on the chosen files"
 grep -qx "Icon=$app_id" "$entry" || fail "the entry does not name the icon $app_id"
 # The program names its desktop entry to the desktop (Wayland's app id, the portal's dialogs),
 # as UTF-16 text in the binary. (Read whole: grep -q stopping early would fail the pipe.)
