@@ -359,6 +359,9 @@ TEST_P(X11DesktopTest, OnlyDrawingInTheAreaOutsideOurOwnWindowChangesAndWakes)
 
     screen->setOwnWindow(QRect(0, 0, 10, 10));
     EXPECT_TRUE(screen->contentsChanged(area)) << "our window left: its place was not followed";
+    // The live view's capture follows every "changed" over the same connection; without it, a
+    // round trip makes sure the server emptied its record before the other client draws.
+    screen->cursorPos();
     own.draw(solid(ownPlace.size(), qRgb(7, 8, 9)));
     EXPECT_TRUE(changeHeard(area)) << "what was our window's place is watched now";
 }
