@@ -8,20 +8,47 @@
 
 namespace {
 
-// The most dropped frames whose pixels are kept for reuse.
-constexpr std::size_t kSpareFrames = 4;
-
-// The bytes a copy of `pixels` takes: its rows packed, whatever the stride of the memory it
-// lies in (a screen cast's frame is shown in place, its rows the whole stream's width apart).
-qint64 copyBytes(const QImage *pixels)
+struct RowSpan
 {
-    return pixels ? qint64(pixels->width()) * pixels->height() * (pixels->depth() / 8) : 0;
+    int first = 0;
+    int count = 0;
+};
+
+// The bytes of one row of `image`'s pixels, whatever the stride of the memory it lies in (a
+// screen cast's frame is shown in place, its rows the whole stream's width apart).
+std::size_t rowBytes(const QImage &image)
+{
+    return std::size_t(image.width()) * std::size_t(image.depth() / 8);
 }
 
-bool sameShape(const QImage &kept, const QImage *pixels)
+bool sameShape(const QImage &kept, const QImage &pixels)
 {
-    return pixels ? kept.size() == pixels->size() && kept.format() == pixels->format()
-                  : kept.isNull();
+    return kept.size() == pixels.size() && kept.format() == pixels.format();
+}
+
+// A copy of its own, as a capture's pixels are the screen's buffer, which the next grab
+// overwrites; its rows packed.
+QImage packedCopy(const QImage *pixels)
+{
+    return pixels ? pixels->copy() : QImage();
+}
+
+// The rows from the first to the last in which two images of one shape differ.
+RowSpan differingRows(const QImage &a, const QImage &b)
+{
+    const std::size_t bytes = rowBytes(a);
+    const auto rowDiffers = [&](int y) {
+        return std::memcmp(a.constScanLine(y), b.constScanLine(y), bytes) != 0;
+    };
+    int first = 0;
+    while (first < a.height() && !rowDiffers(first))
+        ++first;
+    if (first == a.height())
+        return {};
+    int last = a.height() - 1;
+    while (last > first && !rowDiffers(last))
+        --last;
+    return {first, last - first + 1};
 }
 
 } // namespace
@@ -35,74 +62,68 @@ FrameRing::FrameRing(qint64 budgetBytes, qint64 keepMs)
 
 void FrameRing::record(const ScreenCapture &capture, qint64 atMs)
 {
-    const qint64 size = copyBytes(capture.pixels);
+    m_bytes -= m_shown.sizeInBytes();
+    if (m_frames.empty()) {
+        m_shown = packedCopy(capture.pixels);
+    } else {
+        show(count() - 1);
+        Difference difference = takeDifference(capture.pixels);
+        m_bytes += difference.rows.sizeInBytes();
+        m_frames.back().toNext = std::move(difference);
+    }
+    m_bytes += m_shown.sizeInBytes();
+    Recorded &newest = m_frames.emplace_back();
+    newest.capture = capture;
+    newest.capture.pixels = m_shown.isNull() ? nullptr : &m_shown;
+    newest.atMs = atMs;
+    m_shownIndex = count() - 1;
     // A frame stays while it was on the screen within the time kept: until the one after it
     // came. A still screen's one frame is kept however old it is.
-    auto replacedAt = [this, atMs] { return m_frames.size() > 1 ? m_frames[1].atMs : atMs; };
-    while (!m_frames.empty() && (m_bytes + size > m_budgetBytes || atMs - replacedAt() > m_keepMs))
+    while (count() > 1 && (m_bytes > m_budgetBytes || atMs - m_frames[1].atMs > m_keepMs))
         dropOldest();
-    Recorded &newest = m_frames.emplace_back();
-    // Into the buffer of a frame just dropped where it fits, so that a steady stream of frames
-    // costs a copy each and no fresh memory.
-    if (capture.pixels)
-        newest.pixels = takeSpareLike(*capture.pixels);
-    copyInto(newest, capture, atMs);
-    m_bytes += newest.pixels.sizeInBytes();
-    // The spares stay within what the budget leaves, so that the ring and they together never
-    // hold more than it; the oldest go first (a zoom may have changed their size).
-    while (!m_spares.empty() &&
-           (m_spares.size() > kSpareFrames || m_bytes + m_spareBytes > m_budgetBytes)) {
-        m_spareBytes -= m_spares.front().sizeInBytes();
-        m_spares.erase(m_spares.begin());
-    }
 }
 
-void FrameRing::copyInto(Recorded &kept, const ScreenCapture &capture, qint64 atMs)
+FrameRing::Difference FrameRing::takeDifference(const QImage *pixels)
 {
-    // A copy of its own, as the capture's pixels are the screen's buffer, which the next grab
-    // overwrites.
-    if (!capture.pixels) {
-        kept.pixels = QImage();
-    } else if (sameShape(kept.pixels, capture.pixels)) {
-        const auto rowBytes =
-            std::size_t(capture.pixels->width()) * std::size_t(capture.pixels->depth() / 8);
-        for (int y = 0; y < kept.pixels.height(); ++y)
-            std::memcpy(kept.pixels.scanLine(y), capture.pixels->constScanLine(y), rowBytes);
-    } else {
-        kept.pixels = capture.pixels->copy();
+    Difference difference;
+    const RowSpan span =
+        pixels && sameShape(m_shown, *pixels) ? differingRows(m_shown, *pixels) : RowSpan{0, -1};
+    // Where most rows changed (the pointer moved the area, a page scrolled), the whole frame
+    // goes aside as it is, which copies once rather than twice.
+    if (span.count < 0 || span.count > m_shown.height() / 2) {
+        difference.whole = true;
+        difference.rows = std::exchange(m_shown, packedCopy(pixels));
+        return difference;
     }
-    kept.capture = capture;
-    kept.capture.pixels = kept.pixels.isNull() ? nullptr : &kept.pixels;
-    kept.atMs = atMs;
-}
-
-QImage FrameRing::takeSpareLike(const QImage &pixels)
-{
-    const auto spare =
-        std::find_if(m_spares.begin(), m_spares.end(), [&pixels](const QImage &kept) {
-            return kept.size() == pixels.size() && kept.format() == pixels.format();
-        });
-    if (spare == m_spares.end())
-        return {};
-    QImage taken = std::move(*spare);
-    m_spares.erase(spare);
-    m_spareBytes -= taken.sizeInBytes();
-    return taken;
+    difference.firstRow = span.first;
+    if (span.count == 0)
+        return difference;
+    difference.rows = QImage(m_shown.width(), span.count, m_shown.format());
+    const std::size_t bytes = rowBytes(m_shown);
+    for (int y = 0; y < span.count; ++y) {
+        std::memcpy(difference.rows.scanLine(y), m_shown.constScanLine(span.first + y), bytes);
+        std::memcpy(m_shown.scanLine(span.first + y), pixels->constScanLine(span.first + y), bytes);
+    }
+    return difference;
 }
 
 void FrameRing::clear()
 {
     m_frames.clear();
-    m_spares.clear();
-    m_spareBytes = 0;
+    m_shown = QImage();
+    m_shownIndex = -1;
     m_bytes = 0;
 }
 
-const ScreenCapture *FrameRing::frame(int back) const
+const ScreenCapture *FrameRing::frame(int back)
 {
     if (back < 0 || back >= count())
         return nullptr;
-    return &m_frames[m_frames.size() - 1 - std::size_t(back)].capture;
+    const int index = count() - 1 - back;
+    show(index);
+    ScreenCapture &capture = m_frames[std::size_t(index)].capture;
+    capture.pixels = m_shown.isNull() ? nullptr : &m_shown;
+    return &capture;
 }
 
 qint64 FrameRing::offsetMs(int back) const
@@ -112,12 +133,33 @@ qint64 FrameRing::offsetMs(int back) const
     return m_frames[m_frames.size() - 1 - std::size_t(back)].atMs - m_frames.back().atMs;
 }
 
+void FrameRing::show(int index)
+{
+    while (m_shownIndex > index)
+        swap(m_frames[std::size_t(--m_shownIndex)].toNext);
+    while (m_shownIndex < index)
+        swap(m_frames[std::size_t(m_shownIndex++)].toNext);
+}
+
+void FrameRing::swap(Difference &difference)
+{
+    if (difference.whole) {
+        m_shown.swap(difference.rows);
+        return;
+    }
+    const std::size_t bytes = rowBytes(difference.rows);
+    for (int y = 0; y < difference.rows.height(); ++y) {
+        uchar *shown = m_shown.scanLine(difference.firstRow + y);
+        std::swap_ranges(shown, shown + bytes, difference.rows.scanLine(y));
+    }
+}
+
 void FrameRing::dropOldest()
 {
-    m_bytes -= m_frames.front().pixels.sizeInBytes();
-    m_spareBytes += m_frames.front().pixels.sizeInBytes();
-    m_spares.push_back(std::move(m_frames.front().pixels));
+    // Only ever while the newest is shown: the oldest's difference holds its own rows.
+    m_bytes -= m_frames.front().toNext.rows.sizeInBytes();
     m_frames.pop_front();
+    --m_shownIndex;
 }
 
 } // namespace lupora

@@ -7,15 +7,17 @@
 #include <QImage>
 
 #include <deque>
-#include <vector>
 
 namespace lupora {
 
-// The live view's last few seconds: a copy of every changed capture (a still screen makes none,
-// so it keeps one), so that a frozen view can step back to what was on the screen a moment ago,
-// such as a hover effect that went when the pointer moved. The copies are bounded in time and in
-// memory, whatever the zoom and screen size: large captures keep fewer seconds, and one larger
-// than the whole budget keeps just itself.
+// The live view's last few seconds: every changed capture (a still screen makes none, so it
+// keeps one), so that a frozen view can step back to what was on the screen a moment ago, such as
+// a hover effect that went when the pointer moved. The ring holds one whole frame and, between
+// each two frames in a row, only the rows in which they differ: a blinking caret or a clock
+// costs a few rows a frame, not a whole frame of memory traffic. Stepping back swaps those rows
+// into the whole frame, so the frame shown takes no memory of its own. The frames are bounded in
+// time and in memory, whatever the zoom and screen size: large changes keep fewer seconds, and a
+// capture larger than the whole budget keeps just itself.
 class FrameRing
 {
 public:
@@ -23,46 +25,54 @@ public:
     static constexpr qint64 DefaultKeepMs = 3000;
 
     explicit FrameRing(qint64 budgetBytes = DefaultBudgetBytes, qint64 keepMs = DefaultKeepMs);
-    FrameRing(const FrameRing &) = delete; // its captures point into its own frames
+    FrameRing(const FrameRing &) = delete; // its captures point into its own frame
     FrameRing &operator=(const FrameRing &) = delete;
 
-    // Copies `capture`, taken at `atMs` (a steady clock), as the newest frame.
+    // Keeps `capture`, taken at `atMs` (a steady clock), as the newest frame.
     void record(const ScreenCapture &capture, qint64 atMs);
     void clear();
 
     int count() const { return int(m_frames.size()); }
-    // The memory its frames hold, with the pixels it keeps for reuse.
-    qint64 bytes() const { return m_bytes + m_spareBytes; }
+    // The memory its frames hold.
+    qint64 bytes() const { return m_bytes; }
 
-    // The frame `back` steps before the newest (0: the newest), valid until the next record()
-    // or clear(); nullptr when there is none that far back.
-    const ScreenCapture *frame(int back) const;
+    // The frame `back` steps before the newest (0: the newest); nullptr when there is none that
+    // far back. The ring shows one frame at a time: the capture returned holds that frame until
+    // the next call of frame(), record() or clear().
+    const ScreenCapture *frame(int back);
     // How long before the newest that frame was taken, as a negative number of milliseconds.
     qint64 offsetMs(int back) const;
 
 private:
+    // The difference between a frame and the one after it, held as the rows of whichever of the
+    // two is not shown: swapping them into the frame shown turns it into the other.
+    struct Difference
+    {
+        QImage rows;      // the rows that differ, or a whole frame where `whole`
+        int firstRow = 0; // where the rows lie in the frame
+        bool whole = false;
+    };
     struct Recorded
     {
-        QImage pixels;
-        ScreenCapture capture; // points at pixels
+        ScreenCapture capture; // its pixels point at m_shown while it is the frame shown
         qint64 atMs = 0;
+        Difference toNext; // none for the newest
     };
 
+    // Makes the frame `index` (counted from the oldest) the one m_shown holds.
+    void show(int index);
+    void swap(Difference &difference);
+    // The difference between the newest frame and `pixels` (null: no pixels), leaving m_shown
+    // holding a copy of `pixels`.
+    Difference takeDifference(const QImage *pixels);
     void dropOldest();
-    void copyInto(Recorded &kept, const ScreenCapture &capture, qint64 atMs);
-    // The pixels of a spare of the size and format of `pixels`, taken out of the spares; null
-    // when there is none.
-    QImage takeSpareLike(const QImage &pixels);
 
     qint64 m_budgetBytes;
     qint64 m_keepMs;
     std::deque<Recorded> m_frames; // oldest first
-    qint64 m_bytes = 0;            // of the frames kept
-    // The pixels of frames dropped lately, for the next copies: a few, so that a stream of
-    // frames never hands memory back to the system only to ask for it again a moment later
-    // (which costs a page fault for every 4 KB of it).
-    std::vector<QImage> m_spares;
-    qint64 m_spareBytes = 0;
+    QImage m_shown;                // the pixels of the frame shown
+    int m_shownIndex = -1;
+    qint64 m_bytes = 0;
 };
 
 } // namespace lupora

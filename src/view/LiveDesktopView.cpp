@@ -142,8 +142,10 @@ void LiveDesktopView::showAround(QPoint centre)
 
 bool LiveDesktopView::stepRewind(int steps)
 {
+    if (!m_active || m_frameSize.isEmpty())
+        return false;
     const ScreenCapture *kept = m_rewind.frame(m_rewindBack + steps);
-    if (!m_active || !kept || m_frameSize.isEmpty())
+    if (!kept)
         return false;
     m_rewindBack += steps;
     show(kept);

@@ -73,13 +73,60 @@ TEST(FrameRing, CopiesRowsOfPixelsThatLieInAWiderBuffer)
                 QImage::Format_RGB32);
     ScreenCapture capture{QRect(0, 0, 5, 4), QRect(0, 0, 5, 4), &part};
     FrameRing ring;
-    for (int i = 0; i < 3; ++i) { // the second and third copy into a spare or the newest
+    for (int i = 0; i < 3; ++i) { // the second and third change one row
         part.setPixel(4, 3, qRgb(i, 1, 2));
         ring.record(capture, i * 5000);
     }
     for (int back = 0; back < ring.count(); ++back)
         EXPECT_EQ(ring.frame(back)->pixelAt({4, 3}), qRgb(2 - back, 1, 2));
     EXPECT_EQ(ring.frame(0)->pixelAt({0, 0}), qRgb(9, 9, 9));
+}
+
+// A caret or a clock changes a few rows: only those are kept, and any frame can be shown in any
+// order, including across a change of the capture's size and a capture that held nothing.
+TEST(FrameRing, KeepsTheRowsThatChangedAndShowsAnyFrameInAnyOrder)
+{
+    FrameRing ring;
+    Grab grab(QSize(8, 6));
+    grab.screen.fill(qRgb(0, 0, 0));
+    const qint64 wholeBytes = 8 * 6 * 4;
+    const qint64 rowBytes = 8 * 4;
+    for (int i = 0; i < 4; ++i) { // frame i has pixel (i, i) lit, and those of the frames before
+        grab.screen.setPixel(i, i, qRgb(10 * (i + 1), 0, 0));
+        ring.record(grab.capture, i * 10);
+    }
+    EXPECT_EQ(ring.bytes(), wholeBytes + 3 * rowBytes);
+    Grab wider(QSize(9, 6));
+    ring.record(wider.of(qRgb(7, 7, 7)), 40);
+    ScreenCapture nothing{QRect(0, 0, 9, 6), QRect(), nullptr};
+    ring.record(nothing, 50);
+    ASSERT_EQ(ring.count(), 6);
+
+    const auto litPixels = [](const ScreenCapture &frame) {
+        int lit = 0;
+        for (int i = 0; i < 4; ++i)
+            lit += frame.pixelAt({i, i}) == qRgb(10 * (i + 1), 0, 0) ? 1 : 0;
+        return lit;
+    };
+    for (const int back : {4, 1, 5, 2, 3, 0, 5}) {
+        SCOPED_TRACE(back);
+        const ScreenCapture *frame = ring.frame(back);
+        ASSERT_NE(frame, nullptr);
+        if (back == 0) {
+            EXPECT_EQ(frame->pixels, nullptr);
+        } else if (back == 1) {
+            EXPECT_EQ(frame->pixels->size(), QSize(9, 6));
+            EXPECT_EQ(frame->pixelAt({8, 5}), qRgb(7, 7, 7));
+        } else {
+            EXPECT_EQ(litPixels(*frame), 6 - back);
+            EXPECT_EQ(frame->pixelAt({7, 5}), qRgb(0, 0, 0));
+        }
+    }
+    // Recording again goes on from the newest, whichever frame was shown last.
+    ring.record(wider.of(qRgb(8, 8, 8)), 60);
+    EXPECT_EQ(ring.frame(0)->pixelAt({0, 0}), qRgb(8, 8, 8));
+    EXPECT_EQ(ring.frame(1)->pixels, nullptr);
+    EXPECT_EQ(litPixels(*ring.frame(3)), 4);
 }
 
 TEST(FrameRing, NeverHoldsMoreThanItsBudget)
