@@ -8,6 +8,9 @@
 
 namespace {
 
+// The most dropped whole frames kept for reuse.
+constexpr std::size_t kSpareFrames = 4;
+
 struct RowSpan
 {
     int first = 0;
@@ -24,13 +27,6 @@ std::size_t rowBytes(const QImage &image)
 bool sameShape(const QImage &kept, const QImage &pixels)
 {
     return kept.size() == pixels.size() && kept.format() == pixels.format();
-}
-
-// A copy of its own, as a capture's pixels are the screen's buffer, which the next grab
-// overwrites; its rows packed.
-QImage packedCopy(const QImage *pixels)
-{
-    return pixels ? pixels->copy() : QImage();
 }
 
 // The rows from the first to the last in which two images of one shape differ.
@@ -64,7 +60,7 @@ void FrameRing::record(const ScreenCapture &capture, qint64 atMs)
 {
     m_bytes -= m_shown.sizeInBytes();
     if (m_frames.empty()) {
-        m_shown = packedCopy(capture.pixels);
+        m_shown = copyOf(capture.pixels);
     } else {
         show(count() - 1);
         Difference difference = takeDifference(capture.pixels);
@@ -81,6 +77,31 @@ void FrameRing::record(const ScreenCapture &capture, qint64 atMs)
     // came. A still screen's one frame is kept however old it is.
     while (count() > 1 && (m_bytes > m_budgetBytes || atMs - m_frames[1].atMs > m_keepMs))
         dropOldest();
+    // The spares stay within what the budget leaves, so that the ring and they together never
+    // hold more than it; the oldest go first (a zoom may have changed their size).
+    while (!m_spares.empty() &&
+           (m_spares.size() > kSpareFrames || m_bytes + m_spareBytes > m_budgetBytes)) {
+        m_spareBytes -= m_spares.front().sizeInBytes();
+        m_spares.erase(m_spares.begin());
+    }
+}
+
+QImage FrameRing::copyOf(const QImage *pixels)
+{
+    if (!pixels)
+        return {};
+    const auto spare = std::find_if(m_spares.begin(), m_spares.end(), [pixels](const QImage &kept) {
+        return sameShape(kept, *pixels);
+    });
+    if (spare == m_spares.end())
+        return pixels->copy();
+    QImage copy = std::move(*spare);
+    m_spares.erase(spare);
+    m_spareBytes -= copy.sizeInBytes();
+    const std::size_t bytes = rowBytes(copy);
+    for (int y = 0; y < copy.height(); ++y)
+        std::memcpy(copy.scanLine(y), pixels->constScanLine(y), bytes);
+    return copy;
 }
 
 FrameRing::Difference FrameRing::takeDifference(const QImage *pixels)
@@ -92,7 +113,7 @@ FrameRing::Difference FrameRing::takeDifference(const QImage *pixels)
     // goes aside as it is, which copies once rather than twice.
     if (span.count < 0 || span.count > m_shown.height() / 2) {
         difference.whole = true;
-        difference.rows = std::exchange(m_shown, packedCopy(pixels));
+        difference.rows = std::exchange(m_shown, copyOf(pixels));
         return difference;
     }
     difference.firstRow = span.first;
@@ -110,6 +131,8 @@ FrameRing::Difference FrameRing::takeDifference(const QImage *pixels)
 void FrameRing::clear()
 {
     m_frames.clear();
+    m_spares.clear();
+    m_spareBytes = 0;
     m_shown = QImage();
     m_shownIndex = -1;
     m_bytes = 0;
@@ -157,7 +180,12 @@ void FrameRing::swap(Difference &difference)
 void FrameRing::dropOldest()
 {
     // Only ever while the newest is shown: the oldest's difference holds its own rows.
-    m_bytes -= m_frames.front().toNext.rows.sizeInBytes();
+    Difference &oldest = m_frames.front().toNext;
+    m_bytes -= oldest.rows.sizeInBytes();
+    if (oldest.whole && !oldest.rows.isNull()) {
+        m_spareBytes += oldest.rows.sizeInBytes();
+        m_spares.push_back(std::move(oldest.rows));
+    }
     m_frames.pop_front();
     --m_shownIndex;
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <deque>
+#include <vector>
 
 namespace lupora {
 
@@ -33,8 +34,8 @@ public:
     void clear();
 
     int count() const { return int(m_frames.size()); }
-    // The memory its frames hold.
-    qint64 bytes() const { return m_bytes; }
+    // The memory its frames hold, with the whole frames it keeps for reuse.
+    qint64 bytes() const { return m_bytes + m_spareBytes; }
 
     // The frame `back` steps before the newest (0: the newest); nullptr when there is none that
     // far back. The ring shows one frame at a time: the capture returned holds that frame until
@@ -65,6 +66,9 @@ private:
     // The difference between the newest frame and `pixels` (null: no pixels), leaving m_shown
     // holding a copy of `pixels`.
     Difference takeDifference(const QImage *pixels);
+    // A copy of `pixels` of its own (a capture's pixels are the screen's buffer, which the next
+    // grab overwrites), its rows packed, in a spare where one fits.
+    QImage copyOf(const QImage *pixels);
     void dropOldest();
 
     qint64 m_budgetBytes;
@@ -72,7 +76,12 @@ private:
     std::deque<Recorded> m_frames; // oldest first
     QImage m_shown;                // the pixels of the frame shown
     int m_shownIndex = -1;
-    qint64 m_bytes = 0;
+    qint64 m_bytes = 0; // of the frames kept
+    // Whole frames dropped lately, for the next copies: a few, so that a stream of frames that
+    // change all over (a scrolling page, a moving pointer) never hands memory back to the system
+    // only to ask for it again a moment later (which costs a page fault for every 4 KB of it).
+    std::vector<QImage> m_spares;
+    qint64 m_spareBytes = 0;
 };
 
 } // namespace lupora
