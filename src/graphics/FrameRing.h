@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "graphics/FrameDifference.h"
 #include "platform/ScreenCapture.h"
 
 #include <QImage>
@@ -45,30 +46,18 @@ public:
     qint64 offsetMs(int back) const;
 
 private:
-    // The difference between a frame and the one after it, held as the rows of whichever of the
-    // two is not shown: swapping them into the frame shown turns it into the other.
-    struct Difference
-    {
-        QImage rows;      // the rows that differ, or a whole frame where `whole`
-        int firstRow = 0; // where the rows lie in the frame
-        bool whole = false;
-    };
     struct Recorded
     {
         ScreenCapture capture; // its pixels point at m_shown while it is the frame shown
         qint64 atMs = 0;
-        Difference toNext; // none for the newest
+        FrameDifference toNext; // to the frame after it; none for the newest
     };
 
     // Makes the frame `index` (counted from the oldest) the one m_shown holds.
     void show(int index);
-    void swap(Difference &difference);
-    // The difference between the newest frame and `pixels` (null: no pixels), leaving m_shown
-    // holding a copy of `pixels`.
-    Difference takeDifference(const QImage *pixels);
     // A copy of `pixels` of its own (a capture's pixels are the screen's buffer, which the next
     // grab overwrites), its rows packed, in a spare where one fits.
-    QImage copyOf(const QImage *pixels);
+    QImage copyOf(const QImage &pixels);
     void dropOldest();
 
     qint64 m_budgetBytes;
