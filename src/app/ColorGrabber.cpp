@@ -3,6 +3,7 @@
 #include "app/ColorGrabber.h"
 
 #include "color/ColorSampling.h"
+#include "color/PictureSquare.h"
 #include "controls/ColorReadout.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/NewScrollBox.h"
@@ -46,7 +47,8 @@ ColorGrabber::ColorGrabber(Desktop &desktop, TNewScrollBox &box, TFlickerlessPai
 void ColorGrabber::grab(ViewSource &source, int zoomPercent, bool modal)
 {
     // Without the pointer's position (a Wayland portal without cursor data) the grab would read
-    // some other place than the one the user points at.
+    // some other place than the one the user points at; over the live view the caller has the
+    // point picked by hand instead.
     if (!m_desktop.capabilities().pointerPosition) {
         showErrorBox(m_host.mainForm,
                      QStringLiteral("This desktop does not tell where the pointer is, so the "
@@ -91,6 +93,11 @@ void ColorGrabber::grabColor(ColorRef colour, QPoint at, bool modal)
     QImage square(toQRect(grabSquareAround(at)).size(), QImage::Format_RGB32);
     square.fill(qRgb(colour.red(), colour.green(), colour.blue()));
     showColorInfo(square, at, MonitorGeometry::current(), modal);
+}
+
+void ColorGrabber::grabFromPicture(const QImage &picture, const QRect &shows, QPoint at, bool modal)
+{
+    showColorInfo(grabSquareFromPicture(picture, shows, at), at, MonitorGeometry::current(), modal);
 }
 
 void ColorGrabber::showColorInfo(const QImage &square, QPoint at, const MonitorGeometry &monitors,

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 namespace lupora {
 
@@ -33,6 +34,9 @@ public:
     // Opens the Color Info dialog on `colour` as if it had been grabbed at `at` (device pixels),
     // for a colour worked out rather than read (an area's mean).
     void grabColor(ColorRef colour, QPoint at, bool modal);
+    // Opens the Color Info dialog on the screen pixel `at` as `picture`, a picture of the screen
+    // area `shows`, has it: for a point picked on that picture by hand.
+    void grabFromPicture(const QImage &picture, const QRect &shows, QPoint at, bool modal);
     void manageFavorites();
 
 private:

@@ -157,6 +157,13 @@ void TForm1::createActions()
         typedKey("DecreaseZoom", '-', zoomOut),
         typedKey("GrabColor", 'C',
                  [this] {
+                     // Where the pointer is unknown, the point is picked on a picture of the
+                     // screen and the colour read from that picture.
+                     if (m_pointPicking->canPick())
+                         return m_pointPicking->pickThen([this](QPoint at, const QImage &picture,
+                                                                const QRect &shows) {
+                             m_colorGrabber->grabFromPicture(picture, shows, at, m_state.stayOnTop);
+                         });
                      m_colorGrabber->grab(m_sources->chosen(), m_state.zoomPercent,
                                           m_state.stayOnTop);
                      return true;
