@@ -29,6 +29,7 @@
 #include "magnifier/ZoomSteps.h"
 #include "platform/Desktop.h"
 #include "view/ViewSources.h"
+#include "window/WindowingFeatures.h"
 #include "window/ZoomMenu.h"
 
 #include <QAction>
@@ -227,8 +228,17 @@ void TForm1::createMenus()
     connect(PaintBox1, &QWidget::customContextMenuRequested, this,
             [this, viewMenu](const QPoint &at) { viewMenu->popup(PaintBox1->mapToGlobal(at)); });
 
-    a.makeMenu("WindowAlignment1", QStringLiteral("Window Alignment"),
-               {"None1", "Top1", "Bottom1", "Left1", "Right1"});
+    const auto alignmentItems = {"None1", "Top1", "Bottom1", "Left1", "Right1"};
+    QMenu *alignment =
+        a.makeMenu("WindowAlignment1", QStringLiteral("Window Alignment"), alignmentItems);
+    // What a native Wayland client cannot do with its own window is greyed out.
+    const WindowingFeatures windowing = WindowingFeatures::of(QGuiApplication::platformName());
+    alignment->menuAction()->setEnabled(windowing.docking);
+    for (const char *item : alignmentItems)
+        a.action(item)->setEnabled(windowing.docking);
+    a.action("Stayontop1")->setEnabled(windowing.stayOnTop);
+    btnPin->setEnabled(windowing.stayOnTop);
+    btnUnPin->setEnabled(windowing.stayOnTop);
     QMenu *settings =
         a.makeMenu("Settings1", QStringLiteral("&Settings"),
                    {"FavoriteColors1", "RefreshRate1", "-", "Windowmode1", "Viewportmode1", "-",
