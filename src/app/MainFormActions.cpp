@@ -197,16 +197,13 @@ void TForm1::createActions()
 void TForm1::createMenus()
 {
     ActionTable &a = m_actions;
-    auto *pasteFrom = new PasteFromMenu(
-        *this,
-        [this]() -> WindowList * {
-            return m_desktop->capabilities().windowList ? &m_desktop->windows() : nullptr;
-        },
-        [this] { return windowTitle(); });
+    auto *pasteFrom = new PasteFromMenu(*this, *m_desktop, [this] { return windowTitle(); });
     connect(pasteFrom, &PasteFromMenu::entireDesktopChosen, this,
             [this] { m_captures->captureDesktop(); });
     connect(pasteFrom, &PasteFromMenu::windowChosen, this,
             [this](quint32 window) { m_captures->captureWindow(window); });
+    connect(pasteFrom, &PasteFromMenu::chosenWindowAsked, this,
+            [this] { m_captures->captureChosenWindow(); });
     a.addMenu(pasteFrom->menu());
     QMenu *file = a.makeMenu("File1", QStringLiteral("&File"),
                              {"actOpenFile", "actPasteImage", "PasteFrom1", "actDesktop", "-",

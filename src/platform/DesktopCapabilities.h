@@ -15,6 +15,8 @@ struct DesktopCapabilities
     bool damage = false;          // the desktop says when the screen changed, so an idle view rests
     bool directPresent = false;   // frames can be put on a window past the toolkit
     bool pointerMoves = false;    // a program may move the pointer (the arrow keys' nudge)
+    bool chosenWindow = false;    // a window the user chooses in the desktop's own dialog can be
+                                  // read once (Desktop::grabChosenWindow)
 
     friend bool operator==(const DesktopCapabilities &, const DesktopCapabilities &) = default;
 };

@@ -2,6 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/portal/PortalDesktop.h"
 
+#include "platform/portal/PortalRequest.h"
+#include "platform/portal/PortalWindowGrab.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
 #include <utility>
 
 namespace lupora {
@@ -11,6 +18,33 @@ PortalDesktop::PortalDesktop(const QDBusConnection &bus, int requestTimeoutMs)
 {
     QObject::connect(&m_cast, &ScreenCast::frameArrived, &m_cast, [this] { wakeUp(); });
     QObject::connect(&m_cast, &ScreenCast::problem, &m_cast, [this] { wakeUp(); });
+    askWhatThePortalOffers();
+}
+
+void PortalDesktop::askWhatThePortalOffers()
+{
+    // Until the portal answers, and when it cannot, no window is offered.
+    askProperties(QStringLiteral("org.freedesktop.portal.ScreenCast"),
+                  [this](const QVariantMap &properties) {
+                      m_offersWindows = ScreenCastSession::offersWindows(properties);
+                  });
+}
+
+void PortalDesktop::askProperties(const QString &interface,
+                                  const std::function<void(const QVariantMap &)> &answered)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        PortalRequest::Service, PortalRequest::Path,
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
+    call << interface;
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_requestTimeoutMs), &m_cast);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_cast,
+                     [answered](QDBusPendingCallWatcher *done) {
+                         done->deleteLater();
+                         const QDBusPendingReply<QVariantMap> reply = *done;
+                         if (!reply.isError())
+                             answered(reply.value());
+                     });
 }
 
 DesktopCapabilities PortalDesktop::capabilities() const
@@ -19,6 +53,7 @@ DesktopCapabilities PortalDesktop::capabilities() const
     can.liveFrames = m_cast.isRunning();
     can.pointerPosition = m_cast.tellsPointer();
     can.damage = m_cast.tellsDamage();
+    can.chosenWindow = m_offersWindows;
     return can;
 }
 
@@ -42,6 +77,11 @@ void PortalDesktop::wakeUp()
 OneShotGrab *PortalDesktop::grabOnce(const QRect &area, QObject *parent)
 {
     return new PortalScreenshot(m_bus, area, parent, m_requestTimeoutMs);
+}
+
+OneShotGrab *PortalDesktop::grabChosenWindow(QObject *parent)
+{
+    return new PortalWindowGrab(m_bus, parent, m_requestTimeoutMs);
 }
 
 } // namespace lupora
