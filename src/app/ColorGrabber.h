@@ -40,8 +40,12 @@ public:
     void manageFavorites();
 
 private:
-    void showColorInfo(const QImage &square, QPoint at, const MonitorGeometry &monitors,
-                       bool modal);
+    // Where the pointer is unknown and no picture of the screen is had: the desktop's own colour
+    // picker gives the colour, and the dialog opens over the main window.
+    void pickWithDesktopPicker(bool modal);
+    // `means`, when given, tells in the dialog's title how the colour was had.
+    void showColorInfo(const QImage &square, QPoint at, const MonitorGeometry &monitors, bool modal,
+                       const QString &means = {});
 
     Desktop &m_desktop;
     TNewScrollBox &m_box;

@@ -46,4 +46,9 @@ OneShotGrab *Desktop::grabChosenWindow(QObject *parent)
                                 parent);
 }
 
+OneShotGrab *Desktop::pickColorOnce(const QRect &, QObject *parent)
+{
+    return OneShotGrab::refused(QStringLiteral("This desktop has no colour picker."), parent);
+}
+
 } // namespace lupora

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/portal/PortalDesktop.h"
 
+#include "platform/portal/PortalColorPick.h"
 #include "platform/portal/PortalRequest.h"
 #include "platform/portal/PortalWindowGrab.h"
 
@@ -23,11 +24,16 @@ PortalDesktop::PortalDesktop(const QDBusConnection &bus, int requestTimeoutMs)
 
 void PortalDesktop::askWhatThePortalOffers()
 {
-    // Until the portal answers, and when it cannot, no window is offered.
+    // Until the portal answers, and when it cannot, neither is offered.
     askProperties(QStringLiteral("org.freedesktop.portal.ScreenCast"),
                   [this](const QVariantMap &properties) {
                       m_offersWindows = ScreenCastSession::offersWindows(properties);
                   });
+    askProperties(
+        QStringLiteral("org.freedesktop.portal.Screenshot"), [this](const QVariantMap &properties) {
+            // PickColor came with the interface's second version.
+            m_offersColorPicker = properties.value(QStringLiteral("version")).toUInt() >= 2;
+        });
 }
 
 void PortalDesktop::askProperties(const QString &interface,
@@ -54,6 +60,7 @@ DesktopCapabilities PortalDesktop::capabilities() const
     can.pointerPosition = m_cast.tellsPointer();
     can.damage = m_cast.tellsDamage();
     can.chosenWindow = m_offersWindows;
+    can.colorPicker = m_offersColorPicker;
     return can;
 }
 
@@ -82,6 +89,11 @@ OneShotGrab *PortalDesktop::grabOnce(const QRect &area, QObject *parent)
 OneShotGrab *PortalDesktop::grabChosenWindow(QObject *parent)
 {
     return new PortalWindowGrab(m_bus, parent, m_requestTimeoutMs);
+}
+
+OneShotGrab *PortalDesktop::pickColorOnce(const QRect &area, QObject *parent)
+{
+    return new PortalColorPick(m_bus, area, parent);
 }
 
 } // namespace lupora

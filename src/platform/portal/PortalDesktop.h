@@ -41,6 +41,8 @@ public:
     OneShotGrab *grabOnce(const QRect &area, QObject *parent) override;
     // A window share of one frame, where the portal offers windows.
     OneShotGrab *grabChosenWindow(QObject *parent) override;
+    // The portal's colour picker, where it has one.
+    OneShotGrab *pickColorOnce(const QRect &area, QObject *parent) override;
 
     ScreenCapture grabVisible(const QRect &area) override { return m_frame.grabVisible(area); }
     bool contentsChanged(const QRect &area) override { return m_frame.contentsChanged(area); }
@@ -66,6 +68,7 @@ private:
     std::function<void()> m_wake;
     // Known once the portal answered.
     bool m_offersWindows = false;
+    bool m_offersColorPicker = false;
 };
 
 } // namespace lupora
