@@ -15,7 +15,7 @@ FakeScreenshotPortal::FakeScreenshotPortal(const QDBusConnection &bus, Answer an
     : m_bus(bus), m_answer(answer), m_file(file)
 {
     m_bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), this,
-                         QDBusConnection::ExportAllSlots);
+                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties);
     m_bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
 }
 

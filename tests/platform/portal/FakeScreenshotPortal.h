@@ -17,6 +17,7 @@ class FakeScreenshotPortal : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
+    Q_PROPERTY(uint version MEMBER version)
 
 public:
     enum class Answer { File, Cancel, Fail, Never };
@@ -26,6 +27,7 @@ public:
     // The options of the last call.
     QVariantMap lastOptions;
     int calls = 0;
+    uint version = 2; // the first with PickColor
     // What PickColor answers (with Answer::File): red, green and blue from 0 to 1.
     double pickedColor[3] = {0, 0, 0};
 
