@@ -87,6 +87,22 @@ TEST_F(PortalDesktopTest, offersTheWindowChooserOfAPortalThatSharesWindows)
     }
 }
 
+// The portal's chooser closed without a window: one message, and the grab lets go.
+TEST_F(PortalDesktopTest, aCancelledWindowChoiceSaysSo)
+{
+    testing::FakeScreenCastPortal portal(portalSide(),
+                                         testing::FakeScreenCastPortal::Answer::Cancel);
+    portal.availableSourceTypes = 3;
+    PortalDesktop desktop(lupora(), 2000);
+    const testing::GrabAnswer answer = testing::waitForAnswer(desktop.grabChosenWindow(nullptr));
+    EXPECT_EQ(answer.answers, 1);
+    EXPECT_TRUE(answer.letGo);
+    EXPECT_TRUE(answer.picture.isNull());
+    EXPECT_TRUE(answer.problem.startsWith(QStringLiteral("The screen share was cancelled")))
+        << answer.problem.toStdString();
+    EXPECT_EQ(portal.selectOptions.value(QStringLiteral("types")), QVariant(2u));
+}
+
 TEST_F(PortalDesktopTest, offersTheColourPickerOfAScreenshotPortalFromItsSecondVersion)
 {
     for (const uint version : {1u, 2u}) {
