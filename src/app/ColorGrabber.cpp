@@ -3,6 +3,7 @@
 #include "app/ColorGrabber.h"
 
 #include "color/ColorSampling.h"
+#include "color/PictureSquare.h"
 #include "controls/ColorReadout.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/NewScrollBox.h"
@@ -46,8 +47,14 @@ ColorGrabber::ColorGrabber(Desktop &desktop, TNewScrollBox &box, TFlickerlessPai
 void ColorGrabber::grab(ViewSource &source, int zoomPercent, bool modal)
 {
     // Without the pointer's position (a Wayland portal without cursor data) the grab would read
-    // some other place than the one the user points at.
-    if (!m_desktop.capabilities().pointerPosition) {
+    // some other place than the one the user points at; over the live view the caller has the
+    // point picked by hand instead.
+    const DesktopCapabilities can = m_desktop.capabilities();
+    if (!can.pointerPosition && can.colorPicker) {
+        pickWithDesktopPicker(modal);
+        return;
+    }
+    if (!can.pointerPosition) {
         showErrorBox(m_host.mainForm,
                      QStringLiteral("This desktop does not tell where the pointer is, so the "
                                     "colour under it cannot be grabbed."));
@@ -86,6 +93,23 @@ void ColorGrabber::grab(ViewSource &source, int zoomPercent, bool modal)
     });
 }
 
+void ColorGrabber::pickWithDesktopPicker(bool modal)
+{
+    QWidget *window = m_host.mainForm;
+    const MonitorGeometry monitors = MonitorGeometry::current();
+    const QPoint at = monitors.toDevice(window->mapToGlobal(window->rect().center()));
+    OneShotGrab *pick = m_desktop.pickColorOnce(toQRect(grabSquareAround(at)), window);
+    pick->whenAnswered(window, [this, window, at, monitors, modal](const QImage &square,
+                                                                   const QString &problem) {
+        if (square.isNull()) {
+            showErrorBox(window, problem);
+            m_box.setFocus();
+            return;
+        }
+        showColorInfo(square, at, monitors, modal, QStringLiteral("the desktop's colour picker"));
+    });
+}
+
 void ColorGrabber::grabColor(ColorRef colour, QPoint at, bool modal)
 {
     QImage square(toQRect(grabSquareAround(at)).size(), QImage::Format_RGB32);
@@ -93,11 +117,18 @@ void ColorGrabber::grabColor(ColorRef colour, QPoint at, bool modal)
     showColorInfo(square, at, MonitorGeometry::current(), modal);
 }
 
+void ColorGrabber::grabFromPicture(const QImage &picture, const QRect &shows, QPoint at, bool modal)
+{
+    showColorInfo(grabSquareFromPicture(picture, shows, at), at, MonitorGeometry::current(), modal);
+}
+
 void ColorGrabber::showColorInfo(const QImage &square, QPoint at, const MonitorGeometry &monitors,
-                                 bool modal)
+                                 bool modal, const QString &means)
 {
     const GrabPictures pictures = grabPicturesOf(square);
     auto *dialog = new TForm2(m_host, m_host.mainForm);
+    if (!means.isEmpty())
+        dialog->setWindowTitle(QStringLiteral("%1 - %2").arg(dialog->windowTitle(), means));
     dialog->setSample(pictures.magnified, pictures.actualSize);
     placeColorInfo(*dialog, at, monitors);
     if (modal) {

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 namespace lupora {
 
@@ -33,11 +34,18 @@ public:
     // Opens the Color Info dialog on `colour` as if it had been grabbed at `at` (device pixels),
     // for a colour worked out rather than read (an area's mean).
     void grabColor(ColorRef colour, QPoint at, bool modal);
+    // Opens the Color Info dialog on the screen pixel `at` as `picture`, a picture of the screen
+    // area `shows`, has it: for a point picked on that picture by hand.
+    void grabFromPicture(const QImage &picture, const QRect &shows, QPoint at, bool modal);
     void manageFavorites();
 
 private:
-    void showColorInfo(const QImage &square, QPoint at, const MonitorGeometry &monitors,
-                       bool modal);
+    // Where the pointer is unknown and no picture of the screen is had: the desktop's own colour
+    // picker gives the colour, and the dialog opens over the main window.
+    void pickWithDesktopPicker(bool modal);
+    // `means`, when given, tells in the dialog's title how the colour was had.
+    void showColorInfo(const QImage &square, QPoint at, const MonitorGeometry &monitors, bool modal,
+                       const QString &means = {});
 
     Desktop &m_desktop;
     TNewScrollBox &m_box;

@@ -66,6 +66,12 @@ void DesktopCaptures::captureDesktop()
     pasteWhenAnswered(CaptureDesktop(m_desktop, virtualDesktop(), &m_window));
 }
 
+void DesktopCaptures::captureChosenWindow()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    pasteWhenAnswered(m_desktop.grabChosenWindow(&m_window));
+}
+
 void DesktopCaptures::pasteWhenAnswered(OneShotGrab *grab)
 {
     grab->whenAnswered(&m_window, [this](const QImage &picture, const QString &problem) {

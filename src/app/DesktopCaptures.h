@@ -24,6 +24,8 @@ public:
 
     void captureWindow(quint32 window);
     void captureDesktop();
+    // A window the user chooses in the desktop's own dialog.
+    void captureChosenWindow();
 
 private:
     void pasteWhenAnswered(OneShotGrab *grab);

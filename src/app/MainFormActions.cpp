@@ -29,6 +29,7 @@
 #include "magnifier/ZoomSteps.h"
 #include "platform/Desktop.h"
 #include "view/ViewSources.h"
+#include "window/WindowingFeatures.h"
 #include "window/ZoomMenu.h"
 
 #include <QAction>
@@ -157,6 +158,13 @@ void TForm1::createActions()
         typedKey("DecreaseZoom", '-', zoomOut),
         typedKey("GrabColor", 'C',
                  [this] {
+                     // Where the pointer is unknown, the point is picked on a picture of the
+                     // screen and the colour read from that picture.
+                     if (m_pointPicking->canPick())
+                         return m_pointPicking->pickThen([this](QPoint at, const QImage &picture,
+                                                                const QRect &shows) {
+                             m_colorGrabber->grabFromPicture(picture, shows, at, m_state.stayOnTop);
+                         });
                      m_colorGrabber->grab(m_sources->chosen(), m_state.zoomPercent,
                                           m_state.stayOnTop);
                      return true;
@@ -189,16 +197,13 @@ void TForm1::createActions()
 void TForm1::createMenus()
 {
     ActionTable &a = m_actions;
-    auto *pasteFrom = new PasteFromMenu(
-        *this,
-        [this]() -> WindowList * {
-            return m_desktop->capabilities().windowList ? &m_desktop->windows() : nullptr;
-        },
-        [this] { return windowTitle(); });
+    auto *pasteFrom = new PasteFromMenu(*this, *m_desktop, [this] { return windowTitle(); });
     connect(pasteFrom, &PasteFromMenu::entireDesktopChosen, this,
             [this] { m_captures->captureDesktop(); });
     connect(pasteFrom, &PasteFromMenu::windowChosen, this,
             [this](quint32 window) { m_captures->captureWindow(window); });
+    connect(pasteFrom, &PasteFromMenu::chosenWindowAsked, this,
+            [this] { m_captures->captureChosenWindow(); });
     a.addMenu(pasteFrom->menu());
     QMenu *file = a.makeMenu("File1", QStringLiteral("&File"),
                              {"actOpenFile", "actPasteImage", "PasteFrom1", "actDesktop", "-",
@@ -220,8 +225,17 @@ void TForm1::createMenus()
     connect(PaintBox1, &QWidget::customContextMenuRequested, this,
             [this, viewMenu](const QPoint &at) { viewMenu->popup(PaintBox1->mapToGlobal(at)); });
 
-    a.makeMenu("WindowAlignment1", QStringLiteral("Window Alignment"),
-               {"None1", "Top1", "Bottom1", "Left1", "Right1"});
+    const auto alignmentItems = {"None1", "Top1", "Bottom1", "Left1", "Right1"};
+    QMenu *alignment =
+        a.makeMenu("WindowAlignment1", QStringLiteral("Window Alignment"), alignmentItems);
+    // What a native Wayland client cannot do with its own window is greyed out.
+    const WindowingFeatures windowing = WindowingFeatures::of(QGuiApplication::platformName());
+    alignment->menuAction()->setEnabled(windowing.docking);
+    for (const char *item : alignmentItems)
+        a.action(item)->setEnabled(windowing.docking);
+    a.action("Stayontop1")->setEnabled(windowing.stayOnTop);
+    btnPin->setEnabled(windowing.stayOnTop);
+    btnUnPin->setEnabled(windowing.stayOnTop);
     QMenu *settings =
         a.makeMenu("Settings1", QStringLiteral("&Settings"),
                    {"FavoriteColors1", "RefreshRate1", "-", "Windowmode1", "Viewportmode1", "-",

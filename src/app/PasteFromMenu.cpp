@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PasteFromMenu.h"
 
+#include "platform/Desktop.h"
 #include "platform/WindowList.h"
+#include "window/WindowOffer.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,10 +26,9 @@ QString menuCaption(QString title)
 
 } // namespace
 
-PasteFromMenu::PasteFromMenu(QWidget &parent, std::function<WindowList *()> windows,
-                             std::function<QString()> ownTitle)
+PasteFromMenu::PasteFromMenu(QWidget &parent, Desktop &desktop, std::function<QString()> ownTitle)
     : QObject(&parent), m_menu(new QMenu(QStringLiteral("Paste From..."), &parent)),
-      m_windows(std::move(windows)), m_ownTitle(std::move(ownTitle))
+      m_desktop(desktop), m_ownTitle(std::move(ownTitle))
 {
     m_menu->setObjectName(QStringLiteral("PasteFrom1"));
     auto *entireDesktop = new QAction(QStringLiteral("Entire Desktop"), m_menu);
@@ -46,12 +47,19 @@ void PasteFromMenu::listWindowsWhenShown(QMenu &holder)
 void PasteFromMenu::listWindows()
 {
     clearWindowItems();
-    WindowList *list = m_windows();
-    if (!list)
-        return;
-    const std::vector<TopLevelWindow> windows = list->topLevelWindows();
-    for (const PasteFromEntry &entry : PasteFromEntries(windows, m_ownTitle()))
-        addWindowItem(entry.caption, entry.id);
+    switch (windowOfferFor(m_desktop.capabilities())) {
+    case WindowOffer::Listed: {
+        const std::vector<TopLevelWindow> windows = m_desktop.windows().topLevelWindows();
+        for (const PasteFromEntry &entry : PasteFromEntries(windows, m_ownTitle()))
+            addWindowItem(entry.caption, entry.id);
+        break;
+    }
+    case WindowOffer::ChosenInDesktopDialog:
+        addChooserItem();
+        break;
+    case WindowOffer::None:
+        break;
+    }
 }
 
 void PasteFromMenu::clearWindowItems()
@@ -65,6 +73,16 @@ void PasteFromMenu::clearWindowItems()
             delete item;
         }
     }
+}
+
+void PasteFromMenu::addChooserItem()
+{
+    auto *item = new QAction(QStringLiteral("Window (chosen in the desktop's dialog)..."), m_menu);
+    item->setObjectName(QStringLiteral("ChosenWindow1"));
+    // Marked as a window item, so that it goes with them at the next listing.
+    item->setProperty(kWindowProperty, quint32(0));
+    connect(item, &QAction::triggered, this, &PasteFromMenu::chosenWindowAsked);
+    m_menu->addAction(item);
 }
 
 void PasteFromMenu::addWindowItem(const QString &title, quint32 window)

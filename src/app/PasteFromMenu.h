@@ -11,17 +11,17 @@ class QWidget;
 
 namespace lupora {
 
-class WindowList;
+class Desktop;
 
 // "Paste From...": "Entire Desktop", then the top-level windows but the one titled `ownTitle`
-// (Lupora's own), when the desktop can list them (`windows` gives no list otherwise).
+// (Lupora's own), when the desktop can list them; where only the desktop's own dialog can choose
+// a window, one item that opens it (windowOfferFor).
 class PasteFromMenu : public QObject
 {
     Q_OBJECT
 
 public:
-    PasteFromMenu(QWidget &parent, std::function<WindowList *()> windows,
-                  std::function<QString()> ownTitle);
+    PasteFromMenu(QWidget &parent, Desktop &desktop, std::function<QString()> ownTitle);
 
     QMenu *menu() const { return m_menu; }
     // Lists the windows afresh each time `holder` (the menu that holds this one) opens.
@@ -30,14 +30,16 @@ public:
 signals:
     void entireDesktopChosen();
     void windowChosen(quint32 window);
+    void chosenWindowAsked();
 
 private:
     void listWindows();
     void clearWindowItems();
     void addWindowItem(const QString &title, quint32 window);
+    void addChooserItem();
 
     QMenu *m_menu;
-    std::function<WindowList *()> m_windows;
+    Desktop &m_desktop;
     std::function<QString()> m_ownTitle;
 };
 

@@ -40,6 +40,11 @@ bool PointPicking::canPick() const
 
 bool PointPicking::pick()
 {
+    return pickThen([this](QPoint point, const QImage &, const QRect &) { m_holds.lockAt(point); });
+}
+
+bool PointPicking::pickThen(Picked picked)
+{
     const MonitorGeometry monitors = MonitorGeometry::current();
     const MonitorArea *monitor = monitors.nearestToLogical(m_window.frameGeometry());
     if (!canPick() || !monitor) {
@@ -51,18 +56,21 @@ bool PointPicking::pick()
     // A picture of its own: the live view's frame is read in place, and reading another part
     // of the stream would move the pixels under it.
     m_desktop.grabOnce(monitor->device, this)
-        ->whenAnswered(&m_window, [this, screen = monitor->device, logical = monitor->logical,
-                                   start](const QImage &picture, const QString &problem) {
-            if (picture.isNull()) {
-                showErrorBox(&m_window, problem);
-                return;
-            }
-            auto *overlay = new PointPickOverlay(
-                picture, screen, start, [this](QPoint point) { m_holds.lockAt(point); }, &m_window);
-            overlay->setGeometry(logical);
-            overlay->showFullScreen();
-            overlay->activateWindow();
-        });
+        ->whenAnswered(
+            &m_window, [this, screen = monitor->device, logical = monitor->logical, start,
+                        picked = std::move(picked)](const QImage &picture, const QString &problem) {
+                if (picture.isNull()) {
+                    showErrorBox(&m_window, problem);
+                    return;
+                }
+                auto *overlay = new PointPickOverlay(
+                    picture, screen, start,
+                    [picked, picture, screen](QPoint point) { picked(point, picture, screen); },
+                    &m_window);
+                overlay->setGeometry(logical);
+                overlay->showFullScreen();
+                overlay->activateWindow();
+            });
     return true;
 }
 

@@ -40,4 +40,15 @@ OneShotGrab *Desktop::grabOnce(const QRect &area, QObject *parent)
     return OneShotGrab::answered(picture, parent);
 }
 
+OneShotGrab *Desktop::grabChosenWindow(QObject *parent)
+{
+    return OneShotGrab::refused(QStringLiteral("This desktop cannot share a chosen window."),
+                                parent);
+}
+
+OneShotGrab *Desktop::pickColorOnce(const QRect &, QObject *parent)
+{
+    return OneShotGrab::refused(QStringLiteral("This desktop has no colour picker."), parent);
+}
+
 } // namespace lupora

@@ -60,6 +60,12 @@ public:
     // the screen is read at once and the answer given from the event loop; the picture is
     // refused when memory for area's size cannot be had.
     virtual OneShotGrab *grabOnce(const QRect &area, QObject *parent);
+    // Reads once a window the user chooses in the desktop's own dialog, where the desktop lets a
+    // program read no window it picks itself (capabilities().chosenWindow). By default refused.
+    virtual OneShotGrab *grabChosenWindow(QObject *parent);
+    // The colour of a pixel the user picks with the desktop's own picker, as a picture of
+    // `area`'s size in that one colour (capabilities().colorPicker). By default refused.
+    virtual OneShotGrab *pickColorOnce(const QRect &area, QObject *parent);
 };
 
 } // namespace lupora

@@ -15,6 +15,10 @@ struct DesktopCapabilities
     bool damage = false;          // the desktop says when the screen changed, so an idle view rests
     bool directPresent = false;   // frames can be put on a window past the toolkit
     bool pointerMoves = false;    // a program may move the pointer (the arrow keys' nudge)
+    bool chosenWindow = false;    // a window the user chooses in the desktop's own dialog can be
+                                  // read once (Desktop::grabChosenWindow)
+    bool colorPicker = false;     // the desktop's own colour picker can be asked for a pixel's
+                                  // colour (Desktop::pickColorOnce)
 
     friend bool operator==(const DesktopCapabilities &, const DesktopCapabilities &) = default;
 };

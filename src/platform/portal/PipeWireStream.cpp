@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/portal/PipeWireStream.h"
 
+#include <QDBusUnixFileDescriptor>
 #include <QSocketNotifier>
 
 #include <array>
 #include <cerrno>
+#include <fcntl.h>
 #include <initializer_list>
 #include <pipewire/pipewire.h>
 #include <spa/buffer/meta.h>
@@ -159,6 +161,19 @@ struct PipeWireStream::PipeWire
         }
     }
 };
+
+std::unique_ptr<PipeWireStream> PipeWireStream::open(const QDBusUnixFileDescriptor &remote,
+                                                     quint32 node, StreamFrame &frame,
+                                                     QString &problem)
+{
+    const int fd = fcntl(remote.fileDescriptor(), F_DUPFD_CLOEXEC, 3);
+    if (fd < 0) {
+        problem = QStringLiteral("The screen share's PipeWire connection could not be used: %1.")
+                      .arg(qt_error_string(errno));
+        return nullptr;
+    }
+    return std::make_unique<PipeWireStream>(fd, node, frame, nullptr);
+}
 
 PipeWireStream::PipeWireStream(int remoteFd, quint32 node, StreamFrame &frame, QObject *parent,
                                int firstFrameTimeoutMs)

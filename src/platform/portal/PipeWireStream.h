@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QDBusUnixFileDescriptor;
 class QSocketNotifier;
 struct pw_buffer;
 struct spa_pod;
@@ -33,6 +34,10 @@ public:
     // `node` into `frame`, which must outlive the stream.
     PipeWireStream(int remoteFd, quint32 node, StreamFrame &frame, QObject *parent,
                    int firstFrameTimeoutMs = DefaultFirstFrameTimeoutMs);
+    // The same over a descriptor of its own for `remote`, which closes with the portal's
+    // message; nullptr, and `problem` told, when none can be had.
+    static std::unique_ptr<PipeWireStream> open(const QDBusUnixFileDescriptor &remote, quint32 node,
+                                                StreamFrame &frame, QString &problem);
     ~PipeWireStream() override;
     PipeWireStream(const PipeWireStream &) = delete;
     PipeWireStream &operator=(const PipeWireStream &) = delete;

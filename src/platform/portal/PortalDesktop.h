@@ -11,6 +11,9 @@
 #include "platform/portal/StreamFrame.h"
 
 #include <QDBusConnection>
+#include <QVariantMap>
+
+#include <functional>
 
 namespace lupora {
 
@@ -18,8 +21,8 @@ namespace lupora {
 // neither the screen nor the pointer by itself. A command's reading (Paste From > Entire Desktop,
 // the colour grab) is a portal screenshot. The live view reads the frame of a screen-cast stream
 // once screenShare() is started and while it runs; otherwise there is none and the screen reads
-// black. There is no window list (the portal's own chooser stands for it) and no pointer position
-// unless the stream tells it.
+// black. There is no window list: where the portal shares windows, its own chooser stands for it.
+// There is no pointer position unless the stream tells it.
 class PortalDesktop : public Desktop,
                       public ScreenReader,
                       public PointerSource,
@@ -36,6 +39,10 @@ public:
     FramePresenter *framePresenter() override { return nullptr; }
     void setOwnWindow(const QRect &area) override { m_frame.setOwnWindow(area); }
     OneShotGrab *grabOnce(const QRect &area, QObject *parent) override;
+    // A window share of one frame, where the portal offers windows.
+    OneShotGrab *grabChosenWindow(QObject *parent) override;
+    // The portal's colour picker, where it has one.
+    OneShotGrab *pickColorOnce(const QRect &area, QObject *parent) override;
 
     ScreenCapture grabVisible(const QRect &area) override { return m_frame.grabVisible(area); }
     bool contentsChanged(const QRect &area) override { return m_frame.contentsChanged(area); }
@@ -50,12 +57,18 @@ public:
 
 private:
     void wakeUp();
+    void askWhatThePortalOffers();
+    void askProperties(const QString &interface,
+                       const std::function<void(const QVariantMap &)> &answered);
 
     QDBusConnection m_bus;
     int m_requestTimeoutMs;
     StreamFrame m_frame;
     ScreenCast m_cast; // reads into m_frame
     std::function<void()> m_wake;
+    // Known once the portal answered.
+    bool m_offersWindows = false;
+    bool m_offersColorPicker = false;
 };
 
 } // namespace lupora

@@ -4,8 +4,6 @@
 
 #include "platform/portal/PipeWireStream.h"
 
-#include <fcntl.h>
-
 namespace lupora {
 
 ScreenCast::ScreenCast(const QDBusConnection &bus, StreamFrame &frame, QObject *parent,
@@ -64,16 +62,14 @@ void ScreenCast::onSessionStarted(const QDBusUnixFileDescriptor &remote,
         m_restoreToken = m_session.restoreToken();
         emit restoreTokenChanged(m_restoreToken);
     }
-    // The descriptor the message brought closes with it; the stream keeps a copy of its own.
-    const int fd = fcntl(remote.fileDescriptor(), F_DUPFD_CLOEXEC, 3);
-    if (fd < 0) {
-        end(QStringLiteral("The screen share's PipeWire connection could not be used: %1.")
-                .arg(qt_error_string(errno)));
-        return;
-    }
     m_frame.clear();
     m_frame.setOrigin(stream.position);
-    m_stream = std::make_unique<PipeWireStream>(fd, stream.node, m_frame, nullptr);
+    QString problem;
+    m_stream = PipeWireStream::open(remote, stream.node, m_frame, problem);
+    if (!m_stream) {
+        end(problem);
+        return;
+    }
     connect(m_stream.get(), &PipeWireStream::ended, this, [this](const QString &problem) {
         // It is still emitting: it goes from the event loop, and no longer touches the frame.
         m_stream.release()->deleteLater();

@@ -20,7 +20,6 @@ const QString Interface = QStringLiteral("org.freedesktop.portal.ScreenCast");
 const QString SessionInterface = QStringLiteral("org.freedesktop.portal.Session");
 const QString What = QStringLiteral("screen share");
 
-constexpr uint MonitorSource = 1;
 // Kept until the user revokes it, so that later starts need no dialog.
 constexpr uint PersistUntilRevoked = 2;
 // The first version of the interface that knows persist_mode and restore tokens.
@@ -80,8 +79,14 @@ ScreenCastSession::CursorMode ScreenCastSession::chooseCursorMode(uint available
     return Embedded;
 }
 
-ScreenCastSession::ScreenCastSession(const QDBusConnection &bus, QObject *parent, int timeoutMs)
-    : QObject(parent), m_bus(bus), m_timeoutMs(timeoutMs)
+bool ScreenCastSession::offersWindows(const QVariantMap &properties)
+{
+    return properties.value(QStringLiteral("AvailableSourceTypes")).toUInt() & WindowSource;
+}
+
+ScreenCastSession::ScreenCastSession(const QDBusConnection &bus, QObject *parent, int timeoutMs,
+                                     SourceType source)
+    : QObject(parent), m_bus(bus), m_timeoutMs(timeoutMs), m_source(source)
 {
 }
 
@@ -166,10 +171,10 @@ void ScreenCastSession::selectSources(const QVariantMap &results)
     m_bus.connect(PortalRequest::Service, m_sessionPath, SessionInterface, QStringLiteral("Closed"),
                   this, SLOT(onSessionClosed(QDBusMessage)));
 
-    QVariantMap options{{QStringLiteral("types"), MonitorSource},
+    QVariantMap options{{QStringLiteral("types"), uint(m_source)},
                         {QStringLiteral("multiple"), false},
                         {QStringLiteral("cursor_mode"), uint(m_cursorMode)}};
-    if (m_version >= FirstVersionWithRestoreTokens) {
+    if (m_source == MonitorSource && m_version >= FirstVersionWithRestoreTokens) {
         options.insert(QStringLiteral("persist_mode"), PersistUntilRevoked);
         if (!m_restoreToken.isEmpty())
             options.insert(QStringLiteral("restore_token"), m_restoreToken);
@@ -194,7 +199,8 @@ void ScreenCastSession::openRemote(const QVariantMap &results)
 {
     m_stream = firstScreenCastStream(results);
     if (!m_stream) {
-        fail(QStringLiteral("The desktop portal shared no monitor."));
+        fail(m_source == WindowSource ? QStringLiteral("The desktop portal shared no window.")
+                                      : QStringLiteral("The desktop portal shared no monitor."));
         return;
     }
     // A token is used once: the portal gives a new one with each start, or none at all.

@@ -24,11 +24,11 @@ struct ScreenCastStream
     std::optional<QSize> size; // of the monitor, when the portal says
 };
 
-// Asks the desktop portal to share a monitor: the portal's own dialog lets the user choose it
-// (once, when a restore token from an earlier share is accepted). The steps are the portal's:
-// its properties, CreateSession, SelectSources, Start, OpenPipeWireRemote. Exactly one of
-// started() and failed() follows start(); after started(), closed() tells that the portal ended
-// the share. Each step is bounded in time, so nothing waits for ever.
+// Asks the desktop portal to share a monitor or a window: the portal's own dialog lets the user
+// choose it (a monitor once, when a restore token from an earlier share is accepted). The steps are
+// the portal's: its properties, CreateSession, SelectSources, Start, OpenPipeWireRemote. Exactly
+// one of started() and failed() follows start(); after started(), closed() tells that the portal
+// ended the share. Each step is bounded in time, so nothing waits for ever.
 class ScreenCastSession : public QObject
 {
     Q_OBJECT
@@ -38,14 +38,21 @@ public:
 
     // The portal's cursor modes, as bits of AvailableCursorModes.
     enum CursorMode : uint { Hidden = 1, Embedded = 2, Metadata = 4 };
+    // The portal's source types, as bits of AvailableSourceTypes.
+    enum SourceType : uint { MonitorSource = 1, WindowSource = 2 };
 
     // Metadata when offered: the pointer's position then comes with the frames. Otherwise the
     // pointer is best left out of the picture, as a reading of the screen on X11 leaves it out;
     // drawn into it only when the portal can do nothing else.
     static CursorMode chooseCursorMode(uint available);
+    // Whether the portal whose ScreenCast properties are `properties` lets the user choose a
+    // window; a portal too old to list its source types shares monitors only.
+    static bool offersWindows(const QVariantMap &properties);
 
-    ScreenCastSession(const QDBusConnection &bus, QObject *parent,
-                      int timeoutMs = DefaultTimeoutMs);
+    // Shares a source of type `source`. A monitor share is kept by the portal for later starts
+    // (the restore token); a window is chosen afresh each time.
+    ScreenCastSession(const QDBusConnection &bus, QObject *parent, int timeoutMs = DefaultTimeoutMs,
+                      SourceType source = MonitorSource);
     ~ScreenCastSession() override;
 
     // Starts sharing; `restoreToken` (may be empty) lets the portal skip its dialog.
@@ -78,6 +85,7 @@ private:
 
     QDBusConnection m_bus;
     int m_timeoutMs;
+    SourceType m_source;
     QString m_sessionPath;
     QString m_restoreToken;
     uint m_version = 0;
@@ -87,7 +95,7 @@ private:
     bool m_running = false;
 };
 
-// The monitor streams of Start's results (the "streams" entry, a(ua{sv})); the first one, or
+// The streams of Start's results (the "streams" entry, a(ua{sv})); the first one, or
 // nothing when there is none.
 std::optional<ScreenCastStream> firstScreenCastStream(const QVariantMap &startResults);
 

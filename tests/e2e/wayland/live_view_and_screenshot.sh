@@ -6,7 +6,8 @@
 # Wayland client) and a window of another at the top-left corner (an X11 program through
 # XWayland). The live view reads the screen cast: its inspected pixel at the locked point, the
 # corner, has the window's colour, and moved by the arrow keys past the window, the background's;
-# View > Pick a Point picks the point on a picture of the screen, by a click or by the keys.
+# View > Pick a Point picks the point on a picture of the screen, by a click or by the keys, and
+# the colour grab key ("c") picks its point there too and shows the window's colour in Color Info.
 # Paste From... > Entire Desktop adds a history entry of the output's size showing both colours.
 #   live_view_and_screenshot.sh <path to lupora>
 source "$(dirname "$0")/common.sh"
@@ -35,13 +36,16 @@ shows "120, 0  $background"
 # and the arrow keys with Enter move it from there.
 pick() {
   press "menu item" "Pick a Point"
+  wait_for_overlay
+}
+wait_for_overlay() {
   local overlay=
   for _ in $(seq 50); do
     overlay=$(xdotool search --onlyvisible --name '^Pick a Point$' 2>/dev/null | head -n1) || true
     [[ -n "$overlay" ]] && break
     sleep 0.2
   done
-  [[ -n "$overlay" ]] || fail "Pick a Point showed no overlay"
+  [[ -n "$overlay" ]] || fail "no Pick a Point overlay showed"
   xdotool windowactivate --sync "$overlay" 2>/dev/null || true
 }
 pick
@@ -52,6 +56,19 @@ xdotool key --delay 20 shift+Right shift+Right shift+Right shift+Right shift+Rig
   shift+Right shift+Right shift+Right shift+Right Down Return
 shows "150, 41  $background"
 shows "Locked Image"
+
+# The colour grab key, with the pointer unknown, has its point picked the same way and shows the
+# colour picked in Color Info.
+xdotool windowactivate --sync "$main"
+xdotool key c
+wait_for_overlay
+xdotool mousemove 50 40 click 1
+for text in "R:204 CC" "G: 51 33" "B: 51 33"; do
+  shows "$text"
+done
+info=$(xdotool search --onlyvisible --name '^Color Info$' | head -n1)
+[[ -n "$info" ]] || fail "the colour grab opened no Color Info"
+xdotool windowactivate --sync "$info" key Escape
 
 press "menu item" "Entire Desktop"
 shows "Zoom Percent: 100%"

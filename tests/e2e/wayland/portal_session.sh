@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Lupora on a real Wayland desktop: a headless sway session with PipeWire and the desktop
-# portal (scripts/wayland-session.sh), once with the portal (live_view_and_screenshot.sh) and
-# once without it (missing_portal.sh). sway runs only as an unprivileged user and only root can
+# portal (scripts/wayland-session.sh), once with the portal (live_view_and_screenshot.sh), once
+# without it (missing_portal.sh) and once as a native Wayland client (native_window.sh). sway runs only as an unprivileged user and only root can
 # make one here, so this is skipped (exit 77, with the reason) unless run as root on a machine
 # with sway and the wlroots portal built for the tests (scripts/install-deps.sh test does both).
 #   portal_session.sh <path to lupora>
@@ -38,3 +38,4 @@ in_session() {
 }
 in_session "$stage/live_view_and_screenshot.sh" "$stage/lupora"
 LUPORA_WAYLAND_PORTAL=none in_session "$stage/missing_portal.sh" "$stage/lupora"
+LUPORA_WAYLAND_PORTAL=none in_session "$stage/native_window.sh" "$stage/lupora"

@@ -21,6 +21,7 @@ class FakeScreenCastPortal : public QObject, protected QDBusContext
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.ScreenCast")
     Q_PROPERTY(uint version MEMBER version)
     Q_PROPERTY(uint AvailableCursorModes MEMBER availableCursorModes)
+    Q_PROPERTY(uint AvailableSourceTypes MEMBER availableSourceTypes)
 
 public:
     enum class Answer { Share, Cancel, Fail, Never };
@@ -29,6 +30,7 @@ public:
 
     uint version = 4;
     uint availableCursorModes = 3;
+    uint availableSourceTypes = 1; // monitors only, as the wlroots portal
     // The restore token Start gives.
     QString newRestoreToken = QStringLiteral("token-2");
     // The descriptor OpenPipeWireRemote gives.

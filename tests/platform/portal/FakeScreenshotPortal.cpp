@@ -4,6 +4,7 @@
 
 #include "PrivateBus.h"
 
+#include <QDBusArgument>
 #include <QDBusMessage>
 #include <QUrl>
 
@@ -14,11 +15,25 @@ FakeScreenshotPortal::FakeScreenshotPortal(const QDBusConnection &bus, Answer an
     : m_bus(bus), m_answer(answer), m_file(file)
 {
     m_bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), this,
-                         QDBusConnection::ExportAllSlots);
+                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties);
     m_bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
 }
 
 QDBusObjectPath FakeScreenshotPortal::Screenshot(const QString &, const QVariantMap &options)
+{
+    return answer(options, {{QStringLiteral("uri"), QUrl::fromLocalFile(m_file).toString()}});
+}
+
+QDBusObjectPath FakeScreenshotPortal::PickColor(const QString &, const QVariantMap &options)
+{
+    QDBusArgument colour;
+    colour.beginStructure();
+    colour << pickedColor[0] << pickedColor[1] << pickedColor[2];
+    colour.endStructure();
+    return answer(options, {{QStringLiteral("color"), QVariant::fromValue(colour)}});
+}
+
+QDBusObjectPath FakeScreenshotPortal::answer(const QVariantMap &options, const QVariantMap &results)
 {
     ++calls;
     lastOptions = options;
@@ -28,10 +43,8 @@ QDBusObjectPath FakeScreenshotPortal::Screenshot(const QString &, const QVariant
                              .arg(sender, options.value(QStringLiteral("handle_token")).toString());
     if (m_answer != Answer::Never) {
         const uint response = m_answer == Answer::File ? 0 : m_answer == Answer::Cancel ? 1 : 2;
-        QVariantMap results;
-        if (m_answer == Answer::File)
-            results.insert(QStringLiteral("uri"), QUrl::fromLocalFile(m_file).toString());
-        answerRequestLater(this, m_bus, path, response, results);
+        answerRequestLater(this, m_bus, path, response,
+                           m_answer == Answer::File ? results : QVariantMap());
     }
     return QDBusObjectPath(path);
 }

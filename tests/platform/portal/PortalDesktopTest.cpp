@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/portal/PortalDesktop.h"
 
+#include "FakeScreenCastPortal.h"
 #include "FakeScreenshotPortal.h"
 #include "PrivateBus.h"
 #include "platform/portal/PortalRequest.h"
 #include "support/GrabAnswer.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -58,6 +61,60 @@ TEST_F(PortalDesktopTest, declaresOnlyWhatItCanDoWithoutAStream)
     EXPECT_EQ(desktop.capabilities(), DesktopCapabilities{});
     EXPECT_EQ(desktop.framePresenter(), nullptr);
     EXPECT_EQ(desktop.screen().grabVisible(QRect(0, 0, 10, 10)).pixels, nullptr);
+}
+
+// Lets the portal answer what the desktop asked at its start.
+void settle()
+{
+    const QDeadlineTimer deadline(500);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A window chosen in the portal's dialog, and the portal's colour picker, are offered only where
+// the portal says it has them.
+TEST_F(PortalDesktopTest, offersTheWindowChooserOfAPortalThatSharesWindows)
+{
+    for (const uint types : {1u, 3u}) {
+        SCOPED_TRACE(types);
+        m_bus = std::make_unique<testing::PrivateBus>(); // a portal of its own each time
+        testing::FakeScreenCastPortal portal(portalSide(),
+                                             testing::FakeScreenCastPortal::Answer::Never);
+        portal.availableSourceTypes = types;
+        PortalDesktop desktop(lupora());
+        settle();
+        EXPECT_EQ(desktop.capabilities().chosenWindow, types == 3u);
+    }
+}
+
+// The portal's chooser closed without a window: one message, and the grab lets go.
+TEST_F(PortalDesktopTest, aCancelledWindowChoiceSaysSo)
+{
+    testing::FakeScreenCastPortal portal(portalSide(),
+                                         testing::FakeScreenCastPortal::Answer::Cancel);
+    portal.availableSourceTypes = 3;
+    PortalDesktop desktop(lupora(), 2000);
+    const testing::GrabAnswer answer = testing::waitForAnswer(desktop.grabChosenWindow(nullptr));
+    EXPECT_EQ(answer.answers, 1);
+    EXPECT_TRUE(answer.letGo);
+    EXPECT_TRUE(answer.picture.isNull());
+    EXPECT_TRUE(answer.problem.startsWith(QStringLiteral("The screen share was cancelled")))
+        << answer.problem.toStdString();
+    EXPECT_EQ(portal.selectOptions.value(QStringLiteral("types")), QVariant(2u));
+}
+
+TEST_F(PortalDesktopTest, offersTheColourPickerOfAScreenshotPortalFromItsSecondVersion)
+{
+    for (const uint version : {1u, 2u}) {
+        SCOPED_TRACE(version);
+        m_bus = std::make_unique<testing::PrivateBus>();
+        testing::FakeScreenshotPortal portal(portalSide(), Answer::Never);
+        portal.version = version;
+        PortalDesktop desktop(lupora());
+        settle();
+        EXPECT_EQ(desktop.capabilities().colorPicker, version == 2u);
+        EXPECT_FALSE(desktop.capabilities().chosenWindow);
+    }
 }
 
 // Paste From > Entire Desktop: the portal's picture cut to the area asked for, black past it;

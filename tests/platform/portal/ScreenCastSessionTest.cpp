@@ -146,6 +146,34 @@ TEST_F(ScreenCastSessionTest, anOldPortalGetsNoPersistenceOptions)
     EXPECT_EQ(portal.selectOptions.value(QStringLiteral("cursor_mode")), QVariant(1u));
 }
 
+// A window is chosen afresh each time: no token asks the portal to remember it.
+TEST_F(ScreenCastSessionTest, aWindowShareAsksForAWindowAndKeepsNothing)
+{
+    testing::FakeScreenCastPortal portal(portalSide(), Answer::Share);
+    portal.remote = deadConnection();
+    ScreenCastSession session(lupora(), nullptr, 2000, ScreenCastSession::WindowSource);
+    QSignalSpy started(&session, &ScreenCastSession::started);
+
+    session.start(QString());
+    ASSERT_TRUE(waitUntil([&] { return !started.isEmpty(); }));
+    EXPECT_EQ(portal.selectOptions.value(QStringLiteral("types")), QVariant(2u));
+    EXPECT_FALSE(portal.selectOptions.contains(QStringLiteral("persist_mode")));
+    EXPECT_FALSE(portal.selectOptions.contains(QStringLiteral("restore_token")));
+}
+
+TEST(ScreenCastSources, windowsAreOfferedOnlyWhenTheirBitIsSet)
+{
+    const auto offers = [](QVariantMap properties) {
+        return ScreenCastSession::offersWindows(properties);
+    };
+    const QString types = QStringLiteral("AvailableSourceTypes");
+    EXPECT_FALSE(offers({{types, 1u}})) << "monitors only, as the wlroots portal";
+    EXPECT_TRUE(offers({{types, 2u}}));
+    EXPECT_TRUE(offers({{types, 7u}})) << "monitors, windows and virtual outputs";
+    EXPECT_FALSE(offers({{types, 5u}})) << "monitors and virtual outputs";
+    EXPECT_FALSE(offers({{QStringLiteral("version"), 1u}})) << "too old to say";
+}
+
 struct FailureCase
 {
     const char *name;
