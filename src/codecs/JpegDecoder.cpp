@@ -240,10 +240,11 @@ void cmykRowToRgb(const JSAMPLE *cmyk, QRgb *out, JDIMENSION width, bool inverte
     }
 }
 
-// Phase 2: the pixels into `image` (already the output size). Returns the rows written; a
-// truncated baseline file stops at the row where its data ran out.
+// Phase 2: the pixels into `image` (already the output size), each row converted to sRGB by
+// `profile` as soon as it is written. Returns the rows written; a truncated baseline file
+// stops at the row where its data ran out.
 bool readPixels(JpegJob &job, uchar *bits, qsizetype bytesPerLine, JSAMPLE *cmykRow,
-                JDIMENSION *rowsDone)
+                const ColorProfile &profile, JDIMENSION *rowsDone)
 {
     if (setjmp(job.escape) != 0)
         return false;
@@ -258,6 +259,7 @@ bool readPixels(JpegJob &job, uchar *bits, qsizetype bytesPerLine, JSAMPLE *cmyk
             break;
         if (cmykRow != nullptr)
             cmykRowToRgb(cmykRow, reinterpret_cast<QRgb *>(line), job.cinfo.output_width, inverted);
+        profile.convertRowToSrgb(reinterpret_cast<QRgb *>(line), int(job.cinfo.output_width));
         *rowsDone = job.cinfo.output_scanline;
         if (stopAtEnd && job.reachedEnd)
             return true;
@@ -304,9 +306,11 @@ DecodedPicture decodeJpeg(QIODevice &input, const DecodeOptions &options)
     std::vector<JSAMPLE> cmykRow;
     if (cinfo.out_color_space == JCS_CMYK)
         cmykRow.resize(size_t(cinfo.output_width) * 4);
+    const ColorProfile profile = iccProfileFor(metadata.iccProfile, options);
     JDIMENSION rowsDone = 0;
-    const bool finished = readPixels(*job, image.bits(), image.bytesPerLine(),
-                                     cmykRow.empty() ? nullptr : cmykRow.data(), &rowsDone);
+    const bool finished =
+        readPixels(*job, image.bits(), image.bytesPerLine(),
+                   cmykRow.empty() ? nullptr : cmykRow.data(), profile, &rowsDone);
     for (int y = int(rowsDone); y < image.height(); ++y)
         std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)), image.width(), kFillColour);
     if (job->reachedEnd)
@@ -315,7 +319,7 @@ DecodedPicture decodeJpeg(QIODevice &input, const DecodeOptions &options)
         result.error = pictureProblem::damaged(QString::fromLatin1(job->message));
     if (rowsDone > 0 || finished) {
         result.image = orientedPicture(std::move(image), orientation);
-        applyIccProfile(result, metadata.iccProfile, options);
+        nameColorProfile(result, profile);
     }
     return result;
 }
