@@ -58,7 +58,7 @@ struct CurveFreer
 // one unit), offset so that every sum a pixel can give is positive and fits its lane.
 struct MatrixShaper
 {
-    static constexpr int kLinearSteps = 1 << 14;
+    static constexpr int kLinearSteps = 1 << 13;
     static constexpr int kQuarterBits = 2;
     static constexpr int kLaneBits = 21;
     static constexpr quint64 kLaneMask = (quint64(1) << kLaneBits) - 1;
