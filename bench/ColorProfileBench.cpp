@@ -5,6 +5,7 @@
 // cost at most half the decode again. The files are made once, in memory, at the first
 // benchmark.
 #include "BenchPictures.h"
+#include "codecs/ColorProfile.h"
 #include "codecs/PictureDecoder.h"
 #include "codecs/PictureWriters.h"
 
@@ -80,6 +81,19 @@ void DecodeProfiledPngToSrgb(benchmark::State &state)
     Decode(state, files().png, true);
 }
 
+// The conversion alone, in place over the decoded photo, for telling its cost from the decode's.
+void ConvertDecodedPictureToSrgb(benchmark::State &state)
+{
+    const ColorProfile profile =
+        ColorProfile::fromIcc(QColorSpace(QColorSpace::DisplayP3).iccProfile());
+    QImage picture = texturedPicture(QSize(4000, 3000));
+    for (auto _ : state) {
+        profile.convertToSrgb(picture);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+
+BENCHMARK(ConvertDecodedPictureToSrgb)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeProfiledJpegStored)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeProfiledJpegToSrgb)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeProfiledPngStored)->Unit(benchmark::kMillisecond);

@@ -24,6 +24,7 @@ void TForm1::JvFormStorage1RestorePlacement()
 
     setViewportMode(m_state.viewportMode);
     FormResize();
+    m_history.setReading(m_state.useColorProfiles, m_state.applyOrientation);
     m_history.rebuild(m_state.saveHistory, m_state.zoomPercent);
     updateActions();
     // Pictures that no entry lists any more (a paste cut short by a kill, the entries of a

@@ -73,6 +73,7 @@ QString TForm1::fileStatusText(const QString &path) const
 
 void TForm1::readPicturesAsChosen()
 {
+    m_history.setReading(m_state.useColorProfiles, m_state.applyOrientation);
     if (!m_pictures->setReading(m_state.useColorProfiles, m_state.applyOrientation))
         return;
     const TLBRecord *record = m_history.selectedEntry();

@@ -17,6 +17,7 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace lupora {
 
@@ -48,22 +49,58 @@ struct CurveFreer
 // table to linear light for each channel, the matrix between the two sets of primaries, and a
 // table back to sRGB's curve. Little CMS's own 8-bit path costs about three times a JPEG
 // decode; this costs a fraction of one.
+//
+// The first two steps are folded into one table for each stored channel: what its value adds
+// to each of the three sRGB sums (its linear light times its column of the matrix). The three
+// sums lie side by side in one 64-bit number, each in a lane of its own, so that a pixel's
+// sums are two additions of looked-up numbers. A lane holds linear light in quarter steps of
+// 1/16384 (fine enough that the darkest shades, where sRGB's curve is steepest, stay within
+// one unit), offset so that every sum a pixel can give is positive and fits its lane.
 struct MatrixShaper
 {
-    // Linear light in 14 bits, the matrix in 2.12 fixed point.
-    static constexpr int kLinearBits = 14;
-    static constexpr int kMatrixBits = 12;
-    static constexpr int kEncodeSteps = 1 << kLinearBits;
-    std::array<std::array<qint32, 256>, 3> linear{};
-    std::array<std::array<qint32, 3>, 3> matrix{};
-    std::array<quint8, kEncodeSteps + 1> encode{};
+    static constexpr int kLinearSteps = 1 << 13;
+    static constexpr int kQuarterBits = 2;
+    static constexpr int kLaneBits = 21;
+    static constexpr quint64 kLaneMask = (quint64(1) << kLaneBits) - 1;
+
+    std::array<std::array<quint64, 256>, 3> sums{};
+    // sRGB's curve for every sum a pixel can give, from below black (colours outside sRGB) to
+    // above white, indexed by the sum in whole steps. Covering the whole range spares a clamp,
+    // whose branches a photo's noise mispredicts at nearly every pixel.
+    std::vector<quint8> encode;
+
+    void convert(QRgb *pixels, int count) const;
 };
+
+void MatrixShaper::convert(QRgb *pixels, int count) const
+{
+    // The tables in locals: a QRgb may alias them for all the compiler knows, which would
+    // make it load them again after each pixel written.
+    const quint64 *fromRed = sums[0].data();
+    const quint64 *fromGreen = sums[1].data();
+    const quint64 *fromBlue = sums[2].data();
+    const quint8 *toSrgb = encode.data();
+    const auto lane = [toSrgb](quint64 all, int index) {
+        return quint32(toSrgb[((all >> (index * kLaneBits)) & kLaneMask) >> kQuarterBits]);
+    };
+    for (int x = 0; x < count; ++x) {
+        const QRgb p = pixels[x];
+        const quint64 all =
+            fromRed[(p >> 16) & 0xff] + fromGreen[(p >> 8) & 0xff] + fromBlue[p & 0xff];
+        pixels[x] = (p & 0xff000000U) | lane(all, 0) << 16 | lane(all, 1) << 8 | lane(all, 2);
+    }
+}
+
+// The sRGB grey each stored grey level means under a grey profile, applied to each channel
+// of a grey picture decoded to 32 bits (its three channels equal).
+using GreyLevels = std::array<quint8, 256>;
 
 struct ColorProfile::Conversion
 {
     cmsHTRANSFORM transform = nullptr;
     QString name;
     std::optional<MatrixShaper> matrixShaper;
+    std::optional<GreyLevels> greyLevels;
 
     Conversion(cmsHTRANSFORM made, QString profileName)
         : transform(made), name(std::move(profileName))
@@ -128,25 +165,58 @@ std::optional<MatrixShaper> matrixShaperFrom(cmsHPROFILE profile, cmsHPROFILE sr
     const cmsTagSignature curveTags[3] = {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag};
     if (!from || !toInverse)
         return std::nullopt;
+    Columns matrix{};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            for (int k = 0; k < 3; ++k)
+                matrix[r][c] += (*toInverse)[r][k] * (*from)[k][c];
+    // Every sum is offset by the most negative one any row can give (its negative weights
+    // times white), in whole steps, and by half a step for the rounding. A lane too narrow
+    // for the sums' range (primaries far wider than any real device's) leaves the conversion
+    // to Little CMS.
+    constexpr qint64 kQuartersPerStep = 1 << MatrixShaper::kQuarterBits;
+    constexpr double kQuarters = double(MatrixShaper::kLinearSteps * kQuartersPerStep);
+    qint64 offsetSteps = 0, highestQuarters = 0;
+    for (const std::array<double, 3> &row : matrix) {
+        double negative = 0, positive = 0;
+        for (double weight : row)
+            (weight < 0 ? negative : positive) += weight;
+        offsetSteps =
+            std::max(offsetSteps, qint64(std::ceil(-negative * MatrixShaper::kLinearSteps)));
+        highestQuarters = std::max(highestQuarters, qint64(std::ceil(positive * kQuarters)));
+    }
+    const qint64 offset = offsetSteps * kQuartersPerStep + kQuartersPerStep / 2;
+    // Each of the three rounded terms may add half a quarter.
+    const qint64 highestSum = offset + highestQuarters + 2;
+    if (highestSum > qint64(MatrixShaper::kLaneMask))
+        return std::nullopt;
     MatrixShaper shaper;
     for (int c = 0; c < 3; ++c) {
         const auto *curve = static_cast<const cmsToneCurve *>(cmsReadTag(profile, curveTags[c]));
         if (curve == nullptr)
             return std::nullopt;
-        for (int v = 0; v < 256; ++v)
-            shaper.linear[c][v] =
-                qint32(std::lround(cmsEvalToneCurveFloat(curve, cmsFloat32Number(v / 255.0)) *
-                                   MatrixShaper::kEncodeSteps));
-        for (int r = 0; r < 3; ++r) {
-            double sum = 0;
-            for (int k = 0; k < 3; ++k)
-                sum += (*toInverse)[r][k] * (*from)[k][c];
-            shaper.matrix[r][c] = qint32(std::lround(sum * (1 << MatrixShaper::kMatrixBits)));
+        for (int v = 0; v < 256; ++v) {
+            // Kept within black and white, so that the sums stay within the range above.
+            const double light = std::clamp(
+                double(cmsEvalToneCurveFloat(curve, cmsFloat32Number(v / 255.0))), 0.0, 1.0);
+            // Lane by lane, wrapping as unsigned numbers do: a lane negative here borrows from
+            // the lane above and gives it back when the three are added, since each lane's sum
+            // is positive. The red table carries the offset.
+            quint64 packed = 0;
+            for (int r = 0; r < 3; ++r) {
+                const qint64 quarters =
+                    std::llround(matrix[r][c] * light * kQuarters) + (c == 0 ? offset : 0);
+                packed += quint64(quarters) << (r * MatrixShaper::kLaneBits);
+            }
+            shaper.sums[c][v] = packed;
         }
     }
-    for (int i = 0; i <= MatrixShaper::kEncodeSteps; ++i)
-        shaper.encode[i] =
-            quint8(std::lround(srgbEncoded(double(i) / MatrixShaper::kEncodeSteps) * 255));
+    shaper.encode.resize(size_t(highestSum / kQuartersPerStep) + 1);
+    for (size_t i = 0; i < shaper.encode.size(); ++i) {
+        const double light =
+            std::clamp(double(qint64(i) - offsetSteps) / MatrixShaper::kLinearSteps, 0.0, 1.0);
+        shaper.encode[i] = quint8(std::lround(srgbEncoded(light) * 255));
+    }
     return shaper;
 }
 
@@ -181,9 +251,41 @@ QString descriptionOf(cmsHPROFILE profile)
 
 // The conversion from `profile` (named `name`) to sRGB; none when it cannot be made or changes
 // nothing.
+// The conversion of a grey `profile` to sRGB grey, level by level; none when it changes no
+// level by more than one unit.
+std::shared_ptr<const ColorProfile::Conversion> greyConversionFrom(cmsHPROFILE profile,
+                                                                   const QString &name)
+{
+    const ProfileHandle srgb(cmsCreate_sRGBProfile());
+    cmsHTRANSFORM transform = cmsCreateTransform(profile, TYPE_GRAY_8, srgb.get(), TYPE_RGB_8,
+                                                 INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE);
+    if (transform == nullptr)
+        return nullptr;
+    auto conversion = std::make_shared<ColorProfile::Conversion>(transform, name);
+    GreyLevels levels{};
+    std::array<quint8, 256> stored{};
+    std::array<std::array<quint8, 3>, 256> converted{};
+    for (int v = 0; v < 256; ++v)
+        stored[size_t(v)] = quint8(v);
+    cmsDoTransform(transform, stored.data(), converted.data(), 256);
+    bool changes = false;
+    for (int v = 0; v < 256; ++v) {
+        // The green channel: sRGB's white is D65 and the profile's D50, so a grey can come out a
+        // hair off neutral; green carries most of its lightness.
+        levels[size_t(v)] = converted[size_t(v)][1];
+        changes = changes || std::abs(int(levels[size_t(v)]) - v) > 1;
+    }
+    if (!changes)
+        return nullptr;
+    conversion->greyLevels = levels;
+    return conversion;
+}
+
 std::shared_ptr<const ColorProfile::Conversion> conversionFrom(cmsHPROFILE profile,
                                                                const QString &name)
 {
+    if (profile != nullptr && cmsGetColorSpace(profile) == cmsSigGrayData)
+        return greyConversionFrom(profile, name);
     if (profile == nullptr || cmsGetColorSpace(profile) != cmsSigRgbData)
         return nullptr;
     const ProfileHandle srgb(cmsCreate_sRGBProfile());
@@ -322,34 +424,34 @@ QString ColorProfile::name() const
     return m_conversion ? m_conversion->name : QString();
 }
 
+QString ColorProfile::conversionText() const
+{
+    return m_conversion ? m_conversion->name + QStringLiteral(" -> sRGB") : QString();
+}
+
 void ColorProfile::convertToSrgb(QImage &image) const
 {
     if (!m_conversion || image.isNull() || image.depth() != 32)
         return;
-    const auto width = cmsUInt32Number(image.width());
-    const std::optional<MatrixShaper> &shaper = m_conversion->matrixShaper;
-    for (int y = 0; y < image.height(); ++y) {
-        uchar *line = image.scanLine(y);
-        if (!shaper) {
-            cmsDoTransform(m_conversion->transform, line, line, width);
-            continue;
-        }
-        auto *pixels = reinterpret_cast<QRgb *>(line);
-        for (cmsUInt32Number x = 0; x < width; ++x) {
+    for (int y = 0; y < image.height(); ++y)
+        convertRowToSrgb(reinterpret_cast<QRgb *>(image.scanLine(y)), image.width());
+}
+
+void ColorProfile::convertRowToSrgb(QRgb *pixels, int count) const
+{
+    if (!m_conversion)
+        return;
+    if (m_conversion->matrixShaper) {
+        m_conversion->matrixShaper->convert(pixels, count);
+    } else if (m_conversion->greyLevels) {
+        const GreyLevels &levels = *m_conversion->greyLevels;
+        for (int x = 0; x < count; ++x) {
             const QRgb p = pixels[x];
-            const qint32 r = shaper->linear[0][qRed(p)];
-            const qint32 g = shaper->linear[1][qGreen(p)];
-            const qint32 b = shaper->linear[2][qBlue(p)];
-            int out[3];
-            for (int c = 0; c < 3; ++c) {
-                const qint32 v =
-                    (shaper->matrix[c][0] * r + shaper->matrix[c][1] * g +
-                     shaper->matrix[c][2] * b + (1 << (MatrixShaper::kMatrixBits - 1))) >>
-                    MatrixShaper::kMatrixBits;
-                out[c] = shaper->encode[size_t(std::clamp(v, 0, MatrixShaper::kEncodeSteps))];
-            }
-            pixels[x] = qRgba(out[0], out[1], out[2], qAlpha(p));
+            pixels[x] = qRgba(levels[size_t(qRed(p))], levels[size_t(qGreen(p))],
+                              levels[size_t(qBlue(p))], qAlpha(p));
         }
+    } else {
+        cmsDoTransform(m_conversion->transform, pixels, pixels, cmsUInt32Number(count));
     }
 }
 
@@ -359,7 +461,18 @@ void applyColorProfile(DecodedPicture &picture, const ColorProfile &profile,
     if (!options.useColorProfiles || !profile.convertsAnything() || picture.image.isNull())
         return;
     profile.convertToSrgb(picture.image);
-    picture.profileText = profile.name() + QStringLiteral(" -> sRGB");
+    nameColorProfile(picture, profile);
+}
+
+void nameColorProfile(DecodedPicture &picture, const ColorProfile &profile)
+{
+    if (profile.convertsAnything() && !picture.image.isNull())
+        picture.profileText = profile.conversionText();
+}
+
+ColorProfile iccProfileFor(QByteArrayView icc, const DecodeOptions &options)
+{
+    return options.useColorProfiles ? ColorProfile::fromIcc(icc) : ColorProfile();
 }
 
 void applyIccProfile(DecodedPicture &picture, QByteArrayView icc, const DecodeOptions &options)

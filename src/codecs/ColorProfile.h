@@ -16,8 +16,8 @@ struct DecodeOptions;
 
 // The colour space a file states for its pixels, where it differs from sRGB, and the conversion
 // of those pixels to sRGB (with Little CMS), so that what the view shows and the colour grab
-// picks are the colours the picture means. A profile that cannot be read, is not RGB or is sRGB
-// already converts nothing, so that ordinary pictures pay nothing.
+// picks are the colours the picture means. A profile that cannot be read, is neither RGB nor
+// grey, or is sRGB already converts nothing, so that ordinary pictures pay nothing.
 class ColorProfile
 {
 public:
@@ -43,9 +43,16 @@ public:
     // The profile's own name ("Display P3"); empty for sRGB.
     QString name() const;
 
+    // What the conversion says in the status bar ("Display P3 -> sRGB"); empty for sRGB.
+    QString conversionText() const;
+
     // Converts a 32-bit picture (RGB32 or ARGB32, not premultiplied) in place to sRGB; alpha
     // stays as it is.
     void convertToSrgb(QImage &image) const;
+
+    // The same for `count` pixels of one row. A decoder converts each row as it has written
+    // it, while the row is still in the cache, rather than the whole picture again after.
+    void convertRowToSrgb(QRgb *pixels, int count) const;
 
     struct Conversion;
 
@@ -59,6 +66,14 @@ private:
 // names the conversion in its profileText ("Display P3 -> sRGB").
 void applyColorProfile(DecodedPicture &picture, const ColorProfile &profile,
                        const DecodeOptions &options);
+
+// Names the conversion of `profile` in the picture's profileText, for a decoder that converted
+// its rows itself.
+void nameColorProfile(DecodedPicture &picture, const ColorProfile &profile);
+
+// The profile a decoder converts its rows by: the embedded ICC profile's bytes when `options`
+// ask for the conversion, else sRGB (nothing).
+ColorProfile iccProfileFor(QByteArrayView icc, const DecodeOptions &options);
 
 // The same for an embedded ICC profile's bytes (none: nothing), read only when `options` ask for
 // the conversion.

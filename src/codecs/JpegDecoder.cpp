@@ -240,10 +240,33 @@ void cmykRowToRgb(const JSAMPLE *cmyk, QRgb *out, JDIMENSION width, bool inverte
     }
 }
 
-// Phase 2: the pixels into `image` (already the output size). Returns the rows written; a
-// truncated baseline file stops at the row where its data ran out.
+// Where the rows read so far stand: written, and converted to sRGB. Kept in memory, not in
+// registers, so that they survive the longjmp of an error.
+struct RowsRead
+{
+    JDIMENSION written = 0;
+    JDIMENSION converted = 0;
+};
+
+// The rows written since the last conversion, converted to sRGB by `profile`.
+void convertWrittenRows(uchar *bits, qsizetype bytesPerLine, int width, const ColorProfile &profile,
+                        RowsRead &rows)
+{
+    for (; rows.converted < rows.written; ++rows.converted)
+        profile.convertRowToSrgb(
+            reinterpret_cast<QRgb *>(bits + qsizetype(rows.converted) * bytesPerLine), width);
+}
+
+// Rows are converted to sRGB in bands of this many, while they are still in the cache, and the
+// conversion's tables stay there for a whole band rather than being pushed out by the decoder's
+// own at each row.
+constexpr JDIMENSION kConversionBandRows = 16;
+
+// Phase 2: the pixels into `image` (already the output size), converted to sRGB by `profile`
+// a band at a time (the last rows, up to a band, are left to the caller). Returns the rows
+// written; a truncated baseline file stops at the row where its data ran out.
 bool readPixels(JpegJob &job, uchar *bits, qsizetype bytesPerLine, JSAMPLE *cmykRow,
-                JDIMENSION *rowsDone)
+                const ColorProfile &profile, RowsRead *rows)
 {
     if (setjmp(job.escape) != 0)
         return false;
@@ -258,7 +281,9 @@ bool readPixels(JpegJob &job, uchar *bits, qsizetype bytesPerLine, JSAMPLE *cmyk
             break;
         if (cmykRow != nullptr)
             cmykRowToRgb(cmykRow, reinterpret_cast<QRgb *>(line), job.cinfo.output_width, inverted);
-        *rowsDone = job.cinfo.output_scanline;
+        rows->written = job.cinfo.output_scanline;
+        if (rows->written - rows->converted >= kConversionBandRows)
+            convertWrittenRows(bits, bytesPerLine, int(job.cinfo.output_width), profile, *rows);
         if (stopAtEnd && job.reachedEnd)
             return true;
     }
@@ -304,18 +329,20 @@ DecodedPicture decodeJpeg(QIODevice &input, const DecodeOptions &options)
     std::vector<JSAMPLE> cmykRow;
     if (cinfo.out_color_space == JCS_CMYK)
         cmykRow.resize(size_t(cinfo.output_width) * 4);
-    JDIMENSION rowsDone = 0;
+    const ColorProfile profile = iccProfileFor(metadata.iccProfile, options);
+    RowsRead rows;
     const bool finished = readPixels(*job, image.bits(), image.bytesPerLine(),
-                                     cmykRow.empty() ? nullptr : cmykRow.data(), &rowsDone);
-    for (int y = int(rowsDone); y < image.height(); ++y)
+                                     cmykRow.empty() ? nullptr : cmykRow.data(), profile, &rows);
+    convertWrittenRows(image.bits(), image.bytesPerLine(), image.width(), profile, rows);
+    for (int y = int(rows.written); y < image.height(); ++y)
         std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)), image.width(), kFillColour);
     if (job->reachedEnd)
         result.error = pictureProblem::endsEarly();
     else if (!finished || job->jerr.num_warnings > 0 || job->message[0] != '\0')
         result.error = pictureProblem::damaged(QString::fromLatin1(job->message));
-    if (rowsDone > 0 || finished) {
+    if (rows.written > 0 || finished) {
         result.image = orientedPicture(std::move(image), orientation);
-        applyIccProfile(result, metadata.iccProfile, options);
+        nameColorProfile(result, profile);
     }
     return result;
 }

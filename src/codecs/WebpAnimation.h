@@ -3,6 +3,7 @@
 #pragma once
 
 #include "codecs/Animation.h"
+#include "codecs/ColorProfile.h"
 
 #include <QByteArray>
 
@@ -17,6 +18,9 @@ public:
     std::unique_ptr<AnimationComposer> newComposer() const override;
 
     QByteArray file;
+    // What converts each composed frame to sRGB, as the still picture is converted: the
+    // file's ICC profile, or nothing when it has none or the stored numbers were asked for.
+    ColorProfile profile;
 };
 
 } // namespace lupora

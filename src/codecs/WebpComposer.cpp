@@ -27,6 +27,7 @@ const QImage &WebpComposer::compose(int n)
     while (m_frames.index() < n && m_frames.next()) {
     }
     m_frames.drawCanvas(m_picture);
+    m_animation.profile.convertToSrgb(m_picture);
     m_shown = n;
     return m_picture;
 }

@@ -18,7 +18,8 @@ class WebpComposer : public AnimationComposer
 public:
     explicit WebpComposer(const WebpAnimation &animation);
 
-    // The canvas showing frame `n` (clamped to the frames there are), drawn on plain white.
+    // The canvas showing frame `n` (clamped to the frames there are), drawn on plain white and
+    // converted by the animation's colour profile.
     const QImage &compose(int n) override;
 
 private:

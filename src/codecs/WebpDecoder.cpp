@@ -156,6 +156,8 @@ DecodedPicture decodeAnimated(QByteArrayView data, const WebPBitstreamFeatures &
         return result;
     }
     frames.drawCanvas(result.image);
+    const ColorProfile profile = iccProfileFor(iccProfileOf(data), options);
+    applyColorProfile(result, profile, options);
     const QList<int> durations = frames.durationsMs();
     if (durations.size() < 2)
         return result;
@@ -168,6 +170,7 @@ DecodedPicture decodeAnimated(QByteArrayView data, const WebPBitstreamFeatures &
     else if (frames.loopCount() > 1)
         animation->loopCount = frames.loopCount() - 1;
     animation->file = data.toByteArray();
+    animation->profile = profile;
     result.animation = std::move(animation);
     return result;
 }

@@ -185,6 +185,13 @@ void PictureHistory::forgetThumbnailOf(const QString &path)
     m_thumbnailCache.forget(path);
 }
 
+void PictureHistory::setReading(bool useColorProfiles, bool applyOrientation)
+{
+    m_thumbnailBuilder.setReading(useColorProfiles, applyOrientation);
+    if (m_thumbnailCache.setReading(useColorProfiles, applyOrientation))
+        emit entriesReset();
+}
+
 std::optional<QImage> PictureHistory::thumbnailToDraw(const QString &path)
 {
     if (!QFile::exists(m_thumbnails.ThumbnailFileFor(path)))

@@ -105,6 +105,10 @@ public:
     // Makes the thumbnail of the entry selected at start from it; others are left alone.
     void takeDecodedPicture(const QString &path, const QImage &image);
 
+    // Decodes the pictures its entries are drawn from as the view reads pictures: with their
+    // colour profile and orientation applied or left as stored. A change redraws every entry.
+    void setReading(bool useColorProfiles, bool applyOrientation);
+
     // How many picture files were decoded for thumbnails so far, on workers and for drawing
     // (tests, benchmarks).
     int thumbnailDecodeCount() const;

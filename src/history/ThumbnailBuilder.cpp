@@ -63,16 +63,22 @@ template<typename Job> void ThumbnailBuilder::run(const QString &picture, Job jo
 void ThumbnailBuilder::start(const QStringList &pictures)
 {
     for (const QString &picture : pictures) {
-        run(picture, [picture, shared = m_shared, decoded = m_decoded] {
+        run(picture, [picture, shared = m_shared, reading = m_reading, decoded = m_decoded] {
             if (std::optional<ThumbnailOutcome> fresh = freshThumbnail(picture, shared))
                 return fresh;
             ++*decoded;
-            const ThumbnailSource source = LoadImageForThumbnail(picture);
+            const ThumbnailSource source = LoadImageForThumbnail(picture, reading);
             // A picture that could not get a thumbnail is drawn from its own file.
             return std::optional<ThumbnailOutcome>(
                 WriteThumbnailFile(source.image, source.pictureSize, picture, shared));
         });
     }
+}
+
+void ThumbnailBuilder::setReading(bool useColorProfiles, bool applyOrientation)
+{
+    m_reading.useColorProfiles = useColorProfiles;
+    m_reading.applyOrientation = applyOrientation;
 }
 
 void ThumbnailBuilder::lookUp(const QString &picture)

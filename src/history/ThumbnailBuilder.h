@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "codecs/DecodedPicture.h"
 #include "history/SharedThumbnails.h"
 
 #include <QImage>
@@ -38,6 +39,10 @@ public:
     // Writes the thumbnails of `picture` from `decoded`, its picture decoded for another use.
     void startFromPicture(const QString &picture, const QImage &decoded);
 
+    // Decodes the pictures it starts from then on with their colour profile and orientation
+    // applied or left as stored, as the view does.
+    void setReading(bool useColorProfiles, bool applyOrientation);
+
     // Drops the pictures not yet begun and waits for the ones in progress.
     void cancel();
     // Waits until every picture is done (tests and shut-down).
@@ -53,6 +58,7 @@ private:
     template<typename Job> void run(const QString &picture, Job job);
 
     SharedThumbnails m_shared;
+    DecodeOptions m_reading;
     QThreadPool m_pool;
     std::shared_ptr<std::atomic<bool>> m_cancelled;
     std::shared_ptr<std::atomic<int>> m_decoded;

@@ -34,9 +34,10 @@ QImage reducedForList(QImage image, int height)
 }
 
 // The decoded file, reduced to at most `height` rows with its shape kept.
-QImage decodeForList(const QString &file, int height)
+QImage decodeForList(const QString &file, int height, DecodeOptions options)
 {
-    return reducedForList(decodeJpegForHeight(file, height).image, height);
+    options.minHeight = height;
+    return reducedForList(decodePictureFile(file, options).image, height);
 }
 
 } // namespace
@@ -71,7 +72,10 @@ QImage ThumbnailCache::thumbnailFor(const QString &picturePath)
 
     // A file that holds no picture is kept too (as a null image), so it is not decoded again
     // at every paint.
-    QImage image = decodeForList(file, kKeptHeight);
+    DecodeOptions reading;
+    reading.useColorProfiles = m_useColorProfiles;
+    reading.applyOrientation = m_applyOrientation;
+    QImage image = decodeForList(file, kKeptHeight, reading);
     ++m_decodes;
     insert(Entry{picturePath, file, size, modified, image});
     return image;
@@ -94,6 +98,16 @@ void ThumbnailCache::insert(Entry entry)
     m_index.insert(picturePath, m_order.begin());
     while (m_heldBytes > m_budgetBytes && m_order.size() > 1)
         dropLeastRecent();
+}
+
+bool ThumbnailCache::setReading(bool useColorProfiles, bool applyOrientation)
+{
+    if (useColorProfiles == m_useColorProfiles && applyOrientation == m_applyOrientation)
+        return false;
+    m_useColorProfiles = useColorProfiles;
+    m_applyOrientation = applyOrientation;
+    clear();
+    return true;
 }
 
 void ThumbnailCache::forget(const QString &picturePath)

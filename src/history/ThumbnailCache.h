@@ -39,6 +39,11 @@ public:
     // `drawnFile` stays as it is now, so that drawing the entry decodes nothing.
     void keep(const QString &picturePath, const QString &drawnFile, const QImage &image);
 
+    // Reads the files it draws as the view reads pictures: converted by their colour profile
+    // and turned as their metadata says, or with either left as stored. Returns whether that
+    // changed; what was kept is dropped then, so that every entry is drawn afresh.
+    bool setReading(bool useColorProfiles, bool applyOrientation);
+
     // Drops what is kept for `picturePath` (an entry removed from the list).
     void forget(const QString &picturePath);
     void clear();
@@ -65,6 +70,8 @@ private:
     qint64 m_budgetBytes;
     qint64 m_heldBytes = 0;
     int m_decodes = 0;
+    bool m_useColorProfiles = true;
+    bool m_applyOrientation = true;
     Order m_order;
     QHash<QString, Order::iterator> m_index;
 };

@@ -44,12 +44,11 @@ bool NeedsThumbnail(QSize pictureSize)
            pictureSize.width() > kThumbnailMinPictureWidth;
 }
 
-ThumbnailSource LoadImageForThumbnail(const QString &path)
+ThumbnailSource LoadImageForThumbnail(const QString &path, DecodeOptions reading)
 {
-    DecodeOptions options;
     // Enough rows for a large thumbnail of any shape.
-    options.minHeight = thumbnailSide(ThumbnailFlavour::Large);
-    DecodedPicture decoded = decodePictureFile(path, options);
+    reading.minHeight = thumbnailSide(ThumbnailFlavour::Large);
+    DecodedPicture decoded = decodePictureFile(path, reading);
     if (decoded.image.isNull())
         return {};
     // A damaged file keeps the part that could be read, as the view shows it.

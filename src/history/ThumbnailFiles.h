@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "codecs/DecodedPicture.h"
 #include "history/SharedThumbnails.h"
 
 #include <QImage>
@@ -37,9 +38,10 @@ struct ThumbnailSource
 
 // Decodes the picture file at `path` for making its thumbnail: the decoder is chosen by the
 // file's content, a JPEG is decoded at the smallest DCT scale that still fills a large
-// thumbnail, a GIF gives its first frame (the view's animation is not touched). Errors give a
-// null image and an empty size. Safe on any thread.
-ThumbnailSource LoadImageForThumbnail(const QString &path);
+// thumbnail, a GIF gives its first frame (the view's animation is not touched). `reading` says
+// whether colour profiles and orientation apply, as they do in the view. Errors give a null
+// image and an empty size. Safe on any thread.
+ThumbnailSource LoadImageForThumbnail(const QString &path, DecodeOptions reading = {});
 
 // The outcome of making or finding one thumbnail: the file to draw the entry from (empty when
 // the picture needs no thumbnail or when making it failed), the picture to draw (the large

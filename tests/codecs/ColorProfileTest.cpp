@@ -294,6 +294,124 @@ TEST(ColorProfile, KnownDisplayP3ColoursGiveTheirSrgbValues)
     EXPECT_EQ(picture.image.pixel(0, 15), qRgb(128, 128, 128)) << "grey stays grey";
 }
 
+// The hand-made conversion of a matrix-and-curve profile, over a grid of colours with the
+// darkest shades (where sRGB's curve is steepest) and colours outside sRGB's gamut, row by row
+// as a decoder converts and the whole picture at once.
+TEST(ColorProfile, HandMadeConversionMatchesTheMatricesEverywhere)
+{
+    QImage grid(18 * 18, 18, QImage::Format_ARGB32);
+    const int values[] = {0, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 120, 144, 170, 200, 233, 254, 255};
+    for (int r = 0; r < 18; ++r)
+        for (int g = 0; g < 18; ++g)
+            for (int b = 0; b < 18; ++b)
+                grid.setPixel(r * 18 + g, b, qRgba(values[r], values[g], values[b], 10 * b));
+    const ColorProfile profile = ColorProfile::fromIcc(displayP3());
+    ASSERT_TRUE(profile.convertsAnything());
+    QImage whole = grid;
+    profile.convertToSrgb(whole);
+    QImage rows = grid;
+    for (int y = 0; y < rows.height(); ++y)
+        profile.convertRowToSrgb(reinterpret_cast<QRgb *>(rows.scanLine(y)), rows.width());
+    EXPECT_EQ(rows, whole);
+    EXPECT_LE(largestError(whole, grid, p3ToSrgb), 1);
+    for (int y = 0; y < grid.height(); ++y)
+        EXPECT_EQ(qAlpha(whole.pixel(5, y)), 10 * y) << "alpha stays as it is";
+}
+
+// Every frame of an animated WebP is converted through the file's profile, as its first is,
+// and none is with profiles off.
+TEST(ColorProfile, AnimatedWebpFramesAreConverted)
+{
+    const QImage first = colourBlocks();
+    const QImage second = first.mirrored(true, false);
+    const QByteArray file =
+        withWebpIccProfile(writeAnimatedWebp({{first, 100}, {second, 100}}, 0), displayP3());
+    const DecodedPicture shown = decodePictureData(file);
+    const DecodedPicture stored = decodePictureData(file, storedNumbers());
+    ASSERT_TRUE(shown.isAnimated() && stored.isAnimated()) << shown.error.toStdString();
+    EXPECT_EQ(shown.profileText, QStringLiteral("Display P3 -> sRGB"));
+    EXPECT_TRUE(stored.profileText.isEmpty());
+    const std::unique_ptr<AnimationComposer> shownFrames = shown.animation->newComposer();
+    const std::unique_ptr<AnimationComposer> storedFrames = stored.animation->newComposer();
+    // Back to the first frame after the second, too: a composer starting again converts again.
+    for (int n : {0, 1, 0}) {
+        const QImage storedFrame = storedFrames->compose(n);
+        EXPECT_EQ(storedFrame, (n == 0 ? first : second).convertToFormat(QImage::Format_RGB32))
+            << n;
+        const QImage &shownFrame = shownFrames->compose(n);
+        EXPECT_LE(largestError(shownFrame, storedFrame, p3ToSrgb), 1) << n;
+        EXPECT_NE(shownFrame.pixel(12, 4), storedFrame.pixel(12, 4)) << n;
+    }
+    EXPECT_EQ(shown.image, shownFrames->compose(0));
+}
+
+// A grey ICC profile of gamma `gamma` (D50 white, as Little CMS makes them).
+QByteArray greyProfile(double gamma)
+{
+    cmsToneCurve *curve = cmsBuildGamma(nullptr, gamma);
+    cmsHPROFILE profile = cmsCreateGrayProfile(cmsD50_xyY(), curve);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    QByteArray bytes(qsizetype(size), '\0');
+    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    cmsCloseProfile(profile);
+    cmsFreeToneCurve(curve);
+    return bytes;
+}
+
+// The sRGB grey a level stored under gamma `gamma` means.
+int greyToSrgb(int level, double gamma)
+{
+    return linearToSrgb(std::pow(level / 255.0, gamma));
+}
+
+// A grey picture with a grey profile (gamma 1.8) shows the sRGB greys its levels mean, as PNG
+// and as JPEG; with profiles off its stored levels.
+TEST(ColorProfile, GreyProfilesGiveSrgbGreys)
+{
+    constexpr double kGamma = 1.8;
+    const int levels[] = {0, 16, 64, 100, 128, 180, 230, 255};
+    constexpr int kSide = 8;
+    QImage grey(kSide * int(std::size(levels)), kSide, QImage::Format_RGB32);
+    PngSpec png;
+    png.width = grey.width();
+    png.height = grey.height();
+    png.colourType = 0; // grey
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x) {
+            const int level = levels[x / kSide];
+            grey.setPixel(x, y, qRgb(level, level, level));
+            png.rows.append(char(level));
+        }
+    const QByteArray profile = greyProfile(kGamma);
+    const struct
+    {
+        const char *name;
+        QByteArray file;
+    } cases[] = {
+        {"png", withPngChunksAfterHeader(writePng(png), pngIccChunk(profile))},
+        {"jpeg", withJpegSegment(writeJpeg(grey, JpegKind::Grey, 100), JPEG_APP0 + 2,
+                                 jpegIccSegments(profile).constFirst())},
+    };
+    for (const auto &c : cases) {
+        const DecodedPicture shown = decodePictureData(c.file);
+        const DecodedPicture stored = decodePictureData(c.file, storedNumbers());
+        ASSERT_TRUE(shown.isComplete() && stored.isComplete()) << c.name;
+        EXPECT_FALSE(shown.profileText.isEmpty()) << c.name;
+        EXPECT_TRUE(stored.profileText.isEmpty()) << c.name;
+        for (int i = 0; i < int(std::size(levels)); ++i) {
+            const QPoint at(i * kSide + kSide / 2, kSide / 2);
+            const int storedLevel = qGreen(stored.image.pixel(at));
+            const QRgb got = shown.image.pixel(at);
+            EXPECT_LE(std::abs(qGreen(got) - greyToSrgb(storedLevel, kGamma)), 1)
+                << c.name << " level " << levels[i];
+            EXPECT_EQ(qRed(got), qGreen(got)) << c.name << " stays grey";
+            EXPECT_EQ(qBlue(got), qGreen(got)) << c.name << " stays grey";
+        }
+        EXPECT_NE(shown.image.pixel(3 * kSide, 0), stored.image.pixel(3 * kSide, 0)) << c.name;
+    }
+}
+
 // Pictures that gain nothing from a conversion decode as their stored numbers, named nothing.
 TEST(ColorProfile, PicturesLeftAsStored)
 {

@@ -5,11 +5,14 @@
 #include "codecs/PictureWriters.h"
 #include "history/ThumbnailFiles.h"
 
+#include <QColorSpace>
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace lupora {
 namespace {
@@ -88,6 +91,43 @@ TEST_F(ThumbnailCacheTest, DrawsTheThumbnailFileReducedToTheKeptHeight)
 }
 
 // While a worker makes a thumbnail, drawing must not decode the large picture itself.
+// A picture drawn from its own file (too small for a thumbnail) is read as the view reads it:
+// a turned Display P3 photo is turned and converted, or with both toggles off shows its stored
+// layout and numbers; changing the toggles drops what was kept.
+TEST_F(ThumbnailCacheTest, ReadsPicturesAsTheViewIsToldTo)
+{
+    const QRgb stored = qRgb(200, 80, 60);
+    QByteArray jpeg = testing::writeJpeg(plain(40, 20, stored), testing::JpegKind::Baseline, 100);
+    jpeg = testing::withJpegSegment(
+        jpeg, 0xe2,
+        testing::jpegIccSegments(QColorSpace(QColorSpace::DisplayP3).iccProfile()).constFirst());
+    jpeg = testing::withJpegSegment(jpeg, 0xe1, testing::exifBlock(6));
+    const QString path = dir.filePath(QStringLiteral("turned.jpg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(jpeg);
+    file.close();
+    ThumbnailCache cache(files);
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2 &&
+               std::abs(qBlue(a) - qBlue(b)) <= 2;
+    };
+
+    const QImage shown = cache.thumbnailFor(path);
+    EXPECT_EQ(shown.size(), QSize(20, 40));
+    EXPECT_FALSE(near(shown.pixel(10, 20), stored));
+
+    EXPECT_TRUE(cache.setReading(false, false));
+    const QImage asStored = cache.thumbnailFor(path);
+    EXPECT_EQ(asStored.size(), QSize(40, 20));
+    EXPECT_TRUE(near(asStored.pixel(20, 10), stored));
+    EXPECT_EQ(cache.decodeCount(), 2);
+
+    EXPECT_FALSE(cache.setReading(false, false));
+    EXPECT_TRUE(cache.setReading(true, true));
+    EXPECT_EQ(cache.thumbnailFor(path), shown);
+}
+
 TEST_F(ThumbnailCacheTest, PendingThumbnailDrawsNothingUntilItsFileIsListed)
 {
     const QString picture = writePng("big.png", plain(900, 600, qRgb(5, 6, 7)));
