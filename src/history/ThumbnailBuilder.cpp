@@ -63,11 +63,13 @@ template<typename Job> void ThumbnailBuilder::run(const QString &picture, Job jo
 void ThumbnailBuilder::start(const QStringList &pictures)
 {
     for (const QString &picture : pictures) {
-        run(picture, [picture, shared = m_shared, reading = m_reading, decoded = m_decoded] {
+        run(picture, [picture, shared = m_shared, decoded = m_decoded] {
             if (std::optional<ThumbnailOutcome> fresh = freshThumbnail(picture, shared))
                 return fresh;
             ++*decoded;
-            const ThumbnailSource source = LoadImageForThumbnail(picture, reading);
+            // Read as other programs show it, whatever the view does: the thumbnail is theirs
+            // too.
+            const ThumbnailSource source = LoadImageForThumbnail(picture);
             // A picture that could not get a thumbnail is drawn from its own file.
             return std::optional<ThumbnailOutcome>(
                 WriteThumbnailFile(source.image, source.pictureSize, picture, shared));
@@ -77,8 +79,7 @@ void ThumbnailBuilder::start(const QStringList &pictures)
 
 void ThumbnailBuilder::setReading(bool useColorProfiles, bool applyOrientation)
 {
-    m_reading.useColorProfiles = useColorProfiles;
-    m_reading.applyOrientation = applyOrientation;
+    m_viewReadsAsTheDesktop = useColorProfiles && applyOrientation;
 }
 
 void ThumbnailBuilder::lookUp(const QString &picture)
@@ -88,6 +89,10 @@ void ThumbnailBuilder::lookUp(const QString &picture)
 
 void ThumbnailBuilder::startFromPicture(const QString &picture, const QImage &decoded)
 {
+    if (!m_viewReadsAsTheDesktop) {
+        lookUp(picture);
+        return;
+    }
     run(picture, [picture, decoded, shared = m_shared] {
         return std::optional<ThumbnailOutcome>(WriteThumbnailFile(decoded, {}, picture, shared));
     });

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "codecs/DecodedPicture.h"
 #include "history/SharedThumbnails.h"
 
 #include <QImage>
@@ -36,11 +35,14 @@ public:
     // Looks for a fresh thumbnail of `picture` and reports it when there is one; decodes
     // nothing (the picture is being decoded elsewhere, see startFromPicture).
     void lookUp(const QString &picture);
-    // Writes the thumbnails of `picture` from `decoded`, its picture decoded for another use.
+    // Writes the thumbnails of `picture` from `decoded`, its picture decoded for the view; only
+    // looks one up where the view reads pictures other than the desktop's way.
     void startFromPicture(const QString &picture, const QImage &decoded);
 
-    // Decodes the pictures it starts from then on with their colour profile and orientation
-    // applied or left as stored, as the view does.
+    // How the view reads pictures from then on: with their colour profile and orientation
+    // applied (the desktop's way) or left as stored. Thumbnails are shared with other programs,
+    // which take them for the pictures as they show them: they are always made the desktop's
+    // way, and never from a decode of the view's read otherwise.
     void setReading(bool useColorProfiles, bool applyOrientation);
 
     // Drops the pictures not yet begun and waits for the ones in progress.
@@ -58,7 +60,7 @@ private:
     template<typename Job> void run(const QString &picture, Job job);
 
     SharedThumbnails m_shared;
-    DecodeOptions m_reading;
+    bool m_viewReadsAsTheDesktop = true;
     QThreadPool m_pool;
     std::shared_ptr<std::atomic<bool>> m_cancelled;
     std::shared_ptr<std::atomic<int>> m_decoded;

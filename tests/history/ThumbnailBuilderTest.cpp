@@ -83,6 +83,26 @@ private slots:
         QVERIFY(!shared().readFresh(large, ThumbnailFlavour::Large).isNull());
     }
 
+    // A view that leaves colour profiles or orientation as stored decodes pictures otherwise
+    // than other programs show them: its decode goes into no shared thumbnail.
+    void writesNoSharedThumbnailFromAViewReadOtherwise()
+    {
+        const QString large = picture("asStored.png", {900, 600});
+        QImage decoded(900, 600, QImage::Format_RGB32);
+        decoded.fill(qRgb(1, 2, 3));
+        for (const bool profiles : {false, true}) {
+            ThumbnailBuilder builder(shared());
+            builder.setReading(profiles, !profiles);
+            builder.startFromPicture(large, decoded);
+            builder.waitForDone();
+            QVERIFY(shared().readFresh(large, ThumbnailFlavour::Large).isNull());
+        }
+        ThumbnailBuilder builder(shared());
+        builder.startFromPicture(large, decoded);
+        builder.waitForDone();
+        QVERIFY(!shared().readFresh(large, ThumbnailFlavour::Large).isNull());
+    }
+
     // Cancelled, nothing more is reported, also for pictures already done but not yet delivered.
     void reportsNothingOnceCancelled()
     {
