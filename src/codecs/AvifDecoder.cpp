@@ -132,10 +132,17 @@ DecodedPicture decodeAvif(QByteArrayView data, const DecodeOptions &options)
     if (alpha)
         drawOnWhite(image);
     result.image = orientedPicture(std::move(image), orientation);
+    // The colours are stated by an ICC profile, or else as numbers (nclx).
     const avifRWData &icc = decoder->image->icc;
-    applyIccProfile(result,
-                    QByteArrayView(reinterpret_cast<const char *>(icc.data), qsizetype(icc.size)),
-                    options);
+    if (icc.size > 0)
+        applyIccProfile(
+            result, QByteArrayView(reinterpret_cast<const char *>(icc.data), qsizetype(icc.size)),
+            options);
+    else if (options.useColorProfiles)
+        applyColorProfile(result,
+                          ColorProfile::fromCodePoints(decoder->image->colorPrimaries,
+                                                       decoder->image->transferCharacteristics),
+                          options);
     return result;
 }
 

@@ -379,6 +379,66 @@ conversionFromGamma(double fileGamma, const ColorProfile::Chromaticities &c, boo
                                              : QStringLiteral("Gamma %1").arg(gamma));
 }
 
+// Primaries video formats number, other than sRGB's (1, or 2: unstated).
+struct NumberedPrimaries
+{
+    int code;
+    const char *name;
+    ColorProfile::Chromaticities xy;
+};
+constexpr NumberedPrimaries kNumberedPrimaries[] = {
+    {5, "BT.601 625-line", {0.3127, 0.3290, 0.64, 0.33, 0.29, 0.60, 0.15, 0.06}},
+    {6, "BT.601 525-line", {0.3127, 0.3290, 0.630, 0.340, 0.310, 0.595, 0.155, 0.070}},
+    {9, "BT.2020", {0.3127, 0.3290, 0.708, 0.292, 0.170, 0.797, 0.131, 0.046}},
+    {11, "DCI-P3", {0.314, 0.351, 0.680, 0.320, 0.265, 0.690, 0.150, 0.060}},
+    {12, "Display P3", {0.3127, 0.3290, 0.680, 0.320, 0.265, 0.690, 0.150, 0.060}},
+};
+
+// The transfers numbered like sRGB's curve: sRGB's own, unstated, and BT.709's family, which
+// common viewers show with sRGB's curve.
+bool isSrgbLikeTransfer(int transfer)
+{
+    return transfer == 1 || transfer == 2 || transfer == 6 || transfer == 13 || transfer == 14 ||
+           transfer == 15;
+}
+
+// The tone curve of a numbered transfer and its name; no curve for one not converted.
+std::pair<std::unique_ptr<cmsToneCurve, CurveFreer>, QString> numberedCurve(int transfer)
+{
+    using Curve = std::unique_ptr<cmsToneCurve, CurveFreer>;
+    if (isSrgbLikeTransfer(transfer)) {
+        const cmsFloat64Number srgb[] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
+        return {Curve(cmsBuildParametricToneCurve(nullptr, 4, srgb)), QString()};
+    }
+    const struct
+    {
+        int code;
+        double gamma;
+        const char *name;
+    } gammas[] = {{4, 2.2, "gamma 2.2"}, {5, 2.8, "gamma 2.8"}, {8, 1.0, "linear"}};
+    for (const auto &known : gammas) {
+        if (known.code == transfer)
+            return {Curve(cmsBuildGamma(nullptr, known.gamma)), QLatin1String(known.name)};
+    }
+    return {};
+}
+
+std::shared_ptr<const ColorProfile::Conversion>
+conversionFromNumbers(const ColorProfile::Chromaticities &c, QString name, int transfer)
+{
+    auto [curve, curveName] = numberedCurve(transfer);
+    if (!curve)
+        return nullptr;
+    const cmsCIExyY white{c.whiteX, c.whiteY, 1.0};
+    const cmsCIExyYTRIPLE primaries{
+        {c.redX, c.redY, 1.0}, {c.greenX, c.greenY, 1.0}, {c.blueX, c.blueY, 1.0}};
+    cmsToneCurve *curves[3] = {curve.get(), curve.get(), curve.get()};
+    const ProfileHandle profile(cmsCreateRGBProfile(&white, &primaries, curves));
+    if (!curveName.isEmpty())
+        name += QStringLiteral(", ") + curveName;
+    return conversionFrom(profile.get(), name);
+}
+
 } // namespace
 
 ColorProfile::ColorProfile(std::shared_ptr<const Conversion> conversion)
@@ -417,6 +477,25 @@ ColorProfile ColorProfile::fromGamma(double fileGamma,
     key.append(reinterpret_cast<const char *>(&chosen), sizeof chosen);
     return ColorProfile(keptConversions().get(
         key, [&] { return conversionFromGamma(fileGamma, chosen, primaries.has_value()); }));
+}
+
+ColorProfile ColorProfile::fromCodePoints(int primaries, int transfer)
+{
+    const bool srgbPrimaries = primaries == 1 || primaries == 2;
+    const auto *numbered = std::find_if(
+        std::begin(kNumberedPrimaries), std::end(kNumberedPrimaries),
+        [primaries](const NumberedPrimaries &known) { return known.code == primaries; });
+    if ((srgbPrimaries && isSrgbLikeTransfer(transfer)) ||
+        (!srgbPrimaries && numbered == std::end(kNumberedPrimaries)))
+        return {};
+    const Chromaticities chosen = srgbPrimaries ? kSrgbPrimaries : numbered->xy;
+    const QString name =
+        srgbPrimaries ? QStringLiteral("sRGB primaries") : QLatin1String(numbered->name);
+    QByteArray key("nclx");
+    key.append(reinterpret_cast<const char *>(&primaries), sizeof primaries);
+    key.append(reinterpret_cast<const char *>(&transfer), sizeof transfer);
+    return ColorProfile(
+        keptConversions().get(key, [&] { return conversionFromNumbers(chosen, name, transfer); }));
 }
 
 QString ColorProfile::name() const

@@ -38,6 +38,13 @@ public:
     // do, a gamma near 1/2.2 with no primaries or sRGB's counts as sRGB.
     static ColorProfile fromGamma(double fileGamma, const std::optional<Chromaticities> &primaries);
 
+    // Colours a file states as numbers rather than as a profile (AVIF's and HEIF's nclx box):
+    // the code points of their primaries and transfer, as video formats number them. As common
+    // viewers do, BT.709's transfer counts as sRGB's. sRGB's own primaries and transfer, unknown
+    // primaries and the transfers of high dynamic range (which would need tone mapping) convert
+    // nothing.
+    static ColorProfile fromCodePoints(int primaries, int transfer);
+
     bool convertsAnything() const { return m_conversion != nullptr; }
 
     // The profile's own name ("Display P3"); empty for sRGB.

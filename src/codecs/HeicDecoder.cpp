@@ -53,10 +53,20 @@ qint64 decodingBytes(QSize size)
     return bitmapBytes(size) * 2;
 }
 
-// The ICC profile the picture's colr box holds; empty for none (or colours stated as numbers).
-QByteArray iccProfileOf(const heif_image_handle *handle)
+// The colours the picture's colr box states, as an ICC profile or as numbers (nclx); sRGB for
+// none.
+ColorProfile colourProfileOf(const heif_image_handle *handle)
 {
     const heif_color_profile_type type = heif_image_handle_get_color_profile_type(handle);
+    if (type == heif_color_profile_type_nclx) {
+        heif_color_profile_nclx *nclx = nullptr;
+        if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok || !nclx)
+            return {};
+        const ColorProfile profile =
+            ColorProfile::fromCodePoints(nclx->color_primaries, nclx->transfer_characteristics);
+        heif_nclx_color_profile_free(nclx);
+        return profile;
+    }
     if (type != heif_color_profile_type_prof && type != heif_color_profile_type_rICC)
         return {};
     QByteArray profile(qsizetype(heif_image_handle_get_raw_color_profile_size(handle)),
@@ -64,7 +74,7 @@ QByteArray iccProfileOf(const heif_image_handle *handle)
     if (profile.isEmpty() ||
         heif_image_handle_get_raw_color_profile(handle, profile.data()).code != heif_error_Ok)
         return {};
-    return profile;
+    return ColorProfile::fromIcc(profile);
 }
 
 // libheif's interleaved 8-bit RGB or RGBA rows into the picture, alpha drawn on white.
@@ -148,7 +158,7 @@ DecodedPicture decodeHeic(QByteArrayView data, const DecodeOptions &options)
     copyPixels(plane, stride, alpha, image);
     result.image = std::move(image);
     if (options.useColorProfiles)
-        applyIccProfile(result, iccProfileOf(handle.get()), options);
+        applyColorProfile(result, colourProfileOf(handle.get()), options);
     return result;
 }
 

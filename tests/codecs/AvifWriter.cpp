@@ -24,6 +24,8 @@ QByteArray writeAvif(const AvifSpec &spec)
         image->transformFlags |= AVIF_TRANSFORM_IMIR;
         image->imir.mode = uint8_t(spec.mirrorMode);
     }
+    image->colorPrimaries = avifColorPrimaries(spec.nclxPrimaries);
+    image->transferCharacteristics = AVIF_TRANSFER_CHARACTERISTICS_SRGB;
     if (!spec.iccProfile.isEmpty())
         avifImageSetProfileICC(image, reinterpret_cast<const uint8_t *>(spec.iccProfile.data()),
                                size_t(spec.iccProfile.size()));

@@ -17,6 +17,7 @@ struct AvifSpec
     int quarterTurns = -1; // irot: quarter turns anticlockwise; -1 for none
     int mirrorMode = -1;   // imir: 0 swaps top and bottom, 1 left and right; -1 for none
     QByteArray iccProfile; // the colr box's profile when not empty
+    int nclxPrimaries = 1; // the colours' primaries as numbers (nclx), BT.709's (sRGB's) by default
 };
 
 // The AVIF file of `spec`; empty when libavif has no AV1 encoder.

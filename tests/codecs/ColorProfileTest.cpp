@@ -225,8 +225,17 @@ const ProfiledFormat kProfiledFormats[] = {
          spec.iccProfile = profile;
          return writeAvif(spec);
      }},
+    {"avif_nclx",
+     [](const QImage &image, const QByteArray &) {
+         AvifSpec spec;
+         spec.picture = image;
+         spec.nclxPrimaries = 12; // Display P3, with sRGB's transfer
+         return writeAvif(spec);
+     }},
     {"heic_colr",
      [](const QImage &image, const QByteArray &profile) { return writeHeic(image, 1, profile); }},
+    {"heic_nclx",
+     [](const QImage &image, const QByteArray &) { return writeHeic(image, 1, {}, 12); }},
     {"jxl_icc",
      [](const QImage &image, const QByteArray &profile) {
          JxlSpec spec;
@@ -266,6 +275,32 @@ TEST_P(ProfiledPictures, ConvertToSrgbUnlessTurnedOff)
 
 INSTANTIATE_TEST_SUITE_P(Formats, ProfiledPictures, ::testing::ValuesIn(kProfiledFormats),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Colours stated as numbers: those sRGB shares, unknown ones and high dynamic range convert
+// nothing; the others are named as they are converted.
+TEST(ColorProfile, ColoursStatedAsNumbersConvertWhereTheyDifferFromSrgb)
+{
+    const struct
+    {
+        int primaries;
+        int transfer;
+        const char *conversion; // empty: nothing converted
+    } cases[] = {
+        {1, 13, ""},
+        {2, 2, ""},
+        {1, 1, ""},
+        {12, 16, ""}, // perceptual quantizer: high dynamic range
+        {99, 13, ""},
+        {12, 13, "Display P3 -> sRGB"},
+        {9, 1, "BT.2020 -> sRGB"},
+        {1, 8, "sRGB primaries, linear -> sRGB"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.primaries << " " << c.transfer);
+        EXPECT_EQ(ColorProfile::fromCodePoints(c.primaries, c.transfer).conversionText(),
+                  QLatin1String(c.conversion));
+    }
+}
 
 // A lossless file keeps the exact Display P3 numbers, so the sRGB ones are known exactly.
 TEST(ColorProfile, KnownDisplayP3ColoursGiveTheirSrgbValues)

@@ -17,7 +17,8 @@ heif_error appendTo(heif_context *, const void *data, size_t size, void *file)
 
 } // namespace
 
-QByteArray writeHeic(const QImage &picture, int orientation, const QByteArray &iccProfile)
+QByteArray writeHeic(const QImage &picture, int orientation, const QByteArray &iccProfile,
+                     int nclxPrimaries)
 {
     if (heif_have_encoder_for_format(heif_compression_HEVC) == 0)
         return {};
@@ -38,12 +39,22 @@ QByteArray writeHeic(const QImage &picture, int orientation, const QByteArray &i
     if (!iccProfile.isEmpty())
         heif_image_set_raw_color_profile(image, "prof", iccProfile.constData(),
                                          size_t(iccProfile.size()));
+    // libheif writes the numbers both the picture and the encoding options give.
+    heif_color_profile_nclx *nclx = nullptr;
+    if (nclxPrimaries != 0) {
+        nclx = heif_nclx_color_profile_alloc();
+        nclx->color_primaries = heif_color_primaries(nclxPrimaries);
+        nclx->transfer_characteristics = heif_transfer_characteristic_IEC_61966_2_1;
+        heif_image_set_nclx_color_profile(image, nclx);
+    }
     heif_context *context = heif_context_alloc();
     heif_encoder *encoder = nullptr;
     heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder);
     heif_encoder_set_lossy_quality(encoder, 90);
     heif_encoding_options *options = heif_encoding_options_alloc();
     options->image_orientation = heif_orientation(orientation);
+    options->output_nclx_profile = nclx;
+    options->macOS_compatibility_workaround_no_nclx_profile = nclx ? 0 : 1;
     QByteArray file;
     if (heif_context_encode_image(context, image, encoder, options, nullptr).code ==
         heif_error_Ok) {
@@ -51,6 +62,8 @@ QByteArray writeHeic(const QImage &picture, int orientation, const QByteArray &i
         heif_context_write(context, &writer, &file);
     }
     heif_encoding_options_free(options);
+    if (nclx)
+        heif_nclx_color_profile_free(nclx);
     heif_encoder_release(encoder);
     heif_context_free(context);
     heif_image_release(image);
