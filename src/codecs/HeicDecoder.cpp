@@ -62,7 +62,7 @@ ColorProfile colourProfileOf(const heif_image_handle *handle)
         heif_color_profile_nclx *nclx = nullptr;
         if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok || !nclx)
             return {};
-        const ColorProfile profile =
+        ColorProfile profile =
             ColorProfile::fromCodePoints(nclx->color_primaries, nclx->transfer_characteristics);
         heif_nclx_color_profile_free(nclx);
         return profile;
