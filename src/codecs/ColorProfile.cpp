@@ -249,8 +249,6 @@ QString descriptionOf(cmsHPROFILE profile)
     return QString::fromLatin1(text).simplified();
 }
 
-// The conversion from `profile` (named `name`) to sRGB; none when it cannot be made or changes
-// nothing.
 // The conversion of a grey `profile` to sRGB grey, level by level; none when it changes no
 // level by more than one unit.
 std::shared_ptr<const ColorProfile::Conversion> greyConversionFrom(cmsHPROFILE profile,
@@ -281,6 +279,8 @@ std::shared_ptr<const ColorProfile::Conversion> greyConversionFrom(cmsHPROFILE p
     return conversion;
 }
 
+// The conversion from `profile` (named `name`) to sRGB; none when it cannot be made or changes
+// nothing.
 std::shared_ptr<const ColorProfile::Conversion> conversionFrom(cmsHPROFILE profile,
                                                                const QString &name)
 {

@@ -9,26 +9,23 @@ and the name (a menu item is found while its menu is closed too). Exits 1 when n
 time.
 """
 import sys
-import time
 
 import pyatspi
 
-from accessible_press import find
+from accessible_press import until_found
+
+
+def tell_state(control):
+    enabled = control.getState().contains(pyatspi.STATE_ENABLED)
+    print("enabled" if enabled else "disabled")
+    return True
 
 
 def main():
     app_name, role, name = sys.argv[1], sys.argv[2], sys.argv[3]
-    deadline = time.monotonic() + (float(sys.argv[4]) if len(sys.argv) > 4 else 20)
-    while time.monotonic() < deadline:
-        try:
-            control = find(app_name, role, name)
-            if control is not None:
-                enabled = control.getState().contains(pyatspi.STATE_ENABLED)
-                print("enabled" if enabled else "disabled")
-                return 0
-        except Exception:  # the tree changes under us while a window opens
-            pass
-        time.sleep(0.2)
+    timeout = float(sys.argv[4]) if len(sys.argv) > 4 else 20
+    if until_found(app_name, role, name, timeout, tell_state):
+        return 0
     print(f"{app_name} never showed a {role} {name!r}", file=sys.stderr)
     return 1
 

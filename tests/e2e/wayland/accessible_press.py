@@ -29,19 +29,31 @@ def find(app_name, role, name):
     return None
 
 
-def main():
-    app_name, role, name = sys.argv[1], sys.argv[2], sys.argv[3]
-    deadline = time.monotonic() + (float(sys.argv[4]) if len(sys.argv) > 4 else 20)
+def until_found(app_name, role, name, timeout, use):
+    """Hands the control to `use` as soon as it shows up, until `use` says it is done; False
+    when the time runs out first."""
+    deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         try:
             control = find(app_name, role, name)
-            if control is not None:
-                action = control.queryAction()
-                if action.nActions > 0 and action.doAction(0):
-                    return 0
+            if control is not None and use(control):
+                return True
         except Exception:  # the tree changes under us while a window opens
             pass
         time.sleep(0.2)
+    return False
+
+
+def press(control):
+    action = control.queryAction()
+    return action.nActions > 0 and action.doAction(0)
+
+
+def main():
+    app_name, role, name = sys.argv[1], sys.argv[2], sys.argv[3]
+    timeout = float(sys.argv[4]) if len(sys.argv) > 4 else 20
+    if until_found(app_name, role, name, timeout, press):
+        return 0
     print(f"{app_name} never offered a {role} {name!r} to press", file=sys.stderr)
     return 1
 
