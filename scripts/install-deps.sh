@@ -27,9 +27,12 @@ test_packages=(
   dbus dbus-x11 at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev clang-tidy
 )
-# The headless Wayland session of the end-to-end test (scripts/wayland-session.sh).
+# The headless Wayland session of the end-to-end test (scripts/wayland-session.sh). Debian 12's
+# xdg-desktop-portal offers Screenshot only where a back end also has the Access interface, which
+# the wlroots one lacks: the GTK back end brings it (and nothing in the portal's dependencies does).
 wayland_test_packages=(
   sway swaybg xwayland grim pipewire wireplumber xdg-desktop-portal xdg-desktop-portal-wlr
+  xdg-desktop-portal-gtk
 )
 # dpkg-shlibdeps (dpkg-dev) reads the package's dependencies from the binary, through `file`.
 package_packages=(dpkg-dev file desktop-file-utils appstream)
