@@ -85,6 +85,7 @@ private slots:
         const QString path = writeFile("numbers.png", testing::writePng(picture));
         h->writeIni(settingsShowingFile(path, 400).text());
         h->show();
+        h->waitForPictures();
         QVERIFY(h->find<ToggleSpeedButton>("btnOpenFile")->isDown());
         QCOMPARE(view()->size(), QSize(800, 600));
         QTRY_VERIFY(showsPicture(visibleView(), picture, 400, {0, 0}));
@@ -124,6 +125,7 @@ private slots:
         const QString path = writeFile("blink.gif", testing::writeGif(gif));
         h->writeIni(settingsShowingFile(path, 1000).text());
         h->show();
+        h->waitForPictures();
         QCOMPARE(view()->size(), QSize(80, 80));
         const auto shown = [this] { return visibleView().pixel(40, 40); };
         QTRY_COMPARE(shown(), qRgb(255, 0, 0));
@@ -142,6 +144,7 @@ private slots:
         const QString path = writeFile("blink.webp", testing::writeAnimatedWebp(frames, 0));
         h->writeIni(settingsShowingFile(path, 1000).text());
         h->show();
+        h->waitForPictures();
         QCOMPARE(view()->size(), QSize(80, 80));
         const auto shown = [this] { return visibleView().pixel(40, 40); };
         QTRY_COMPARE(shown(), qRgb(0, 255, 0));
