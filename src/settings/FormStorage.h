@@ -118,7 +118,8 @@ private:
     void readList(const IniFile &ini, const StoredProperty &property, const ListBinding &binding);
     void writeProperties(IniFile &ini);
     void writeList(IniFile &ini, const StoredProperty &property, const ListBinding &binding);
-    QString writeError() const;
+    // "Unable to write to Lupora.ini", then why.
+    QString writeError(const QString &reason) const;
 
     QString m_iniFilePath;
     QString m_section;
