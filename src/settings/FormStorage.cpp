@@ -96,10 +96,12 @@ void FormStorage::addInteger(const QString &storedProp, std::function<qint64()> 
                              std::function<bool(qint64)> set)
 {
     // A value the element refuses is skipped without a message, like any value that cannot
-    // be applied.
+    // be applied. Text that is no integer (a hand-edited file) is skipped too, as a missing key
+    // is: read as 0 it would, say, stop the live view with a period of 0 ms.
     add(storedProp, ScalarBinding{[get = std::move(get)] { return QString::number(get()); },
                                   [set = std::move(set)](const QString &text) {
-                                      set(decodeInteger(text).value_or(0));
+                                      if (const std::optional<qint64> value = decodeInteger(text))
+                                          set(*value);
                                   }});
 }
 
