@@ -15,7 +15,8 @@ if [[ -z "${DISPLAY:-}" ]]; then
 Lupora is built (build/release/src/lupora) but there is no X display to show it on:
 DISPLAY is not set. Start it from a terminal inside your desktop session, or over
 SSH with X forwarding (ssh -X). On a machine without a desktop you can try it on a
-virtual one:  Xvfb :99 & DISPLAY=:99 build/release/src/lupora
+virtual one, after installing it (apt-get install xvfb, as root or through sudo):
+  Xvfb :99 & DISPLAY=:99 build/release/src/lupora
 MSG
   exit 1
 fi

@@ -12,9 +12,39 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
+
+namespace {
+
+// Prints what the command line asked for and returns the program's exit code.
+int endAsAsked(const lupora::CommandLine &commandLine)
+{
+    std::fprintf(*commandLine.exitCode == 0 ? stdout : stderr, "%s",
+                 qPrintable(commandLine.message));
+    return *commandLine.exitCode;
+}
+
+// --help and --version print without a display (in a script, over SSH), so they are answered
+// before the toolkit looks for one, through a core application object, which needs none and gives
+// the usage line the program's name. Anything else waits for the application object, which takes
+// the toolkit's own options (-platform, -display, ...) out first.
+std::optional<int> answerWithoutDisplay(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (lupora::parseCommandLine(arguments, QDir::currentPath()).exitCode != 0)
+        return std::nullopt;
+    const QCoreApplication core(argc, argv);
+    return endAsAsked(lupora::parseCommandLine(QCoreApplication::arguments(), QDir::currentPath()));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> exitCode = answerWithoutDisplay(argc, argv))
+        return *exitCode;
     const lupora::SessionChoice session =
         lupora::chooseSession(lupora::SessionEnvironment::current());
     if (const QString problem = lupora::prepareToolkitPlatform(session); !problem.isEmpty()) {
@@ -27,11 +57,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QString());
     const lupora::CommandLine commandLine =
         lupora::parseCommandLine(QApplication::arguments(), QDir::currentPath());
-    if (commandLine.exitCode) {
-        std::fprintf(*commandLine.exitCode == 0 ? stdout : stderr, "%s",
-                     qPrintable(commandLine.message));
-        return *commandLine.exitCode;
-    }
+    if (commandLine.exitCode)
+        return endAsAsked(commandLine);
     QApplication::setQuitOnLastWindowClosed(false);
 
     lupora::TForm1 form(lupora::createDesktop(session), lupora::settingsFilePath());

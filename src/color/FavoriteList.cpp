@@ -51,10 +51,23 @@ QString FavoriteList::proposedName() const
     return QStringLiteral("color") + QString::number(count() + 1);
 }
 
-void FavoriteList::addAtTop(const QString &name, ColorRef color)
+std::optional<QString> FavoriteList::refusalToAdd() const
 {
+    if (count() < kMaxFavorites)
+        return std::nullopt;
+    return QStringLiteral("There are %1 favourite colours, and at most %2 are kept: delete some "
+                          "under Manage to make room for another")
+        .arg(count())
+        .arg(kMaxFavorites);
+}
+
+bool FavoriteList::addAtTop(const QString &name, ColorRef color)
+{
+    if (refusalToAdd())
+        return false;
     m_names.prepend(name);
     m_numbers.prepend(QString::number(color.value()));
+    return true;
 }
 
 void FavoriteList::rename(int i, const QString &name)

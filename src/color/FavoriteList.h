@@ -11,6 +11,10 @@
 
 namespace lupora {
 
+// The favourites, which every Color Info dialog lists and the settings file holds one key each,
+// stay at most this many.
+inline constexpr int kMaxFavorites = 1000;
+
 // The favourite colours: two parallel lists of texts, entry i of the names belonging to entry i
 // of the colour numbers (decimal, red in the low byte). Names are kept as given: untrimmed,
 // duplicates allowed, possibly empty after a rename. The newest favourite is first.
@@ -38,7 +42,11 @@ public:
 
     // The name offered for a new favourite: "color" and the count after adding it.
     QString proposedName() const;
-    void addAtTop(const QString &name, ColorRef color);
+    // Why no favourite can be added: the list holds kMaxFavorites or more (a hand-edited file
+    // may hold more). Nothing when one can.
+    std::optional<QString> refusalToAdd() const;
+    // Puts the favourite first; false (and no change) when it is refused.
+    bool addAtTop(const QString &name, ColorRef color);
     void rename(int i, const QString &name);
     // Swap entry i with its neighbour; false (and no change) when there is none.
     bool moveUp(int i);

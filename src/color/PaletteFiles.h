@@ -38,11 +38,9 @@ struct PaletteEntry
     friend bool operator==(const PaletteEntry &, const PaletteEntry &) = default;
 };
 
-// Limits that keep a hostile or mistaken file from swamping the favourites: the file is not
-// read past this size (real palettes are a few kilobytes), and the favourites, which every
-// Color Info dialog lists and the settings file holds one key each, stay at most this many.
+// A limit that keeps a hostile or mistaken file from swamping the favourites (which stay at most
+// kMaxFavorites): the file is not read past this size (real palettes are a few kilobytes).
 inline constexpr qint64 kMaxPaletteFileSize = 4 * 1024 * 1024;
-inline constexpr int kMaxFavorites = 1000;
 // Longer names are cut: a favourite's name is a label, and the settings file keeps a value of
 // at most 2,047 characters.
 inline constexpr int kMaxFavoriteNameLength = 100;

@@ -444,6 +444,11 @@ void TForm2::showFavorites()
 
 void TForm2::btnAddClick()
 {
+    // Told before a name is asked for, which would be thrown away.
+    if (const std::optional<QString> refusal = m_favorites.refusalToAdd()) {
+        showErrorBox(this, *refusal);
+        return;
+    }
     const QString name = AskFavoriteName();
     if (name.isEmpty())
         return;

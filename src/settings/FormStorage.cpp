@@ -56,6 +56,19 @@ QString readError(const QString &iniFilePath, IniFile::LoadResult result)
         .arg(file);
 }
 
+// Why a save leaves alone a settings file that exists but cannot be read whole.
+QString unreadReason(const QString &iniFilePath, IniFile::LoadResult result)
+{
+    const QString file = QDir::toNativeSeparators(iniFilePath);
+    const QString problem =
+        result == IniFile::LoadResult::TooLarge
+            ? QStringLiteral("is larger than %1 MiB").arg(IniFile::kMaxFileSize / (1024 * 1024))
+            : QStringLiteral("cannot be read");
+    return QStringLiteral("The settings file %1 %2, and Lupora does not write over a file it "
+                          "could not read whole")
+        .arg(file, problem);
+}
+
 } // namespace
 
 FormStorage::FormStorage(QString iniFilePath, QString section)
@@ -83,10 +96,12 @@ void FormStorage::addInteger(const QString &storedProp, std::function<qint64()> 
                              std::function<bool(qint64)> set)
 {
     // A value the element refuses is skipped without a message, like any value that cannot
-    // be applied.
+    // be applied. Text that is no integer (a hand-edited file) is skipped too, as a missing key
+    // is: read as 0 it would, say, stop the live view with a period of 0 ms.
     add(storedProp, ScalarBinding{[get = std::move(get)] { return QString::number(get()); },
                                   [set = std::move(set)](const QString &text) {
-                                      set(decodeInteger(text).value_or(0));
+                                      if (const std::optional<qint64> value = decodeInteger(text))
+                                          set(*value);
                                   }});
 }
 
@@ -195,14 +210,14 @@ std::optional<QString> FormStorage::saveSection()
     lock.tryLock(kSaveLockWaitMs);
     IniFile ini(m_iniFilePath);
     // Saving over a file that exists but could not be read would throw its contents away.
-    if (ini.load() != IniFile::LoadResult::Loaded)
-        return writeError();
+    if (const IniFile::LoadResult loaded = ini.load(); loaded != IniFile::LoadResult::Loaded)
+        return writeError(unreadReason(m_iniFilePath, loaded));
     ini.writeString(m_section, kFormVersion, QString::number(m_version));
     if (m_placementTarget)
         storePlacement(ini, m_section, *m_placementTarget, m_maximizedPosition, m_destroying);
     writeProperties(ini);
-    if (!ini.save())
-        return writeError();
+    if (QString reason; !ini.save(&reason))
+        return writeError(reason);
     m_saved = true;
     return std::nullopt;
 }
@@ -230,9 +245,10 @@ void FormStorage::writeList(IniFile &ini, const StoredProperty &property,
         ini.writeString(subsection, itemKey(i), list[i]);
 }
 
-QString FormStorage::writeError() const
+QString FormStorage::writeError(const QString &reason) const
 {
-    return QStringLiteral("Unable to write to %1").arg(QFileInfo(m_iniFilePath).fileName());
+    return QStringLiteral("Unable to write to %1. %2")
+        .arg(QFileInfo(m_iniFilePath).fileName(), reason);
 }
 
 std::optional<QString> FormStorage::windowShown()

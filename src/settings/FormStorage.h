@@ -51,8 +51,8 @@ public:
     // A Boolean is stored as "True" or "False"; other text leaves it unchanged.
     void addBoolean(const QString &storedProp, std::function<bool()> get,
                     std::function<void(bool)> set);
-    // An integer in decimal; text that is not an integer reads as 0. `set` returns false when
-    // the value cannot be applied; it is then skipped.
+    // An integer in decimal; text that is not an integer leaves it unchanged, as a missing key
+    // does. `set` returns false when the value cannot be applied; it is then skipped.
     void addInteger(const QString &storedProp, std::function<qint64()> get,
                     std::function<bool(qint64)> set);
     // A text, blanks around it removed.
@@ -118,7 +118,8 @@ private:
     void readList(const IniFile &ini, const StoredProperty &property, const ListBinding &binding);
     void writeProperties(IniFile &ini);
     void writeList(IniFile &ini, const StoredProperty &property, const ListBinding &binding);
-    QString writeError() const;
+    // "Unable to write to Lupora.ini", then why.
+    QString writeError(const QString &reason) const;
 
     QString m_iniFilePath;
     QString m_section;

@@ -9,7 +9,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
+#include <sys/stat.h>
 #include <utility>
 
 namespace lupora {
@@ -84,14 +87,18 @@ QString encodedValue(QString value)
 
 // Creates the directory and its missing parents readable by the user alone, as the
 // base-directory convention asks of the directories a program makes; existing ones stay as they
-// are.
-bool makePrivateDirectories(const QString &path)
+// are. Returns why one cannot be made.
+std::optional<QString> makePrivateDirectories(const QString &path)
 {
     const QFileInfo directory(path);
     if (directory.isDir())
-        return true;
-    return makePrivateDirectories(directory.absolutePath()) &&
-           QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return std::nullopt;
+    if (std::optional<QString> error = makePrivateDirectories(directory.absolutePath()))
+        return error;
+    if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) != 0)
+        return QStringLiteral("Cannot make the folder \"%1\": %2")
+            .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
+    return std::nullopt;
 }
 
 } // namespace
@@ -260,7 +267,7 @@ void IniFile::eraseSection(const QString &section)
     rebuildSectionIndex();
 }
 
-bool IniFile::save() const
+bool IniFile::save(QString *error) const
 {
     QByteArray contents;
     if (m_hasByteOrderMark)
@@ -271,9 +278,12 @@ bool IniFile::save() const
         for (const Entry &entry : section.entries)
             contents.append(entry.text).append('\n');
     }
-    if (!makePrivateDirectories(QFileInfo(m_path).absolutePath()))
-        return false;
-    return !writeWholeFile(m_path, contents).has_value();
+    std::optional<QString> failure = makePrivateDirectories(QFileInfo(m_path).absolutePath());
+    if (!failure)
+        failure = writeWholeFile(m_path, contents);
+    if (failure && error)
+        *error = *failure;
+    return !failure;
 }
 
 } // namespace lupora

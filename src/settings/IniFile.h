@@ -62,8 +62,9 @@ public:
     // to the user (0700). The old file is replaced only once the new one is completely written
     // and synced, then the directory is synced, so a crash, a kill or a full disk leaves either
     // the old or the new file. The new file keeps the old one's permissions; a symbolic link is
-    // kept and its target replaced. Returns false on failure.
-    bool save() const;
+    // kept and its target replaced. Returns false on failure, with the reason, naming the file
+    // or folder, in `error` when given.
+    bool save(QString *error = nullptr) const;
 
 private:
     // A key line, or a run of consecutive lines that hold no key the file looks up. Lines are

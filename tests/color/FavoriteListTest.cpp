@@ -27,6 +27,27 @@ TEST(FavoriteList, AddPutsTheNewestFirstAndProposesTheNextName)
     EXPECT_EQ(favorites.numbers(), L({"691455", "65280", "16711680"}));
 }
 
+TEST(FavoriteList, AddIsRefusedOnceTheListHoldsTheMost)
+{
+    FavoriteList favorites(QStringList(kMaxFavorites - 1, QStringLiteral("old")),
+                           QStringList(kMaxFavorites - 1, QStringLiteral("255")));
+    EXPECT_EQ(favorites.refusalToAdd(), std::nullopt);
+    EXPECT_TRUE(favorites.addAtTop(QStringLiteral("last"), ColorRef::fromRgb(0, 0, 255)));
+    ASSERT_EQ(favorites.count(), kMaxFavorites);
+
+    const std::optional<QString> refusal = favorites.refusalToAdd();
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_TRUE(refusal->contains(QLatin1String("at most 1000"))) << refusal->toStdString();
+    EXPECT_FALSE(favorites.addAtTop(QStringLiteral("one more"), ColorRef::fromRgb(0, 255, 0)));
+    EXPECT_EQ(favorites.count(), kMaxFavorites);
+    EXPECT_EQ(favorites.nameAt(0), QStringLiteral("last"));
+
+    // A hand-edited file may hold more: it is kept, but nothing is added to it.
+    FavoriteList edited(QStringList(kMaxFavorites + 5, QStringLiteral("x")), {});
+    EXPECT_FALSE(edited.addAtTop(QStringLiteral("y"), ColorRef::fromRgb(0, 0, 0)));
+    EXPECT_EQ(edited.count(), kMaxFavorites + 5);
+}
+
 TEST(FavoriteList, HandEditedListsOfDifferentLengthsAreBroughtToOne)
 {
     const FavoriteList moreNames(L({"a", "b", "c"}), L({"255"}));

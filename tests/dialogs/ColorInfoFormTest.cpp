@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -298,6 +299,41 @@ private slots:
             QCOMPARE(dialog->cbFavoriteColors->currentIndex(), 0);
             QCOMPARE(dialog->cbFavoriteColors->itemText(0), names.first());
         }
+    }
+
+    void addToFullFavoritesSaysSoAndAsksNoName()
+    {
+        QByteArray names = "[ColorInfo.cbFavoriteColors_Items]\nCount=1000\n";
+        QByteArray numbers = "[ColorInfo.cbFavoriteColorNumbers_Items]\nCount=1000\n";
+        for (int i = 0; i < kMaxFavorites; ++i) {
+            names += "Item" + QByteArray::number(i) + "=c" + QByteArray::number(i) + "\n";
+            numbers += "Item" + QByteArray::number(i) + "=255\n";
+        }
+        f->writeIni(names + numbers);
+        auto dialog = open();
+        QString told;
+        bool asked = false;
+        // Answers whichever comes (the name question too, so that a failing test ends), and
+        // stops with the test.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                told = box->text();
+                box->accept();
+            } else if (auto *ask = qobject_cast<TfrmGetColorName *>(modal)) {
+                asked = true;
+                ask->reject();
+            }
+        });
+        answer.start(10);
+        dialog->btnAdd->click();
+        QVERIFY2(told.startsWith(QLatin1String("There are 1000 favourite colours, and at most "
+                                               "1000 are kept")),
+                 qPrintable(told));
+        QVERIFY(!asked);
+        QCOMPARE(dialog->favorites().count(), kMaxFavorites);
+        QCOMPARE(dialog->favorites().nameAt(0), QStringLiteral("c0"));
     }
 
     void choosingAFavoriteShowsItInItsLayout()

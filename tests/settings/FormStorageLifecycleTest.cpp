@@ -88,6 +88,15 @@ class FormStorageWriteFailure : public FormStorageTest
 {
 protected:
     const QByteArray old = "[TForm1]\nSaveHistory1_Checked=True\n[ColorInfo]\nK=v\n";
+
+    // The message names the file, then says why in the system's words.
+    static void expectWriteError(const std::optional<QString> &error, const QString &reason)
+    {
+        ASSERT_TRUE(error.has_value());
+        EXPECT_TRUE(error->startsWith(QLatin1String("Unable to write to Lupora.ini. ")))
+            << error->toStdString();
+        EXPECT_TRUE(error->contains(reason)) << error->toStdString();
+    }
 };
 
 TEST_F(FormStorageWriteFailure, WhenTheDirectoryCannotBeMade)
@@ -96,7 +105,9 @@ TEST_F(FormStorageWriteFailure, WhenTheDirectoryCannotBeMade)
     FormStorage blocked(dir.filePath(QStringLiteral("config/Lupora.ini")),
                         QStringLiteral("TForm1"));
     blocked.setActive(false);
-    EXPECT_EQ(blocked.saveSection(), QStringLiteral("Unable to write to Lupora.ini"));
+    expectWriteError(blocked.saveSection(),
+                     QStringLiteral("Cannot make the folder \"%1\": File exists")
+                         .arg(dir.filePath(QStringLiteral("config"))));
     EXPECT_FALSE(blocked.savedMark());
 }
 
@@ -106,7 +117,7 @@ TEST_F(FormStorageWriteFailure, WhenTheDiskIsFullNothingStoredIsLost)
     form.lists[kHistory] = QStringList(200, QString(100, QLatin1Char('x')));
     {
         const FileSizeLimit diskFull(old.size() + 16);
-        EXPECT_EQ(storage.saveSection(), QStringLiteral("Unable to write to Lupora.ini"));
+        expectWriteError(storage.saveSection(), QStringLiteral("\"%1\": File too large").arg(path));
     }
     EXPECT_EQ(readFile(path), old);
     EXPECT_FALSE(storage.savedMark());
@@ -116,7 +127,8 @@ TEST_F(FormStorageWriteFailure, WhenTheFileCannotBeReadItIsNotOverwritten)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Lupora.ini")));
     storage.setActive(false);
-    EXPECT_EQ(storage.saveSection(), QStringLiteral("Unable to write to Lupora.ini"));
+    expectWriteError(storage.saveSection(),
+                     QStringLiteral("The settings file %1 cannot be read").arg(path));
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 

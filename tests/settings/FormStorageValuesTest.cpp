@@ -48,7 +48,7 @@ class IntegerRead : public FormStorageTest, public ::testing::WithParamInterface
 {
 };
 
-TEST_P(IntegerRead, TextThatIsNoIntegerGivesZero)
+TEST_P(IntegerRead, TextThatIsNoIntegerKeepsTheValue)
 {
     form.integers[kInterval] = 80;
     restoreFrom("[TForm1]\n" + GetParam().line + "\n");
@@ -60,11 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(IntegerCase{"decimal", "Timer1_Interval=40", 40},
                       IntegerCase{"negative", "Timer1_Interval=-7", -7},
                       IntegerCase{"blanks_around", "Timer1_Interval= 25 ", 25},
-                      IntegerCase{"letters_give_zero", "Timer1_Interval=abc", 0},
-                      IntegerCase{"empty_gives_zero", "Timer1_Interval=", 0},
-                      IntegerCase{"hex_is_no_decimal", "Timer1_Interval=0x10", 0},
-                      IntegerCase{"beyond_64_bits_gives_zero",
-                                  "Timer1_Interval=99999999999999999999", 0},
+                      IntegerCase{"zero", "Timer1_Interval=0", 0},
+                      IntegerCase{"letters_keep_value", "Timer1_Interval=abc", 80},
+                      IntegerCase{"empty_keeps_value", "Timer1_Interval=", 80},
+                      IntegerCase{"hex_is_no_decimal", "Timer1_Interval=0x10", 80},
+                      IntegerCase{"a_fraction_keeps_value", "Timer1_Interval=1.5", 80},
+                      IntegerCase{"beyond_64_bits_keeps_value",
+                                  "Timer1_Interval=99999999999999999999", 80},
                       IntegerCase{"missing_key_keeps_value", "Other=1", 80}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -294,10 +294,14 @@ TEST_F(IniFileTest, FailedSaveLeavesTheOldFileWhole)
     const QByteArray old = "[S]\nK=old\n";
     IniFile ini = loaded(old);
     ini.writeString(QStringLiteral("S"), QStringLiteral("K"), QString(4096, QLatin1Char('n')));
+    QString error;
     {
         const FileSizeLimit diskFull(1024);
-        EXPECT_FALSE(ini.save());
+        EXPECT_FALSE(ini.save(&error));
     }
+    // The system's reason for the refused write, and the file it was for.
+    EXPECT_TRUE(error.contains(path()) && error.contains(QLatin1String("File too large")))
+        << error.toStdString();
     EXPECT_EQ(readFile(path()), old);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"Lupora.ini"})
         << "no temporary file left behind";
@@ -308,7 +312,10 @@ TEST_F(IniFileTest, SaveFailsWhenTheParentIsAFile)
     writeFile(m_dir.filePath(QStringLiteral("file")), "x");
     IniFile ini(m_dir.filePath(QStringLiteral("file/Lupora.ini")));
     ini.writeString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"));
-    EXPECT_FALSE(ini.save());
+    QString error;
+    EXPECT_FALSE(ini.save(&error));
+    EXPECT_EQ(error, QStringLiteral("Cannot make the folder \"%1\": File exists")
+                         .arg(m_dir.filePath(QStringLiteral("file"))));
 }
 
 } // namespace

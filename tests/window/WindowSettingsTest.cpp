@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace lupora {
 namespace {
 
@@ -199,6 +201,24 @@ TEST_F(WindowSettingsTest, AColorVisionOutOfRangeIsSkipped)
     EXPECT_EQ(restored().colorVision, ColorVision::Achromatopsia);
 }
 
+// A period the Refresh Rate item takes is kept as typed, 0 and negative ones too; text that is no
+// number (a hand-edited file) keeps the designed period rather than stopping the view.
+TEST_F(WindowSettingsTest, ARefreshRateThatIsNoNumberKeepsTheDefault)
+{
+    const struct
+    {
+        const char *stored;
+        std::uint32_t period;
+    } cases[] = {
+        {"40", 40},  {"0", 0}, {"-1", 4294967295U}, {"4294967296", 80},
+        {"abc", 80}, {"", 80}, {"25ms", 80},        {"1e3", 80},
+    };
+    for (const auto &c : cases) {
+        writeFile(QByteArray("[TForm1]\nTimer1_Interval=") + c.stored + "\n");
+        EXPECT_EQ(restored().refreshRate, c.period) << c.stored;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Values, WindowSettingsRead,
     ::testing::Values(ReadCase{"nothing_stored_keeps_the_defaults", "", std::nullopt, 0, 113,
@@ -211,6 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "lblHistoryItemIndex_Caption=x\n",
                                std::nullopt, -1, 113, ViewSourceKind::None},
                       ReadCase{"a_width_out_of_bounds_is_skipped", "Panel2_Width=5000\n",
+                               std::nullopt, 0, 113, ViewSourceKind::None},
+                      ReadCase{"a_width_that_is_no_number_is_skipped", "Panel2_Width=wide\n",
                                std::nullopt, 0, 113, ViewSourceKind::None},
                       ReadCase{"the_last_toggle_down_wins",
                                "btnOpenFile_Down=True\nbtnDesktop_Down=True\n", std::nullopt, 0,
