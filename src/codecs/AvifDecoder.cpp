@@ -137,6 +137,8 @@ DecodedPicture decodeAvif(QByteArrayView data, const DecodeOptions &options)
     if (icc.size > 0)
         applyIccProfile(
             result, QByteArrayView(reinterpret_cast<const char *>(icc.data), qsizetype(icc.size)),
+            decoder->image->yuvFormat == AVIF_PIXEL_FORMAT_YUV400 ? ColorProfile::Colours::Grey
+                                                                  : ColorProfile::Colours::Rgb,
             options);
     else if (options.useColorProfiles)
         applyColorProfile(result,

@@ -329,7 +329,11 @@ DecodedPicture decodeJpeg(QIODevice &input, const DecodeOptions &options)
     std::vector<JSAMPLE> cmykRow;
     if (cinfo.out_color_space == JCS_CMYK)
         cmykRow.resize(size_t(cinfo.output_width) * 4);
-    const ColorProfile profile = iccProfileFor(metadata.iccProfile, options);
+    const ColorProfile profile =
+        iccProfileFor(metadata.iccProfile,
+                      cinfo.jpeg_color_space == JCS_GRAYSCALE ? ColorProfile::Colours::Grey
+                                                              : ColorProfile::Colours::Rgb,
+                      options);
     RowsRead rows;
     const bool finished = readPixels(*job, image.bits(), image.bytesPerLine(),
                                      cmykRow.empty() ? nullptr : cmykRow.data(), profile, &rows);

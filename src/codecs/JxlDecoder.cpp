@@ -32,6 +32,7 @@ struct JxlJob
     qint64 maxBytes = 0;
     QSize size;
     bool alpha = false;
+    bool grey = false;
     QImage image;
     // The colour space the decoded pixels are in, as an ICC profile; empty when libjxl gives
     // none.
@@ -53,6 +54,7 @@ bool readHeader(JxlJob &job)
     job.size = QSize(int(std::min<uint32_t>(info.xsize, INT_MAX)),
                      int(std::min<uint32_t>(info.ysize, INT_MAX)));
     job.alpha = info.alpha_bits > 0;
+    job.grey = info.num_color_channels == 1;
     if (bitmapBytes(job.size) > job.maxBytes / kDecodingCopies) {
         job.error = pictureProblem::tooLarge(job.size);
         return false;
@@ -152,7 +154,8 @@ DecodedPicture decodeJxl(QByteArrayView data, const DecodeOptions &options)
     job.image.convertTo(QImage::Format_ARGB32);
     drawOnWhite(job.image);
     result.image = std::move(job.image);
-    applyIccProfile(result, job.iccProfile, options);
+    applyIccProfile(result, job.iccProfile,
+                    job.grey ? ColorProfile::Colours::Grey : ColorProfile::Colours::Rgb, options);
     return result;
 }
 

@@ -150,6 +150,16 @@ QByteArrayView iccProfileOf(TIFF *tiff)
     return {static_cast<const char *>(profile), qsizetype(bytes)};
 }
 
+// Whether the stored numbers are grey levels (either way round) rather than colours.
+ColorProfile::Colours coloursOf(TIFF *tiff)
+{
+    uint16_t photometric = PHOTOMETRIC_RGB;
+    TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
+    return photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE
+               ? ColorProfile::Colours::Grey
+               : ColorProfile::Colours::Rgb;
+}
+
 // libtiff turns the raster only by mirroring: asked for the orientation the file states (or,
 // for those that swap sides, the one that mirrors the same way), it gives the rows as stored.
 int storedOrderFor(int orientation)
@@ -207,7 +217,7 @@ DecodedPicture decodeTiff(QByteArrayView data, const DecodeOptions &options)
         result.error = problemOf(source);
     rasterToWhiteBackground(image);
     result.image = orientedPicture(std::move(image), shown);
-    applyIccProfile(result, iccProfileOf(tiff.get()), options);
+    applyIccProfile(result, iccProfileOf(tiff.get()), coloursOf(tiff.get()), options);
     return result;
 }
 

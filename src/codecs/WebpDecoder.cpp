@@ -128,7 +128,7 @@ DecodedPicture decodeStill(QByteArrayView data, const WebPBitstreamFeatures &fea
         drawOnWhite(image);
     result.image = std::move(image);
     if (options.useColorProfiles)
-        applyIccProfile(result, iccProfileOf(data), options);
+        applyIccProfile(result, iccProfileOf(data), ColorProfile::Colours::Rgb, options);
     return result;
 }
 
@@ -156,7 +156,8 @@ DecodedPicture decodeAnimated(QByteArrayView data, const WebPBitstreamFeatures &
         return result;
     }
     frames.drawCanvas(result.image);
-    const ColorProfile profile = iccProfileFor(iccProfileOf(data), options);
+    const ColorProfile profile =
+        iccProfileFor(iccProfileOf(data), ColorProfile::Colours::Rgb, options);
     applyColorProfile(result, profile, options);
     const QList<int> durations = frames.durationsMs();
     if (durations.size() < 2)

@@ -23,6 +23,7 @@
 #include <functional>
 #include <jpeglib.h>
 #include <lcms2.h>
+#include <malloc.h>
 #include <zlib.h>
 
 namespace lupora {
@@ -452,10 +453,7 @@ TEST(ColorProfile, PicturesLeftAsStored)
 {
     const QImage blocks = colourBlocks();
     const QByteArray srgb = iccProfile(kSrgb, "sRGB built by hand");
-    const QByteArray png = writePng(blocks);
     const QByteArray jpeg = writeJpeg(blocks, JpegKind::Baseline, 100);
-    QByteArray garbage("ICC_PROFILE\0\1\1", 14);
-    garbage += QByteArray(300, 'x');
     QList<QByteArray> pieces = jpegIccSegments(displayP3(), 100);
     const struct
     {
@@ -464,13 +462,9 @@ TEST(ColorProfile, PicturesLeftAsStored)
     } cases[] = {
         {"png_with_an_sRGB_profile", pngWithProfile(blocks, srgb)},
         {"jpeg_with_an_sRGB_profile", jpegWithProfile(blocks, srgb)},
-        {"jpeg_with_a_profile_that_is_no_profile", withJpegSegment(jpeg, JPEG_APP0 + 2, garbage)},
-        {"jpeg_with_a_cut_profile", jpegWithProfile(blocks, displayP3().left(200))},
         {"jpeg_missing_a_piece_of_its_profile",
          withJpegSegment(withJpegSegment(jpeg, JPEG_APP0 + 2, pieces[2]), JPEG_APP0 + 2,
                          pieces[0])},
-        {"png_with_a_profile_that_is_no_profile",
-         withPngChunksAfterHeader(png, pngIccChunk(QByteArray(300, 'x')))},
     };
     for (const auto &c : cases) {
         const DecodedPicture stored = decodePictureData(c.file, storedNumbers());
@@ -533,6 +527,98 @@ TEST(ColorProfile, PngGammaAndChromaticities)
         decodePictureData(withPngChunksAfterHeader(writePng(colourBlocks()), p3Chunks));
     EXPECT_EQ(red.profileText, QStringLiteral("Gamma 2.2 and primaries -> sRGB"));
     EXPECT_NE(red.image.pixel(8, 0), qRgb(200, 80, 60));
+}
+
+// An RGB profile with Display P3's primaries whose curves raise each value to a negative power:
+// every shade but black comes out white.
+QByteArray negativeGammaProfile()
+{
+    const cmsCIExyY white{kD65x, kD65y, 1.0};
+    const Primaries &p = kDisplayP3;
+    const cmsCIExyYTRIPLE primaries{{p[0], p[1], 1.0}, {p[2], p[3], 1.0}, {p[4], p[5], 1.0}};
+    const double power[1] = {-2.2};
+    cmsToneCurve *curve = cmsBuildParametricToneCurve(nullptr, 1, power);
+    cmsToneCurve *curves[3] = {curve, curve, curve};
+    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    QByteArray bytes(qsizetype(size), '\0');
+    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    cmsCloseProfile(profile);
+    cmsFreeToneCurve(curve);
+    return bytes;
+}
+
+// A profile that does not fit the picture is ignored, as libpng and browsers ignore it: the
+// picture shows its stored numbers and the status bar's note says the profile was ignored.
+TEST(ColorProfile, ProfilesThatDoNotFitThePictureAreIgnored)
+{
+    const QImage blocks = colourBlocks();
+    const QByteArray png = writePng(blocks);
+    const QByteArray jpeg = writeJpeg(blocks, JpegKind::Baseline, 100);
+    QImage greyBlocks(blocks.size(), QImage::Format_RGB32);
+    PngSpec greyPng;
+    greyPng.width = blocks.width();
+    greyPng.height = blocks.height();
+    greyPng.colourType = 0; // grey
+    for (int y = 0; y < blocks.height(); ++y)
+        for (int x = 0; x < blocks.width(); ++x) {
+            const int level = qGray(blocks.pixel(x, y));
+            greyBlocks.setPixel(x, y, qRgb(level, level, level));
+            greyPng.rows.append(char(level));
+        }
+    const QByteArray greyJpeg = writeJpeg(greyBlocks, JpegKind::Grey, 100);
+    QByteArray garbage("ICC_PROFILE\0\1\1", 14);
+    garbage += QByteArray(300, 'x');
+    const struct
+    {
+        const char *name;
+        QByteArray file;
+    } cases[] = {
+        {"png_colours_with_a_grey_profile", pngWithProfile(blocks, greyProfile(1.8))},
+        {"jpeg_colours_with_a_grey_profile", jpegWithProfile(blocks, greyProfile(1.8))},
+        {"png_greys_with_an_RGB_profile",
+         withPngChunksAfterHeader(writePng(greyPng), pngIccChunk(displayP3()))},
+        {"jpeg_greys_with_an_RGB_profile",
+         withJpegSegment(greyJpeg, JPEG_APP0 + 2, jpegIccSegments(displayP3()).constFirst())},
+        {"png_with_a_negative_gamma", pngWithProfile(blocks, negativeGammaProfile())},
+        {"jpeg_with_a_negative_gamma", jpegWithProfile(blocks, negativeGammaProfile())},
+        {"jpeg_greys_with_a_negative_gamma",
+         withJpegSegment(greyJpeg, JPEG_APP0 + 2, jpegIccSegments(greyProfile(-2.2)).constFirst())},
+        {"jpeg_with_a_profile_that_is_no_profile", withJpegSegment(jpeg, JPEG_APP0 + 2, garbage)},
+        {"jpeg_with_a_cut_profile", jpegWithProfile(blocks, displayP3().left(200))},
+        {"png_with_a_profile_that_is_no_profile",
+         withPngChunksAfterHeader(png, pngIccChunk(QByteArray(300, 'x')))},
+        {"png_with_an_absurd_gamma", withPngChunksAfterHeader(png, gamma(20))},
+    };
+    for (const auto &c : cases) {
+        const DecodedPicture stored = decodePictureData(c.file, storedNumbers());
+        const DecodedPicture shown = decodePictureData(c.file);
+        ASSERT_TRUE(shown.isComplete()) << c.name << ": " << shown.error.toStdString();
+        EXPECT_EQ(shown.image, stored.image) << c.name;
+        EXPECT_EQ(shown.profileText,
+                  QStringLiteral("colour profile ignored: it does not fit the picture"))
+            << c.name;
+        EXPECT_TRUE(stored.profileText.isEmpty()) << c.name;
+    }
+}
+
+// What the heap holds now, in bytes.
+size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// A conversion is kept by a digest of its profile's bytes, not by the bytes: a profile of 60 MB
+// (here one Little CMS cannot read, which is kept as well) leaves nothing of its size behind.
+TEST(ColorProfile, KeptProfilesHoldNoCopyOfTheirBytes)
+{
+    const QByteArray huge(60 * 1024 * 1024, 'x');
+    const size_t before = heapInUse();
+    EXPECT_TRUE(ColorProfile::fromIcc(huge).isIgnored());
+    EXPECT_LT(heapInUse(), before + 1024 * 1024);
+    EXPECT_TRUE(ColorProfile::fromIcc(huge).isIgnored()) << "the kept reading is found again";
 }
 
 } // namespace
