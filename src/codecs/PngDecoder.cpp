@@ -284,9 +284,11 @@ DecodedPicture decodePng(QIODevice &input, const DecodeOptions &options)
         fillUnreadRows(*job);
         result.image = std::move(job->image);
     }
+    // The colours are converted to sRGB before they are drawn on white, and drawn there in sRGB's
+    // light, as browsers show them.
+    applyColorProfile(result, job->profile, options);
     if (job->hasAlpha)
         drawOnWhite(result.image);
-    applyColorProfile(result, job->profile, options);
     return result;
 }
 

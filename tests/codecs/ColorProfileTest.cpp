@@ -529,6 +529,46 @@ TEST(ColorProfile, PngGammaAndChromaticities)
     EXPECT_NE(red.image.pixel(8, 0), qRgb(200, 80, 60));
 }
 
+// A semi-transparent pixel of a PNG with a gamma is converted to sRGB first and drawn on white
+// after, in sRGB's light, as browsers show it. Under gamma 1.0 the stored numbers are linear
+// light; 1/2.2 counts as sRGB and converts nothing.
+TEST(ColorProfile, TransparencyIsDrawnOnWhiteAfterTheConversion)
+{
+    const QRgb pixels[] = {qRgba(0, 64, 200, 128), qRgba(255, 128, 30, 64)};
+    PngSpec rgba;
+    rgba.width = int(std::size(pixels));
+    rgba.height = 1;
+    rgba.colourType = 6; // RGB with alpha
+    for (QRgb p : pixels)
+        for (int channel : {qRed(p), qGreen(p), qBlue(p), qAlpha(p)})
+            rgba.rows.append(char(channel));
+    const auto onWhite = [](double srgb, int alpha) {
+        return int(std::lround(srgb * alpha / 255.0 + 255.0 * (255 - alpha) / 255.0));
+    };
+    const struct
+    {
+        const char *name;
+        double fileGamma;
+        std::function<int(int)> toSrgb; // a stored value's sRGB value
+    } cases[] = {
+        {"linear_light", 1.0, [](int v) { return linearToSrgb(v / 255.0); }},
+        {"gamma_2.2_counts_as_sRGB", 0.45455, [](int v) { return v; }},
+    };
+    for (const auto &c : cases) {
+        const DecodedPicture picture =
+            decodePictureData(withPngChunksAfterHeader(writePng(rgba), gamma(c.fileGamma)));
+        ASSERT_TRUE(picture.isComplete()) << c.name;
+        for (int x = 0; x < rgba.width; ++x) {
+            const QRgb stored = pixels[x];
+            const QRgb got = picture.image.pixel(x, 0);
+            const int a = qAlpha(stored);
+            EXPECT_NEAR(qRed(got), onWhite(c.toSrgb(qRed(stored)), a), 1) << c.name << " " << x;
+            EXPECT_NEAR(qGreen(got), onWhite(c.toSrgb(qGreen(stored)), a), 1) << c.name << " " << x;
+            EXPECT_NEAR(qBlue(got), onWhite(c.toSrgb(qBlue(stored)), a), 1) << c.name << " " << x;
+        }
+    }
+}
+
 // An RGB profile with Display P3's primaries whose curves raise each value to a negative power:
 // every shade but black comes out white.
 QByteArray negativeGammaProfile()
