@@ -59,22 +59,6 @@ void WebpFrames::rewind()
     m_index = -1;
 }
 
-QList<int> WebpFrames::durationsMs() const
-{
-    QList<int> durations;
-    if (!m_decoder)
-        return durations;
-    durations.reserve(m_frameCount);
-    WebPIterator frame;
-    if (WebPDemuxGetFrame(WebPAnimDecoderGetDemuxer(m_decoder.get()), 1, &frame)) {
-        do
-            durations.append(frame.duration);
-        while (WebPDemuxNextFrame(&frame));
-        WebPDemuxReleaseIterator(&frame);
-    }
-    return durations;
-}
-
 void WebpFrames::drawCanvas(QImage &picture) const
 {
     if (picture.size() != m_canvasSize || picture.depth() != 32)

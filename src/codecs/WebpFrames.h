@@ -4,7 +4,6 @@
 
 #include <QByteArrayView>
 #include <QImage>
-#include <QList>
 #include <QSize>
 
 #include <memory>
@@ -37,9 +36,6 @@ public:
     void rewind();
     // The frame last decoded; -1 before the first.
     int index() const { return m_index; }
-    // Each frame's duration as the file stores it, read from the frame list without decoding
-    // a frame.
-    QList<int> durationsMs() const;
     // Draws the canvas, as the frame last decoded left it, onto plain white into `picture`
     // (made the canvas's size as Format_RGB32 when it is not).
     void drawCanvas(QImage &picture) const;
