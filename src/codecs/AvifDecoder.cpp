@@ -4,6 +4,7 @@
 
 #include "codecs/ColorProfile.h"
 #include "codecs/DrawOnWhite.h"
+#include "codecs/IsoBoxes.h"
 #include "codecs/PictureMemory.h"
 #include "codecs/PictureOrientation.h"
 #include "codecs/PictureProblems.h"
@@ -24,8 +25,12 @@ struct DecoderDeleter
     void operator()(avifDecoder *decoder) const { avifDecoderDestroy(decoder); }
 };
 
-QString problemOf(avifResult result, const avifDecoder &decoder)
+// What went wrong with `data`, in plain words: libavif tells a file cut short by a parse error
+// naming its input's size hint, which means nothing to a person.
+QString problemOf(avifResult result, const avifDecoder &decoder, QByteArrayView data)
 {
+    if (isoBoxesEndEarly(data))
+        return pictureProblem::endsEarly();
     switch (result) {
     case AVIF_RESULT_TRUNCATED_DATA:
         return pictureProblem::endsEarly();
@@ -92,7 +97,7 @@ DecodedPicture decodeAvif(QByteArrayView data, const DecodeOptions &options)
     if (status == AVIF_RESULT_OK)
         status = avifDecoderParse(decoder.get());
     if (status != AVIF_RESULT_OK) {
-        result.error = problemOf(status, *decoder);
+        result.error = problemOf(status, *decoder, data);
         return result;
     }
     const avifImage &header = *decoder->image;
@@ -106,7 +111,7 @@ DecodedPicture decodeAvif(QByteArrayView data, const DecodeOptions &options)
     }
     status = avifDecoderNextImage(decoder.get());
     if (status != AVIF_RESULT_OK) {
-        result.error = problemOf(status, *decoder);
+        result.error = problemOf(status, *decoder, data);
         return result;
     }
     const bool alpha = decoder->alphaPresent != AVIF_FALSE;
@@ -126,7 +131,7 @@ DecodedPicture decodeAvif(QByteArrayView data, const DecodeOptions &options)
     rgb.rowBytes = uint32_t(image.bytesPerLine());
     status = avifImageYUVToRGB(decoder->image, &rgb);
     if (status != AVIF_RESULT_OK) {
-        result.error = problemOf(status, *decoder);
+        result.error = problemOf(status, *decoder, data);
         return result;
     }
     if (alpha)

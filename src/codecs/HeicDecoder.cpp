@@ -7,6 +7,8 @@
 #include "codecs/PictureMemory.h"
 #include "codecs/PictureProblems.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -34,8 +36,26 @@ struct OptionsDeleter
     void operator()(heif_decoding_options *options) const { heif_decoding_options_free(options); }
 };
 
+// The size libheif names in its refusal of a picture past its size limit ("... 60000x60000
+// exceeds the maximum image size ..."); empty when it names none.
+QSize sizeNamedIn(const char *message)
+{
+    static const QRegularExpression size(QStringLiteral("(\\d+)\\s*x\\s*(\\d+)"));
+    const QRegularExpressionMatch match = size.match(QString::fromUtf8(message));
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(1).toInt(), match.captured(2).toInt()};
+}
+
+// A picture past the size limit libheif is given is named with its size, as the budget names it,
+// not as memory running out.
 QString problemOf(const heif_error &error)
 {
+    if (error.subcode == heif_suberror_Security_limit_exceeded) {
+        const QSize size = sizeNamedIn(error.message);
+        if (!size.isEmpty())
+            return pictureProblem::tooLarge(size);
+    }
     if (error.code == heif_error_Unsupported_feature ||
         error.code == heif_error_Unsupported_filetype)
         return pictureProblem::unsupportedKind(QString::fromUtf8(error.message));

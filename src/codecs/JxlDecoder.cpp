@@ -39,6 +39,7 @@ struct JxlJob
     QByteArray iccProfile;
     QString error;
     bool done = false;
+    bool partial = false; // the input ended, and the picture holds what it gave
 };
 
 const JxlPixelFormat kRgba8{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
@@ -91,6 +92,8 @@ bool giveOutputBuffer(JxlJob &job)
         job.error = pictureProblem::tooLarge(job.size);
         return false;
     }
+    // What a file cut short never gives stays opaque white.
+    job.image.fill(0xffffffff);
     return JxlDecoderSetImageOutBuffer(job.decoder, &kRgba8, job.image.bits(), bytes) ==
            JXL_DEC_SUCCESS;
 }
@@ -112,6 +115,8 @@ bool step(JxlJob &job)
         return false;
     case JXL_DEC_NEED_MORE_INPUT:
         job.error = pictureProblem::endsEarly();
+        // The groups or the progressive passes decoded so far, drawn into the picture.
+        job.partial = !job.image.isNull() && JxlDecoderFlushImage(job.decoder) == JXL_DEC_SUCCESS;
         return false;
     case JXL_DEC_ERROR:
         job.error = pictureProblem::damaged(QStringLiteral("JPEG XL codestream"));
@@ -137,7 +142,8 @@ DecodedPicture decodeJxl(QByteArrayView data, const DecodeOptions &options)
         result.error = QStringLiteral("not enough memory");
         return result;
     }
-    JxlDecoderCloseInput(decoder.get());
+    // The input is left open: at its end libjxl then asks for more rather than failing, and what
+    // it decoded of a file cut short can still be drawn.
     JxlDecoderSetUnpremultiplyAlpha(decoder.get(), JXL_TRUE);
     if (!options.applyOrientation)
         JxlDecoderSetKeepOrientation(decoder.get(), JXL_TRUE);
@@ -149,7 +155,8 @@ DecodedPicture decodeJxl(QByteArrayView data, const DecodeOptions &options)
     result.fileSize = job.size;
     if (!job.done) {
         result.error = job.error.isEmpty() ? pictureProblem::endsEarly() : job.error;
-        return result;
+        if (!job.partial)
+            return result;
     }
     job.image.convertTo(QImage::Format_ARGB32);
     drawOnWhite(job.image);
