@@ -134,10 +134,9 @@ DecodedPicture decodeAvif(QByteArrayView data, const DecodeOptions &options)
         result.error = problemOf(status, *decoder, data);
         return result;
     }
-    if (alpha)
-        drawOnWhite(image);
     result.image = orientedPicture(std::move(image), orientation);
-    // The colours are stated by an ICC profile, or else as numbers (nclx).
+    // The colours are stated by an ICC profile, or else as numbers (nclx); they are converted
+    // before the picture is drawn on white, as browsers show it.
     const avifRWData &icc = decoder->image->icc;
     if (icc.size > 0)
         applyIccProfile(
@@ -150,6 +149,8 @@ DecodedPicture decodeAvif(QByteArrayView data, const DecodeOptions &options)
                           ColorProfile::fromCodePoints(decoder->image->colorPrimaries,
                                                        decoder->image->transferCharacteristics),
                           options);
+    if (alpha)
+        drawOnWhite(result.image);
     return result;
 }
 

@@ -97,7 +97,7 @@ ColorProfile colourProfileOf(const heif_image_handle *handle)
     return ColorProfile::fromIcc(profile);
 }
 
-// libheif's interleaved 8-bit RGB or RGBA rows into the picture, alpha drawn on white.
+// libheif's interleaved 8-bit RGB or RGBA rows into the picture.
 void copyPixels(const uint8_t *plane, int stride, bool alpha, QImage &image)
 {
     const int bytesPerPixel = alpha ? 4 : 3;
@@ -107,8 +107,6 @@ void copyPixels(const uint8_t *plane, int stride, bool alpha, QImage &image)
         for (int x = 0; x < image.width(); ++x, in += bytesPerPixel)
             out[x] = qRgba(in[0], in[1], in[2], alpha ? in[3] : 255);
     }
-    if (alpha)
-        drawOnWhite(image);
 }
 
 } // namespace
@@ -177,8 +175,11 @@ DecodedPicture decodeHeic(QByteArrayView data, const DecodeOptions &options)
     }
     copyPixels(plane, stride, alpha, image);
     result.image = std::move(image);
+    // Converted before it is drawn on white, as browsers show it.
     if (options.useColorProfiles)
         applyColorProfile(result, colourProfileOf(handle.get()), options);
+    if (alpha)
+        drawOnWhite(result.image);
     return result;
 }
 

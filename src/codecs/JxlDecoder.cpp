@@ -159,10 +159,11 @@ DecodedPicture decodeJxl(QByteArrayView data, const DecodeOptions &options)
             return result;
     }
     job.image.convertTo(QImage::Format_ARGB32);
-    drawOnWhite(job.image);
     result.image = std::move(job.image);
+    // Converted before it is drawn on white, as browsers show it.
     applyIccProfile(result, job.iccProfile,
                     job.grey ? ColorProfile::Colours::Grey : ColorProfile::Colours::Rgb, options);
+    drawOnWhite(result.image);
     return result;
 }
 

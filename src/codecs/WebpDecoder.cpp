@@ -130,11 +130,12 @@ DecodedPicture decodeStill(QByteArrayView data, const WebPBitstreamFeatures &fea
         for (int y = rowsRead; y < image.height(); ++y)
             std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)), image.width(), kUnreadColour);
     }
-    if (features.has_alpha)
-        drawOnWhite(image);
     result.image = std::move(image);
+    // Converted before it is drawn on white, as browsers show it.
     if (options.useColorProfiles)
         applyIccProfile(result, iccProfileOf(data), ColorProfile::Colours::Rgb, options);
+    if (features.has_alpha)
+        drawOnWhite(result.image);
     return result;
 }
 
@@ -172,10 +173,10 @@ DecodedPicture decodeAnimated(QByteArrayView data, const WebPBitstreamFeatures &
         result.error = pictureProblem::damaged(QStringLiteral("first WebP frame"));
         return result;
     }
-    frames.drawCanvas(result.image);
     const ColorProfile profile =
         iccProfileFor(iccProfileOf(data), ColorProfile::Colours::Rgb, options);
-    applyColorProfile(result, profile, options);
+    frames.drawCanvas(result.image, profile);
+    nameColorProfile(result, profile);
     if (list.isCut())
         result.error = pictureProblem::endsEarly();
     else if (list.hasMoreFrames())

@@ -529,6 +529,12 @@ TEST(ColorProfile, PngGammaAndChromaticities)
     EXPECT_NE(red.image.pixel(8, 0), qRgb(200, 80, 60));
 }
 
+// An sRGB value `srgb` of transparency `alpha` drawn on white.
+int onWhite(double srgb, int alpha)
+{
+    return int(std::lround(srgb * alpha / 255.0 + 255.0 * (255 - alpha) / 255.0));
+}
+
 // A semi-transparent pixel of a PNG with a gamma is converted to sRGB first and drawn on white
 // after, in sRGB's light, as browsers show it. Under gamma 1.0 the stored numbers are linear
 // light; 1/2.2 counts as sRGB and converts nothing.
@@ -542,9 +548,6 @@ TEST(ColorProfile, TransparencyIsDrawnOnWhiteAfterTheConversion)
     for (QRgb p : pixels)
         for (int channel : {qRed(p), qGreen(p), qBlue(p), qAlpha(p)})
             rgba.rows.append(char(channel));
-    const auto onWhite = [](double srgb, int alpha) {
-        return int(std::lround(srgb * alpha / 255.0 + 255.0 * (255 - alpha) / 255.0));
-    };
     const struct
     {
         const char *name;
@@ -569,15 +572,13 @@ TEST(ColorProfile, TransparencyIsDrawnOnWhiteAfterTheConversion)
     }
 }
 
-// An RGB profile with Display P3's primaries whose curves raise each value to a negative power:
-// every shade but black comes out white.
-QByteArray negativeGammaProfile()
+// An RGB profile of `p`'s primaries (D65 white) whose curves raise each value to `power`.
+QByteArray powerProfile(const Primaries &p, double power)
 {
     const cmsCIExyY white{kD65x, kD65y, 1.0};
-    const Primaries &p = kDisplayP3;
     const cmsCIExyYTRIPLE primaries{{p[0], p[1], 1.0}, {p[2], p[3], 1.0}, {p[4], p[5], 1.0}};
-    const double power[1] = {-2.2};
-    cmsToneCurve *curve = cmsBuildParametricToneCurve(nullptr, 1, power);
+    const double parameters[1] = {power};
+    cmsToneCurve *curve = cmsBuildParametricToneCurve(nullptr, 1, parameters);
     cmsToneCurve *curves[3] = {curve, curve, curve};
     cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
     cmsUInt32Number size = 0;
@@ -587,6 +588,57 @@ QByteArray negativeGammaProfile()
     cmsCloseProfile(profile);
     cmsFreeToneCurve(curve);
     return bytes;
+}
+
+// Every format with transparency converts its colours by its profile first and draws them on
+// white after, in sRGB's light. The profile makes the stored numbers linear light, so that the
+// two orders differ by far more than a lossy encoder's error.
+TEST(ColorProfile, EveryFormatDrawsTransparencyOnWhiteAfterItsProfile)
+{
+    const QRgb colours[] = {qRgba(0, 64, 200, 128), qRgba(255, 128, 30, 64)};
+    QImage picture(16, 8, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, colours[x / 8]);
+    const QByteArray linear = powerProfile(kSrgb, 1.0);
+    JxlSpec jxl;
+    jxl.picture = picture;
+    jxl.iccProfile = linear;
+    AvifSpec avif;
+    avif.picture = picture;
+    avif.iccProfile = linear;
+    const struct
+    {
+        const char *name;
+        QByteArray file; // empty: no encoder for the format here
+        int tolerance;
+    } cases[] = {
+        {"webp", withWebpIccProfile(writeWebp(picture, true), linear), 1},
+        {"webp_animation",
+         withWebpIccProfile(writeAnimatedWebp({{picture, 100}, {picture.mirrored(), 100}}, 0),
+                            linear),
+         1},
+        {"jxl", writeJxl(jxl), 1},
+        {"avif", writeAvif(avif), 2},
+        {"heic", writeHeic(picture, 1, linear), 8},
+    };
+    for (const auto &c : cases) {
+        if (c.file.isEmpty())
+            continue;
+        const DecodedPicture decoded = decodePictureData(c.file);
+        ASSERT_FALSE(decoded.image.isNull()) << c.name << ": " << decoded.error.toStdString();
+        for (int block = 0; block < 2; ++block) {
+            const QRgb stored = colours[block];
+            const QRgb got = decoded.image.pixel(block * 8 + 4, 4);
+            const int a = qAlpha(stored);
+            const auto want = [a](int v) { return onWhite(linearToSrgb(v / 255.0), a); };
+            EXPECT_NEAR(qRed(got), want(qRed(stored)), c.tolerance) << c.name << " " << block;
+            EXPECT_NEAR(qGreen(got), want(qGreen(stored)), c.tolerance) << c.name << " " << block;
+            EXPECT_NEAR(qBlue(got), want(qBlue(stored)), c.tolerance) << c.name << " " << block;
+        }
+        if (decoded.animation)
+            EXPECT_EQ(decoded.animation->newComposer()->compose(0), decoded.image) << c.name;
+    }
 }
 
 // A profile that does not fit the picture is ignored, as libpng and browsers ignore it: the
@@ -621,8 +673,8 @@ TEST(ColorProfile, ProfilesThatDoNotFitThePictureAreIgnored)
          withPngChunksAfterHeader(writePng(greyPng), pngIccChunk(displayP3()))},
         {"jpeg_greys_with_an_RGB_profile",
          withJpegSegment(greyJpeg, JPEG_APP0 + 2, jpegIccSegments(displayP3()).constFirst())},
-        {"png_with_a_negative_gamma", pngWithProfile(blocks, negativeGammaProfile())},
-        {"jpeg_with_a_negative_gamma", jpegWithProfile(blocks, negativeGammaProfile())},
+        {"png_with_a_negative_gamma", pngWithProfile(blocks, powerProfile(kDisplayP3, -2.2))},
+        {"jpeg_with_a_negative_gamma", jpegWithProfile(blocks, powerProfile(kDisplayP3, -2.2))},
         {"jpeg_greys_with_a_negative_gamma",
          withJpegSegment(greyJpeg, JPEG_APP0 + 2, jpegIccSegments(greyProfile(-2.2)).constFirst())},
         {"jpeg_with_a_profile_that_is_no_profile", withJpegSegment(jpeg, JPEG_APP0 + 2, garbage)},
