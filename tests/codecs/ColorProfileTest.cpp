@@ -38,26 +38,42 @@ constexpr Primaries kSrgb = {0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
 constexpr double kD65x = 0.3127;
 constexpr double kD65y = 0.3290;
 
-// An ICC profile of the primaries with D65 white and sRGB's transfer curve, named `name`.
-QByteArray iccProfile(const Primaries &p, const char *name)
+// The bytes of `profile`, which is closed.
+QByteArray bytesOf(cmsHPROFILE profile)
 {
-    const cmsCIExyY white{kD65x, kD65y, 1.0};
-    const cmsCIExyYTRIPLE primaries{{p[0], p[1], 1.0}, {p[2], p[3], 1.0}, {p[4], p[5], 1.0}};
-    const double srgbCurve[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
-    cmsToneCurve *curve = cmsBuildParametricToneCurve(nullptr, 4, srgbCurve);
-    cmsToneCurve *curves[3] = {curve, curve, curve};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsMLU *description = cmsMLUalloc(nullptr, 1);
-    cmsMLUsetASCII(description, "en", "US", name);
-    cmsWriteTag(profile, cmsSigProfileDescriptionTag, description);
     cmsUInt32Number size = 0;
     cmsSaveProfileToMem(profile, nullptr, &size);
     QByteArray bytes(qsizetype(size), '\0');
     cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsMLUfree(description);
     cmsCloseProfile(profile);
-    cmsFreeToneCurve(curve);
     return bytes;
+}
+
+// An ICC profile of the primaries with D65 white, Little CMS's parametric curve `type` of
+// `parameters` for each channel, and named `name` when one is given.
+QByteArray rgbProfile(const Primaries &p, int type, const double *parameters,
+                      const char *name = nullptr)
+{
+    const cmsCIExyY white{kD65x, kD65y, 1.0};
+    const cmsCIExyYTRIPLE primaries{{p[0], p[1], 1.0}, {p[2], p[3], 1.0}, {p[4], p[5], 1.0}};
+    cmsToneCurve *curve = cmsBuildParametricToneCurve(nullptr, type, parameters);
+    cmsToneCurve *curves[3] = {curve, curve, curve};
+    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsFreeToneCurve(curve);
+    if (name != nullptr) {
+        cmsMLU *description = cmsMLUalloc(nullptr, 1);
+        cmsMLUsetASCII(description, "en", "US", name);
+        cmsWriteTag(profile, cmsSigProfileDescriptionTag, description);
+        cmsMLUfree(description);
+    }
+    return bytesOf(profile);
+}
+
+// An ICC profile of the primaries with D65 white and sRGB's transfer curve, named `name`.
+QByteArray iccProfile(const Primaries &p, const char *name)
+{
+    const double srgbCurve[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
+    return rgbProfile(p, 4, srgbCurve, name);
 }
 
 const QByteArray &displayP3()
@@ -386,13 +402,8 @@ QByteArray greyProfile(double gamma)
 {
     cmsToneCurve *curve = cmsBuildGamma(nullptr, gamma);
     cmsHPROFILE profile = cmsCreateGrayProfile(cmsD50_xyY(), curve);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    QByteArray bytes(qsizetype(size), '\0');
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
     cmsFreeToneCurve(curve);
-    return bytes;
+    return bytesOf(profile);
 }
 
 // The sRGB grey a level stored under gamma `gamma` means.
@@ -575,19 +586,8 @@ TEST(ColorProfile, TransparencyIsDrawnOnWhiteAfterTheConversion)
 // An RGB profile of `p`'s primaries (D65 white) whose curves raise each value to `power`.
 QByteArray powerProfile(const Primaries &p, double power)
 {
-    const cmsCIExyY white{kD65x, kD65y, 1.0};
-    const cmsCIExyYTRIPLE primaries{{p[0], p[1], 1.0}, {p[2], p[3], 1.0}, {p[4], p[5], 1.0}};
     const double parameters[1] = {power};
-    cmsToneCurve *curve = cmsBuildParametricToneCurve(nullptr, 1, parameters);
-    cmsToneCurve *curves[3] = {curve, curve, curve};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    QByteArray bytes(qsizetype(size), '\0');
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    cmsFreeToneCurve(curve);
-    return bytes;
+    return rgbProfile(p, 1, parameters);
 }
 
 // Every format with transparency converts its colours by its profile first and draws them on
