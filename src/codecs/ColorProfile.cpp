@@ -319,6 +319,8 @@ Reading conversionFrom(cmsHPROFILE profile, const QString &name)
 {
     if (profile != nullptr && cmsGetColorSpace(profile) == cmsSigGrayData)
         return greyConversionFrom(profile, name);
+    if (profile != nullptr && cmsGetColorSpace(profile) == cmsSigCmykData)
+        return {ColorProfile::Colours::Cmyk, nullptr};
     if (profile == nullptr || cmsGetColorSpace(profile) != cmsSigRgbData)
         return {};
     const ProfileHandle srgb(cmsCreate_sRGBProfile());

@@ -23,9 +23,10 @@ struct DecodeOptions;
 class ColorProfile
 {
 public:
-    // What a picture's stored numbers are: colours, or grey levels (decoded to three equal
-    // channels).
-    enum class Colours { Rgb, Grey };
+    // What a picture's stored numbers are: colours, grey levels (decoded to three equal
+    // channels), or the inks of a CMYK picture (which its decoder turns into colours by its
+    // own arithmetic: their profile converts nothing, and is not ignored either).
+    enum class Colours { Rgb, Grey, Cmyk };
 
     // The x, y chromaticities of white and of the three primaries, as PNG's cHRM gives them.
     struct Chromaticities

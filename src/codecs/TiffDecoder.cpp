@@ -150,14 +150,16 @@ QByteArrayView iccProfileOf(TIFF *tiff)
     return {static_cast<const char *>(profile), qsizetype(bytes)};
 }
 
-// Whether the stored numbers are grey levels (either way round) rather than colours.
+// What the stored numbers are: grey levels (either way round), inks or colours.
 ColorProfile::Colours coloursOf(TIFF *tiff)
 {
     uint16_t photometric = PHOTOMETRIC_RGB;
     TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
-    return photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE
-               ? ColorProfile::Colours::Grey
-               : ColorProfile::Colours::Rgb;
+    if (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE)
+        return ColorProfile::Colours::Grey;
+    if (photometric == PHOTOMETRIC_SEPARATED)
+        return ColorProfile::Colours::Cmyk;
+    return ColorProfile::Colours::Rgb;
 }
 
 // libtiff turns the raster only by mirroring: asked for the orientation the file states (or,

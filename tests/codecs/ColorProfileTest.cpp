@@ -459,6 +459,17 @@ TEST(ColorProfile, GreyProfilesGiveSrgbGreys)
     }
 }
 
+// A CMYK printer's profile (its header and no tables), which Lupora never converts by: its
+// decoders turn inks into colours by their own arithmetic.
+QByteArray cmykProfile()
+{
+    cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetDeviceClass(profile, cmsSigOutputClass);
+    cmsSetColorSpace(profile, cmsSigCmykData);
+    cmsSetPCS(profile, cmsSigLabData);
+    return bytesOf(profile);
+}
+
 // Pictures that gain nothing from a conversion decode as their stored numbers, named nothing.
 TEST(ColorProfile, PicturesLeftAsStored)
 {
@@ -476,6 +487,9 @@ TEST(ColorProfile, PicturesLeftAsStored)
         {"jpeg_missing_a_piece_of_its_profile",
          withJpegSegment(withJpegSegment(jpeg, JPEG_APP0 + 2, pieces[2]), JPEG_APP0 + 2,
                          pieces[0])},
+        {"cmyk_jpeg_with_a_cmyk_profile",
+         withJpegSegment(writeJpeg(blocks, JpegKind::Cmyk, 100), JPEG_APP0 + 2,
+                         jpegIccSegments(cmykProfile()).constFirst())},
     };
     for (const auto &c : cases) {
         const DecodedPicture stored = decodePictureData(c.file, storedNumbers());
@@ -678,6 +692,7 @@ TEST(ColorProfile, ProfilesThatDoNotFitThePictureAreIgnored)
         {"jpeg_greys_with_a_negative_gamma",
          withJpegSegment(greyJpeg, JPEG_APP0 + 2, jpegIccSegments(greyProfile(-2.2)).constFirst())},
         {"jpeg_with_a_profile_that_is_no_profile", withJpegSegment(jpeg, JPEG_APP0 + 2, garbage)},
+        {"jpeg_colours_with_a_cmyk_profile", jpegWithProfile(blocks, cmykProfile())},
         {"jpeg_with_a_cut_profile", jpegWithProfile(blocks, displayP3().left(200))},
         {"png_with_a_profile_that_is_no_profile",
          withPngChunksAfterHeader(png, pngIccChunk(QByteArray(300, 'x')))},
