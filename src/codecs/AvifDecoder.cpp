@@ -4,6 +4,7 @@
 
 #include "codecs/ColorProfile.h"
 #include "codecs/DrawOnWhite.h"
+#include "codecs/IsoBoxes.h"
 #include "codecs/PictureMemory.h"
 #include "codecs/PictureOrientation.h"
 #include "codecs/PictureProblems.h"
@@ -24,8 +25,12 @@ struct DecoderDeleter
     void operator()(avifDecoder *decoder) const { avifDecoderDestroy(decoder); }
 };
 
-QString problemOf(avifResult result, const avifDecoder &decoder)
+// What went wrong with `data`, in plain words: libavif tells a file cut short by a parse error
+// naming its input's size hint, which means nothing to a person.
+QString problemOf(avifResult result, const avifDecoder &decoder, QByteArrayView data)
 {
+    if (isoBoxesEndEarly(data))
+        return pictureProblem::endsEarly();
     switch (result) {
     case AVIF_RESULT_TRUNCATED_DATA:
         return pictureProblem::endsEarly();
@@ -92,7 +97,7 @@ DecodedPicture decodeAvif(QByteArrayView data, const DecodeOptions &options)
     if (status == AVIF_RESULT_OK)
         status = avifDecoderParse(decoder.get());
     if (status != AVIF_RESULT_OK) {
-        result.error = problemOf(status, *decoder);
+        result.error = problemOf(status, *decoder, data);
         return result;
     }
     const avifImage &header = *decoder->image;
@@ -106,7 +111,7 @@ DecodedPicture decodeAvif(QByteArrayView data, const DecodeOptions &options)
     }
     status = avifDecoderNextImage(decoder.get());
     if (status != AVIF_RESULT_OK) {
-        result.error = problemOf(status, *decoder);
+        result.error = problemOf(status, *decoder, data);
         return result;
     }
     const bool alpha = decoder->alphaPresent != AVIF_FALSE;
@@ -126,23 +131,26 @@ DecodedPicture decodeAvif(QByteArrayView data, const DecodeOptions &options)
     rgb.rowBytes = uint32_t(image.bytesPerLine());
     status = avifImageYUVToRGB(decoder->image, &rgb);
     if (status != AVIF_RESULT_OK) {
-        result.error = problemOf(status, *decoder);
+        result.error = problemOf(status, *decoder, data);
         return result;
     }
-    if (alpha)
-        drawOnWhite(image);
     result.image = orientedPicture(std::move(image), orientation);
-    // The colours are stated by an ICC profile, or else as numbers (nclx).
+    // The colours are stated by an ICC profile, or else as numbers (nclx); they are converted
+    // before the picture is drawn on white, as browsers show it.
     const avifRWData &icc = decoder->image->icc;
     if (icc.size > 0)
         applyIccProfile(
             result, QByteArrayView(reinterpret_cast<const char *>(icc.data), qsizetype(icc.size)),
+            decoder->image->yuvFormat == AVIF_PIXEL_FORMAT_YUV400 ? ColorProfile::Colours::Grey
+                                                                  : ColorProfile::Colours::Rgb,
             options);
     else if (options.useColorProfiles)
         applyColorProfile(result,
                           ColorProfile::fromCodePoints(decoder->image->colorPrimaries,
                                                        decoder->image->transferCharacteristics),
                           options);
+    if (alpha)
+        drawOnWhite(result.image);
     return result;
 }
 

@@ -37,6 +37,8 @@ public:
     }
 
     bool sawBadIndex() const { return m_badIndex; }
+    // Whether run-length data put pixels past a row's end or skipped past the picture's edges.
+    bool ranOutside() const { return m_runOutside; }
 
 private:
     // The picture row of the file's row `n`.
@@ -122,11 +124,13 @@ private:
         qsizetype at = 0;
         int x = 0;
         int row = 0;
-        // Pixels past the row's end are dropped; x stays at most the width, so that no run of
-        // runs can carry it past what an int holds.
+        // Pixels past the row's end are dropped, the picture marked damaged; x stays at most the
+        // width, so that no run of runs can carry it past what an int holds.
         const auto put = [&](uint index) {
             if (x < m_header.width)
                 line(row)[x++] = colour(index);
+            else
+                m_runOutside = true;
         };
         while (row < m_header.height) {
             if (at + 2 > size)
@@ -147,6 +151,8 @@ private:
             } else if (value == 2) { // skip right and up
                 if (at + 2 > size)
                     return false;
+                m_runOutside = m_runOutside || x + in[at] > m_header.width ||
+                               row + in[at + 1] > m_header.height;
                 x = std::min(x + in[at], m_header.width);
                 row += in[at + 1];
                 at += 2;
@@ -167,6 +173,7 @@ private:
     QByteArrayView m_data;
     QImage &m_image;
     bool m_badIndex = false;
+    bool m_runOutside = false; // a run-length picture's data went past its edges
 };
 
 } // namespace
@@ -197,6 +204,8 @@ DecodedPicture decodeBmp(QByteArrayView data, const DecodeOptions &options)
     const bool whole = reader.read();
     if (!whole)
         result.error = pictureProblem::endsEarly();
+    else if (reader.ranOutside())
+        result.error = pictureProblem::damaged(QStringLiteral("runs past the picture's edge"));
     else if (reader.sawBadIndex())
         result.error =
             pictureProblem::damaged(QStringLiteral("colour numbers outside its palette"));

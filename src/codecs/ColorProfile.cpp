@@ -3,9 +3,9 @@
 #include "codecs/ColorProfile.h"
 
 #include "codecs/DecodedPicture.h"
+#include "codecs/KeptProfiles.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QSysInfo>
 
@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <lcms2.h>
 #include <limits>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -26,9 +25,6 @@ namespace {
 // Format_RGB32 and Format_ARGB32 as they lie in memory; the fourth byte is left as it is.
 const cmsUInt32Number kPixelType =
     QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TYPE_BGRA_8 : TYPE_ARGB_8;
-
-// Conversions kept for profiles seen lately (and the knowledge that a profile is sRGB already).
-constexpr qsizetype kKeptConversions = 8;
 
 constexpr double kSrgbFileGamma = 1 / 2.2;
 
@@ -112,6 +108,14 @@ struct ColorProfile::Conversion
 };
 
 namespace {
+
+// What a profile was found to be once read: the colours it describes (none when it cannot be
+// used at all) and the conversion it needs (none when it changes nothing).
+struct Reading
+{
+    std::optional<ColorProfile::Colours> colours;
+    std::shared_ptr<const ColorProfile::Conversion> conversion;
+};
 
 using Columns = std::array<std::array<double, 3>, 3>;
 
@@ -249,16 +253,44 @@ QString descriptionOf(cmsHPROFILE profile)
     return QString::fromLatin1(text).simplified();
 }
 
+// Whether grey levels from black to white (`shades`, each as the conversion left it) keep their
+// order and stay apart: a curve with a negative or absurd gamma turns every level but black
+// white (or all black), which no picture means.
+bool keepsShades(const GreyLevels &shades)
+{
+    constexpr int kStepBack = 2;       // rounding in the conversion may step back a unit or two
+    constexpr int kLeastDistinct = 64; // of 256 levels
+    int distinct = 1;
+    for (size_t v = 1; v < shades.size(); ++v) {
+        if (int(shades[v]) < int(shades[v - 1]) - kStepBack)
+            return false;
+        distinct += shades[v] != shades[v - 1] ? 1 : 0;
+    }
+    return distinct >= kLeastDistinct;
+}
+
+// The green channel of each grey level as `transform` (from 8-bit BGRA or ARGB) converts it.
+GreyLevels convertedGreys(cmsHTRANSFORM transform)
+{
+    std::array<QRgb, 256> greys{};
+    for (int v = 0; v < 256; ++v)
+        greys[size_t(v)] = qRgb(v, v, v);
+    cmsDoTransform(transform, greys.data(), greys.data(), cmsUInt32Number(greys.size()));
+    GreyLevels shades{};
+    for (size_t v = 0; v < greys.size(); ++v)
+        shades[v] = quint8(qGreen(greys[v]));
+    return shades;
+}
+
 // The conversion of a grey `profile` to sRGB grey, level by level; none when it changes no
 // level by more than one unit.
-std::shared_ptr<const ColorProfile::Conversion> greyConversionFrom(cmsHPROFILE profile,
-                                                                   const QString &name)
+Reading greyConversionFrom(cmsHPROFILE profile, const QString &name)
 {
     const ProfileHandle srgb(cmsCreate_sRGBProfile());
     cmsHTRANSFORM transform = cmsCreateTransform(profile, TYPE_GRAY_8, srgb.get(), TYPE_RGB_8,
                                                  INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE);
     if (transform == nullptr)
-        return nullptr;
+        return {};
     auto conversion = std::make_shared<ColorProfile::Conversion>(transform, name);
     GreyLevels levels{};
     std::array<quint8, 256> stored{};
@@ -273,75 +305,37 @@ std::shared_ptr<const ColorProfile::Conversion> greyConversionFrom(cmsHPROFILE p
         levels[size_t(v)] = converted[size_t(v)][1];
         changes = changes || std::abs(int(levels[size_t(v)]) - v) > 1;
     }
+    if (!keepsShades(levels))
+        return {};
     if (!changes)
-        return nullptr;
+        return {ColorProfile::Colours::Grey, nullptr};
     conversion->greyLevels = levels;
-    return conversion;
+    return {ColorProfile::Colours::Grey, std::move(conversion)};
 }
 
-// The conversion from `profile` (named `name`) to sRGB; none when it cannot be made or changes
-// nothing.
-std::shared_ptr<const ColorProfile::Conversion> conversionFrom(cmsHPROFILE profile,
-                                                               const QString &name)
+// The conversion from `profile` (named `name`) to sRGB. A profile of neither RGB nor grey, or
+// one Little CMS cannot convert or whose curves lose the picture's shades, cannot be used.
+Reading conversionFrom(cmsHPROFILE profile, const QString &name)
 {
     if (profile != nullptr && cmsGetColorSpace(profile) == cmsSigGrayData)
         return greyConversionFrom(profile, name);
+    if (profile != nullptr && cmsGetColorSpace(profile) == cmsSigCmykData)
+        return {ColorProfile::Colours::Cmyk, nullptr};
     if (profile == nullptr || cmsGetColorSpace(profile) != cmsSigRgbData)
-        return nullptr;
+        return {};
     const ProfileHandle srgb(cmsCreate_sRGBProfile());
     // No cache inside the transform: decoders on several threads share it.
     cmsHTRANSFORM transform = cmsCreateTransform(profile, kPixelType, srgb.get(), kPixelType,
                                                  INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE);
     if (transform == nullptr)
-        return nullptr;
+        return {};
     auto conversion = std::make_shared<ColorProfile::Conversion>(transform, name);
+    if (!keepsShades(convertedGreys(transform)))
+        return {};
     if (changesNothing(transform))
-        return nullptr;
+        return {ColorProfile::Colours::Rgb, nullptr};
     conversion->matrixShaper = matrixShaperFrom(profile, srgb.get());
-    return conversion;
-}
-
-// The conversions made lately, by the bytes they were made from (an ICC profile, or a key
-// standing for PNG's gamma and primaries), the most recent first.
-class KeptConversions
-{
-public:
-    template<typename Make>
-    std::shared_ptr<const ColorProfile::Conversion> get(QByteArrayView key, Make make)
-    {
-        const size_t hash = qHash(key);
-        {
-            const std::lock_guard lock(m_mutex);
-            for (const Entry &entry : m_entries) {
-                if (entry.hash == hash && entry.key == key)
-                    return entry.conversion;
-            }
-        }
-        // Made unlocked: another thread may make the same one meanwhile, which costs only time.
-        std::shared_ptr<const ColorProfile::Conversion> conversion = make();
-        const std::lock_guard lock(m_mutex);
-        m_entries.prepend({hash, key.toByteArray(), conversion});
-        if (m_entries.size() > kKeptConversions)
-            m_entries.removeLast();
-        return conversion;
-    }
-
-private:
-    struct Entry
-    {
-        size_t hash;
-        QByteArray key;
-        std::shared_ptr<const ColorProfile::Conversion> conversion;
-    };
-
-    std::mutex m_mutex;
-    QList<Entry> m_entries;
-};
-
-KeptConversions &keptConversions()
-{
-    static KeptConversions kept;
-    return kept;
+    return {ColorProfile::Colours::Rgb, std::move(conversion)};
 }
 
 bool isNear(double a, double b, double tolerance)
@@ -362,15 +356,15 @@ bool areSrgbPrimaries(const ColorProfile::Chromaticities &c)
            isNear(c.blueX, s.blueX, kTolerance) && isNear(c.blueY, s.blueY, kTolerance);
 }
 
-std::shared_ptr<const ColorProfile::Conversion>
-conversionFromGamma(double fileGamma, const ColorProfile::Chromaticities &c, bool ownPrimaries)
+Reading conversionFromGamma(double fileGamma, const ColorProfile::Chromaticities &c,
+                            bool ownPrimaries)
 {
     const cmsCIExyY white{c.whiteX, c.whiteY, 1.0};
     const cmsCIExyYTRIPLE primaries{
         {c.redX, c.redY, 1.0}, {c.greenX, c.greenY, 1.0}, {c.blueX, c.blueY, 1.0}};
     const std::unique_ptr<cmsToneCurve, CurveFreer> curve(cmsBuildGamma(nullptr, 1 / fileGamma));
     if (!curve)
-        return nullptr;
+        return {};
     cmsToneCurve *curves[3] = {curve.get(), curve.get(), curve.get()};
     const ProfileHandle profile(cmsCreateRGBProfile(&white, &primaries, curves));
     const QString gamma = QString::number(1 / fileGamma, 'g', 3);
@@ -423,12 +417,11 @@ std::pair<std::unique_ptr<cmsToneCurve, CurveFreer>, QString> numberedCurve(int 
     return {};
 }
 
-std::shared_ptr<const ColorProfile::Conversion>
-conversionFromNumbers(const ColorProfile::Chromaticities &c, QString name, int transfer)
+Reading conversionFromNumbers(const ColorProfile::Chromaticities &c, QString name, int transfer)
 {
     auto [curve, curveName] = numberedCurve(transfer);
     if (!curve)
-        return nullptr;
+        return {ColorProfile::Colours::Rgb, nullptr};
     const cmsCIExyY white{c.whiteX, c.whiteY, 1.0};
     const cmsCIExyYTRIPLE primaries{
         {c.redX, c.redY, 1.0}, {c.greenX, c.greenY, 1.0}, {c.blueX, c.blueY, 1.0}};
@@ -441,25 +434,36 @@ conversionFromNumbers(const ColorProfile::Chromaticities &c, QString name, int t
 
 } // namespace
 
-ColorProfile::ColorProfile(std::shared_ptr<const Conversion> conversion)
-    : m_conversion(std::move(conversion))
+ColorProfile::ColorProfile(std::shared_ptr<const Conversion> conversion,
+                           std::optional<Colours> colours)
+    : m_conversion(std::move(conversion)), m_colours(colours), m_ignored(!colours)
 {
 }
 
-ColorProfile ColorProfile::fromIcc(QByteArrayView icc)
+ColorProfile ColorProfile::ignored()
+{
+    return {nullptr, std::nullopt};
+}
+
+ColorProfile ColorProfile::readIcc(QByteArrayView icc)
+{
+    const ProfileHandle profile(cmsOpenProfileFromMem(
+        icc.data(), cmsUInt32Number(std::min<qsizetype>(
+                        icc.size(), std::numeric_limits<cmsUInt32Number>::max()))));
+    if (!profile)
+        return ignored();
+    const QString name = descriptionOf(profile.get());
+    const Reading reading =
+        conversionFrom(profile.get(), name.isEmpty() ? QStringLiteral("Embedded profile") : name);
+    return {reading.conversion, reading.colours};
+}
+
+ColorProfile ColorProfile::fromIcc(QByteArrayView icc, Colours picture)
 {
     if (icc.isEmpty())
         return {};
-    return ColorProfile(keptConversions().get(icc, [icc] {
-        const ProfileHandle profile(cmsOpenProfileFromMem(
-            icc.data(), cmsUInt32Number(std::min<qsizetype>(
-                            icc.size(), std::numeric_limits<cmsUInt32Number>::max()))));
-        if (!profile)
-            return std::shared_ptr<const Conversion>();
-        const QString name = descriptionOf(profile.get());
-        return conversionFrom(profile.get(),
-                              name.isEmpty() ? QStringLiteral("Embedded profile") : name);
-    }));
+    const ColorProfile read = KeptProfiles::shared().get(icc, [icc] { return readIcc(icc); });
+    return read.m_colours == picture ? read : ignored();
 }
 
 ColorProfile ColorProfile::fromGamma(double fileGamma,
@@ -468,15 +472,17 @@ ColorProfile ColorProfile::fromGamma(double fileGamma,
     // A gamma no picture means (none, or past any real display's) is ignored, as is the common
     // 1/2.2 where the primaries are sRGB's or not given.
     if (!(fileGamma >= 0.01 && fileGamma <= 10))
-        return {};
+        return ignored();
     if (isNear(fileGamma, kSrgbFileGamma, 0.005) && (!primaries || areSrgbPrimaries(*primaries)))
         return {};
     const Chromaticities chosen = primaries.value_or(kSrgbPrimaries);
     QByteArray key("gAMA");
     key.append(reinterpret_cast<const char *>(&fileGamma), sizeof fileGamma);
     key.append(reinterpret_cast<const char *>(&chosen), sizeof chosen);
-    return ColorProfile(keptConversions().get(
-        key, [&] { return conversionFromGamma(fileGamma, chosen, primaries.has_value()); }));
+    return KeptProfiles::shared().get(key, [&] {
+        const Reading reading = conversionFromGamma(fileGamma, chosen, primaries.has_value());
+        return ColorProfile(reading.conversion, reading.colours);
+    });
 }
 
 ColorProfile ColorProfile::fromCodePoints(int primaries, int transfer)
@@ -494,8 +500,10 @@ ColorProfile ColorProfile::fromCodePoints(int primaries, int transfer)
     QByteArray key("nclx");
     key.append(reinterpret_cast<const char *>(&primaries), sizeof primaries);
     key.append(reinterpret_cast<const char *>(&transfer), sizeof transfer);
-    return ColorProfile(
-        keptConversions().get(key, [&] { return conversionFromNumbers(chosen, name, transfer); }));
+    return KeptProfiles::shared().get(key, [&] {
+        const Reading reading = conversionFromNumbers(chosen, name, transfer);
+        return ColorProfile(reading.conversion, reading.colours);
+    });
 }
 
 QString ColorProfile::name() const
@@ -505,6 +513,8 @@ QString ColorProfile::name() const
 
 QString ColorProfile::conversionText() const
 {
+    if (m_ignored)
+        return QStringLiteral("colour profile ignored: it does not fit the picture");
     return m_conversion ? m_conversion->name + QStringLiteral(" -> sRGB") : QString();
 }
 
@@ -537,7 +547,7 @@ void ColorProfile::convertRowToSrgb(QRgb *pixels, int count) const
 void applyColorProfile(DecodedPicture &picture, const ColorProfile &profile,
                        const DecodeOptions &options)
 {
-    if (!options.useColorProfiles || !profile.convertsAnything() || picture.image.isNull())
+    if (!options.useColorProfiles || picture.image.isNull())
         return;
     profile.convertToSrgb(picture.image);
     nameColorProfile(picture, profile);
@@ -545,19 +555,21 @@ void applyColorProfile(DecodedPicture &picture, const ColorProfile &profile,
 
 void nameColorProfile(DecodedPicture &picture, const ColorProfile &profile)
 {
-    if (profile.convertsAnything() && !picture.image.isNull())
+    if (!picture.image.isNull() && !profile.conversionText().isEmpty())
         picture.profileText = profile.conversionText();
 }
 
-ColorProfile iccProfileFor(QByteArrayView icc, const DecodeOptions &options)
+ColorProfile iccProfileFor(QByteArrayView icc, ColorProfile::Colours colours,
+                           const DecodeOptions &options)
 {
-    return options.useColorProfiles ? ColorProfile::fromIcc(icc) : ColorProfile();
+    return options.useColorProfiles ? ColorProfile::fromIcc(icc, colours) : ColorProfile();
 }
 
-void applyIccProfile(DecodedPicture &picture, QByteArrayView icc, const DecodeOptions &options)
+void applyIccProfile(DecodedPicture &picture, QByteArrayView icc, ColorProfile::Colours colours,
+                     const DecodeOptions &options)
 {
     if (options.useColorProfiles && !icc.isEmpty() && !picture.image.isNull())
-        applyColorProfile(picture, ColorProfile::fromIcc(icc), options);
+        applyColorProfile(picture, ColorProfile::fromIcc(icc, colours), options);
 }
 
 } // namespace lupora

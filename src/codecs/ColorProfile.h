@@ -16,11 +16,18 @@ struct DecodeOptions;
 
 // The colour space a file states for its pixels, where it differs from sRGB, and the conversion
 // of those pixels to sRGB (with Little CMS), so that what the view shows and the colour grab
-// picks are the colours the picture means. A profile that cannot be read, is neither RGB nor
-// grey, or is sRGB already converts nothing, so that ordinary pictures pay nothing.
+// picks are the colours the picture means. A profile that is sRGB already converts nothing, so
+// that ordinary pictures pay nothing. One that does not fit the picture (a grey profile on a
+// colour picture or the reverse, one Little CMS cannot read, one whose curves would wash the
+// picture out to a single shade) is ignored, as libpng and browsers ignore it, and says so.
 class ColorProfile
 {
 public:
+    // What a picture's stored numbers are: colours, grey levels (decoded to three equal
+    // channels), or the inks of a CMYK picture (which its decoder turns into colours by its
+    // own arithmetic: their profile converts nothing, and is not ignored either).
+    enum class Colours { Rgb, Grey, Cmyk };
+
     // The x, y chromaticities of white and of the three primaries, as PNG's cHRM gives them.
     struct Chromaticities
     {
@@ -30,9 +37,10 @@ public:
     // sRGB: converts nothing.
     ColorProfile() = default;
 
-    // An embedded ICC profile. The conversion is made once for each profile (kept by its bytes),
-    // so that the pictures of one camera share it.
-    static ColorProfile fromIcc(QByteArrayView icc);
+    // An embedded ICC profile of a picture whose stored numbers are `picture`. The conversion is
+    // made once for each profile (kept by a digest of its bytes), so that the pictures of one
+    // camera share it.
+    static ColorProfile fromIcc(QByteArrayView icc, Colours picture = Colours::Rgb);
 
     // PNG's gAMA (the file's gamma, 0.45455 for the common 2.2) and cHRM. As common viewers
     // do, a gamma near 1/2.2 with no primaries or sRGB's counts as sRGB.
@@ -45,12 +53,20 @@ public:
     // nothing.
     static ColorProfile fromCodePoints(int primaries, int transfer);
 
+    // A profile the file states but the decoder's library refused to read: converts nothing, and
+    // says it was ignored.
+    static ColorProfile ignored();
+
     bool convertsAnything() const { return m_conversion != nullptr; }
+
+    // Whether the file stated a profile that was ignored (it converts nothing).
+    bool isIgnored() const { return m_ignored; }
 
     // The profile's own name ("Display P3"); empty for sRGB.
     QString name() const;
 
-    // What the conversion says in the status bar ("Display P3 -> sRGB"); empty for sRGB.
+    // What the status bar says of the profile: its conversion ("Display P3 -> sRGB"), or that it
+    // was ignored; empty for sRGB.
     QString conversionText() const;
 
     // Converts a 32-bit picture (RGB32 or ARGB32, not premultiplied) in place to sRGB; alpha
@@ -64,9 +80,15 @@ public:
     struct Conversion;
 
 private:
-    explicit ColorProfile(std::shared_ptr<const Conversion> conversion);
+    // A profile that describes no `colours` is one that cannot be used: ignored.
+    ColorProfile(std::shared_ptr<const Conversion> conversion, std::optional<Colours> colours);
+    // The profile as read from its bytes, before it is matched with a picture.
+    static ColorProfile readIcc(QByteArrayView icc);
 
     std::shared_ptr<const Conversion> m_conversion;
+    // The colours the profile itself describes; none when it cannot be used at all.
+    std::optional<Colours> m_colours = Colours::Rgb;
+    bool m_ignored = false;
 };
 
 // Converts `picture` to sRGB as `profile` says, unless `options` ask for the stored numbers, and
@@ -78,12 +100,14 @@ void applyColorProfile(DecodedPicture &picture, const ColorProfile &profile,
 // its rows itself.
 void nameColorProfile(DecodedPicture &picture, const ColorProfile &profile);
 
-// The profile a decoder converts its rows by: the embedded ICC profile's bytes when `options`
-// ask for the conversion, else sRGB (nothing).
-ColorProfile iccProfileFor(QByteArrayView icc, const DecodeOptions &options);
+// The profile a decoder converts its rows by: the embedded ICC profile's bytes (of a picture whose
+// numbers are `colours`) when `options` ask for the conversion, else sRGB (nothing).
+ColorProfile iccProfileFor(QByteArrayView icc, ColorProfile::Colours colours,
+                           const DecodeOptions &options);
 
 // The same for an embedded ICC profile's bytes (none: nothing), read only when `options` ask for
 // the conversion.
-void applyIccProfile(DecodedPicture &picture, QByteArrayView icc, const DecodeOptions &options);
+void applyIccProfile(DecodedPicture &picture, QByteArrayView icc, ColorProfile::Colours colours,
+                     const DecodeOptions &options);
 
 } // namespace lupora

@@ -7,6 +7,8 @@
 #include "codecs/PictureMemory.h"
 #include "codecs/PictureProblems.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -34,8 +36,26 @@ struct OptionsDeleter
     void operator()(heif_decoding_options *options) const { heif_decoding_options_free(options); }
 };
 
+// The size libheif names in its refusal of a picture past its size limit ("... 60000x60000
+// exceeds the maximum image size ..."); empty when it names none.
+QSize sizeNamedIn(const char *message)
+{
+    static const QRegularExpression size(QStringLiteral("(\\d+)\\s*x\\s*(\\d+)"));
+    const QRegularExpressionMatch match = size.match(QString::fromUtf8(message));
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(1).toInt(), match.captured(2).toInt()};
+}
+
+// A picture past the size limit libheif is given is named with its size, as the budget names it,
+// not as memory running out.
 QString problemOf(const heif_error &error)
 {
+    if (error.subcode == heif_suberror_Security_limit_exceeded) {
+        const QSize size = sizeNamedIn(error.message);
+        if (!size.isEmpty())
+            return pictureProblem::tooLarge(size);
+    }
     if (error.code == heif_error_Unsupported_feature ||
         error.code == heif_error_Unsupported_filetype)
         return pictureProblem::unsupportedKind(QString::fromUtf8(error.message));
@@ -77,7 +97,7 @@ ColorProfile colourProfileOf(const heif_image_handle *handle)
     return ColorProfile::fromIcc(profile);
 }
 
-// libheif's interleaved 8-bit RGB or RGBA rows into the picture, alpha drawn on white.
+// libheif's interleaved 8-bit RGB or RGBA rows into the picture.
 void copyPixels(const uint8_t *plane, int stride, bool alpha, QImage &image)
 {
     const int bytesPerPixel = alpha ? 4 : 3;
@@ -87,8 +107,6 @@ void copyPixels(const uint8_t *plane, int stride, bool alpha, QImage &image)
         for (int x = 0; x < image.width(); ++x, in += bytesPerPixel)
             out[x] = qRgba(in[0], in[1], in[2], alpha ? in[3] : 255);
     }
-    if (alpha)
-        drawOnWhite(image);
 }
 
 } // namespace
@@ -157,8 +175,11 @@ DecodedPicture decodeHeic(QByteArrayView data, const DecodeOptions &options)
     }
     copyPixels(plane, stride, alpha, image);
     result.image = std::move(image);
+    // Converted before it is drawn on white, as browsers show it.
     if (options.useColorProfiles)
         applyColorProfile(result, colourProfileOf(handle.get()), options);
+    if (alpha)
+        drawOnWhite(result.image);
     return result;
 }
 

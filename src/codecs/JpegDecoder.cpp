@@ -225,6 +225,16 @@ bool readHeader(JpegJob &job, QIODevice &input, int minHeight, qint64 maxBytes)
     return true;
 }
 
+// What the file's numbers are, for its colour profile to fit.
+ColorProfile::Colours coloursOf(J_COLOR_SPACE stored)
+{
+    if (stored == JCS_GRAYSCALE)
+        return ColorProfile::Colours::Grey;
+    if (stored == JCS_CMYK || stored == JCS_YCCK)
+        return ColorProfile::Colours::Cmyk;
+    return ColorProfile::Colours::Rgb;
+}
+
 // CMYK as Photoshop writes it (with an Adobe marker) is stored inverted.
 void cmykRowToRgb(const JSAMPLE *cmyk, QRgb *out, JDIMENSION width, bool inverted)
 {
@@ -329,7 +339,8 @@ DecodedPicture decodeJpeg(QIODevice &input, const DecodeOptions &options)
     std::vector<JSAMPLE> cmykRow;
     if (cinfo.out_color_space == JCS_CMYK)
         cmykRow.resize(size_t(cinfo.output_width) * 4);
-    const ColorProfile profile = iccProfileFor(metadata.iccProfile, options);
+    const ColorProfile profile =
+        iccProfileFor(metadata.iccProfile, coloursOf(cinfo.jpeg_color_space), options);
     RowsRead rows;
     const bool finished = readPixels(*job, image.bits(), image.bytesPerLine(),
                                      cmykRow.empty() ? nullptr : cmykRow.data(), profile, &rows);

@@ -32,12 +32,14 @@ struct JxlJob
     qint64 maxBytes = 0;
     QSize size;
     bool alpha = false;
+    bool grey = false;
     QImage image;
     // The colour space the decoded pixels are in, as an ICC profile; empty when libjxl gives
     // none.
     QByteArray iccProfile;
     QString error;
     bool done = false;
+    bool partial = false; // the input ended, and the picture holds what it gave
 };
 
 const JxlPixelFormat kRgba8{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
@@ -53,6 +55,7 @@ bool readHeader(JxlJob &job)
     job.size = QSize(int(std::min<uint32_t>(info.xsize, INT_MAX)),
                      int(std::min<uint32_t>(info.ysize, INT_MAX)));
     job.alpha = info.alpha_bits > 0;
+    job.grey = info.num_color_channels == 1;
     if (bitmapBytes(job.size) > job.maxBytes / kDecodingCopies) {
         job.error = pictureProblem::tooLarge(job.size);
         return false;
@@ -89,6 +92,8 @@ bool giveOutputBuffer(JxlJob &job)
         job.error = pictureProblem::tooLarge(job.size);
         return false;
     }
+    // What a file cut short never gives stays opaque white.
+    job.image.fill(0xffffffff);
     return JxlDecoderSetImageOutBuffer(job.decoder, &kRgba8, job.image.bits(), bytes) ==
            JXL_DEC_SUCCESS;
 }
@@ -110,6 +115,8 @@ bool step(JxlJob &job)
         return false;
     case JXL_DEC_NEED_MORE_INPUT:
         job.error = pictureProblem::endsEarly();
+        // The groups or the progressive passes decoded so far, drawn into the picture.
+        job.partial = !job.image.isNull() && JxlDecoderFlushImage(job.decoder) == JXL_DEC_SUCCESS;
         return false;
     case JXL_DEC_ERROR:
         job.error = pictureProblem::damaged(QStringLiteral("JPEG XL codestream"));
@@ -135,7 +142,8 @@ DecodedPicture decodeJxl(QByteArrayView data, const DecodeOptions &options)
         result.error = QStringLiteral("not enough memory");
         return result;
     }
-    JxlDecoderCloseInput(decoder.get());
+    // The input is left open: at its end libjxl then asks for more rather than failing, and what
+    // it decoded of a file cut short can still be drawn.
     JxlDecoderSetUnpremultiplyAlpha(decoder.get(), JXL_TRUE);
     if (!options.applyOrientation)
         JxlDecoderSetKeepOrientation(decoder.get(), JXL_TRUE);
@@ -147,12 +155,15 @@ DecodedPicture decodeJxl(QByteArrayView data, const DecodeOptions &options)
     result.fileSize = job.size;
     if (!job.done) {
         result.error = job.error.isEmpty() ? pictureProblem::endsEarly() : job.error;
-        return result;
+        if (!job.partial)
+            return result;
     }
     job.image.convertTo(QImage::Format_ARGB32);
-    drawOnWhite(job.image);
     result.image = std::move(job.image);
-    applyIccProfile(result, job.iccProfile, options);
+    // Converted before it is drawn on white, as browsers show it.
+    applyIccProfile(result, job.iccProfile,
+                    job.grey ? ColorProfile::Colours::Grey : ColorProfile::Colours::Rgb, options);
+    drawOnWhite(result.image);
     return result;
 }
 

@@ -57,7 +57,8 @@ struct PngJob
     bool tooLarge = false;
     bool ranOut = false; // the input ended before libpng had what it asked for
     bool finished = false;
-    ColorProfile profile; // what the header's colour chunks state
+    bool profileRefused = false; // libpng dropped the file's ICC profile as unfit
+    ColorProfile profile;        // what the header's colour chunks state
     char message[160] = {};
 
     PngJob() = default;
@@ -83,7 +84,13 @@ PngJob &jobOf(png_const_structrp png)
     png_longjmp(png, 1);
 }
 
-void warning(png_structp, png_const_charp) {}
+// libpng warns, and drops the chunk, where an ICC profile is unreadable or does not fit the
+// colour type; its warnings name the chunk first.
+void warning(png_structp png, png_const_charp text)
+{
+    if (text != nullptr && std::strncmp(text, "iCCP", 4) == 0)
+        jobOf(png).profileRefused = true;
+}
 
 // libpng reads straight from the input, in pieces of at most kReadBytes (fewer near its end).
 void readInput(png_structp png, png_bytep data, size_t length)
@@ -131,8 +138,8 @@ void chooseTransforms(png_structp png, png_infop info, bool hasAlpha)
 
 // The colour space the header's chunks state, as common viewers honour them: an sRGB chunk
 // means sRGB, an ICC profile wins over gamma and primaries, and a gamma alone is taken with
-// sRGB's primaries.
-ColorProfile profileOf(png_structp png, png_infop info)
+// sRGB's primaries. A profile libpng refused is ignored, gamma and primaries with it.
+ColorProfile profileOf(const PngJob &job, png_structp png, png_infop info)
 {
     if (png_get_valid(png, info, PNG_INFO_sRGB) != 0)
         return {};
@@ -140,9 +147,13 @@ ColorProfile profileOf(png_structp png, png_infop info)
     int compression = 0;
     png_bytep icc = nullptr;
     png_uint_32 iccBytes = 0;
+    const bool grey = (png_get_color_type(png, info) & PNG_COLOR_MASK_COLOR) == 0;
     if (png_get_iCCP(png, info, &name, &compression, &icc, &iccBytes) != 0)
         return ColorProfile::fromIcc(
-            QByteArrayView(reinterpret_cast<const char *>(icc), qsizetype(iccBytes)));
+            QByteArrayView(reinterpret_cast<const char *>(icc), qsizetype(iccBytes)),
+            grey ? ColorProfile::Colours::Grey : ColorProfile::Colours::Rgb);
+    if (job.profileRefused)
+        return ColorProfile::ignored();
     double gamma = 0;
     if (png_get_gAMA(png, info, &gamma) == 0)
         return {};
@@ -161,7 +172,7 @@ void readHeader(PngJob &job)
     png_infop info = job.info;
     png_read_info(png, info);
     if (job.useColorProfiles)
-        job.profile = profileOf(png, info);
+        job.profile = profileOf(job, png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
     job.size = QSize(int(width), int(height));
@@ -273,9 +284,11 @@ DecodedPicture decodePng(QIODevice &input, const DecodeOptions &options)
         fillUnreadRows(*job);
         result.image = std::move(job->image);
     }
+    // The colours are converted to sRGB before they are drawn on white, and drawn there in sRGB's
+    // light, as browsers show them.
+    applyColorProfile(result, job->profile, options);
     if (job->hasAlpha)
         drawOnWhite(result.image);
-    applyColorProfile(result, job->profile, options);
     return result;
 }
 

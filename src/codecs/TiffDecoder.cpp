@@ -150,6 +150,18 @@ QByteArrayView iccProfileOf(TIFF *tiff)
     return {static_cast<const char *>(profile), qsizetype(bytes)};
 }
 
+// What the stored numbers are: grey levels (either way round), inks or colours.
+ColorProfile::Colours coloursOf(TIFF *tiff)
+{
+    uint16_t photometric = PHOTOMETRIC_RGB;
+    TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
+    if (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE)
+        return ColorProfile::Colours::Grey;
+    if (photometric == PHOTOMETRIC_SEPARATED)
+        return ColorProfile::Colours::Cmyk;
+    return ColorProfile::Colours::Rgb;
+}
+
 // libtiff turns the raster only by mirroring: asked for the orientation the file states (or,
 // for those that swap sides, the one that mirrors the same way), it gives the rows as stored.
 int storedOrderFor(int orientation)
@@ -207,7 +219,7 @@ DecodedPicture decodeTiff(QByteArrayView data, const DecodeOptions &options)
         result.error = problemOf(source);
     rasterToWhiteBackground(image);
     result.image = orientedPicture(std::move(image), shown);
-    applyIccProfile(result, iccProfileOf(tiff.get()), options);
+    applyIccProfile(result, iccProfileOf(tiff.get()), coloursOf(tiff.get()), options);
     return result;
 }
 

@@ -26,8 +26,7 @@ const QImage &WebpComposer::compose(int n)
     // memory running out: the last frame decoded stays.
     while (m_frames.index() < n && m_frames.next()) {
     }
-    m_frames.drawCanvas(m_picture);
-    m_animation.profile.convertToSrgb(m_picture);
+    m_frames.drawCanvas(m_picture, m_animation.profile);
     m_shown = n;
     return m_picture;
 }

@@ -7,6 +7,7 @@
 #include "codecs/PictureMemory.h"
 #include "codecs/PictureProblems.h"
 #include "codecs/WebpAnimation.h"
+#include "codecs/WebpFrameList.h"
 #include "codecs/WebpFrames.h"
 
 #include <QSysInfo>
@@ -22,6 +23,11 @@ namespace lupora {
 namespace {
 
 constexpr QRgb kUnreadColour = 0xffffffff; // rows a file cut short never gave
+
+// What each frame of an animation costs beside the file: an entry in the frame list of the
+// demuxer of libwebp's animation decoder (one for the first frame, one for each player) and its
+// duration in the lists Lupora keeps.
+constexpr qint64 kBytesPerFrame = 256;
 
 // The byte order of Format_ARGB32 in memory, not premultiplied.
 WEBP_CSP_MODE argb32Mode()
@@ -124,16 +130,19 @@ DecodedPicture decodeStill(QByteArrayView data, const WebPBitstreamFeatures &fea
         for (int y = rowsRead; y < image.height(); ++y)
             std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)), image.width(), kUnreadColour);
     }
-    if (features.has_alpha)
-        drawOnWhite(image);
     result.image = std::move(image);
+    // Converted before it is drawn on white, as browsers show it.
     if (options.useColorProfiles)
-        applyIccProfile(result, iccProfileOf(data), options);
+        applyIccProfile(result, iccProfileOf(data), ColorProfile::Colours::Rgb, options);
+    if (features.has_alpha)
+        drawOnWhite(result.image);
     return result;
 }
 
 // An animation: its first frame now, the rest composed as it plays. Only the frame list is read
-// here, so that a file of thousands of frames opens as fast as one of a single frame.
+// here, so that a file of thousands of frames opens as fast as one of a single frame. A file cut
+// short plays the frames before the cut, one of more frames than the memory allows its first
+// frames, each marked damaged.
 DecodedPicture decodeAnimated(QByteArrayView data, const WebPBitstreamFeatures &features,
                               const DecodeOptions &options)
 {
@@ -141,35 +150,46 @@ DecodedPicture decodeAnimated(QByteArrayView data, const WebPBitstreamFeatures &
     result.fileSize = QSize(features.width, features.height);
     // libwebp's animation decoder keeps two canvases; the composer's picture and the one shown
     // are two more, and the file is kept whole.
-    if (bitmapBytes(result.fileSize) > (options.maxBytes - data.size()) / 4) {
+    const qint64 canvases = bitmapBytes(result.fileSize);
+    if (canvases > (options.maxBytes - data.size()) / 4) {
         result.error = pictureProblem::tooLarge(result.fileSize);
         return result;
     }
-    WebpFrames frames(data);
+    const qint64 frameRoom = (options.maxBytes - data.size() - canvases * 4) / kBytesPerFrame;
+    const WebpFrameList list = WebpFrameList::read(data, qsizetype(frameRoom));
+    if (list.durationsMs().isEmpty()) {
+        result.error = list.isCut() ? pictureProblem::endsEarly()
+                                    : pictureProblem::damaged(QStringLiteral("WebP frame list"));
+        return result;
+    }
+    auto animation = std::make_shared<WebpAnimation>();
+    animation->file = list.listedPart(data);
+    WebpFrames frames(animation->file);
     if (!frames.isOpen()) {
-        result.error = endsEarly(data) ? pictureProblem::endsEarly()
-                                       : pictureProblem::damaged(QStringLiteral("WebP frame list"));
+        result.error = pictureProblem::damaged(QStringLiteral("WebP frame list"));
         return result;
     }
     if (!frames.next()) {
         result.error = pictureProblem::damaged(QStringLiteral("first WebP frame"));
         return result;
     }
-    frames.drawCanvas(result.image);
-    const ColorProfile profile = iccProfileFor(iccProfileOf(data), options);
-    applyColorProfile(result, profile, options);
-    const QList<int> durations = frames.durationsMs();
-    if (durations.size() < 2)
+    const ColorProfile profile =
+        iccProfileFor(iccProfileOf(data), ColorProfile::Colours::Rgb, options);
+    frames.drawCanvas(result.image, profile);
+    nameColorProfile(result, profile);
+    if (list.isCut())
+        result.error = pictureProblem::endsEarly();
+    else if (list.hasMoreFrames())
+        result.error = pictureProblem::framesDropped(int(list.durationsMs().size()));
+    if (list.durationsMs().size() < 2)
         return result;
-    auto animation = std::make_shared<WebpAnimation>();
     animation->size = result.fileSize;
-    animation->delaysMs = durations;
+    animation->delaysMs = list.durationsMs();
     // The file counts plays in all, the animation the plays after the first.
     if (frames.loopCount() == 0)
         animation->loopCount = 0;
     else if (frames.loopCount() > 1)
         animation->loopCount = frames.loopCount() - 1;
-    animation->file = data.toByteArray();
     animation->profile = profile;
     result.animation = std::move(animation);
     return result;

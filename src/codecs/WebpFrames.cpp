@@ -59,23 +59,7 @@ void WebpFrames::rewind()
     m_index = -1;
 }
 
-QList<int> WebpFrames::durationsMs() const
-{
-    QList<int> durations;
-    if (!m_decoder)
-        return durations;
-    durations.reserve(m_frameCount);
-    WebPIterator frame;
-    if (WebPDemuxGetFrame(WebPAnimDecoderGetDemuxer(m_decoder.get()), 1, &frame)) {
-        do
-            durations.append(frame.duration);
-        while (WebPDemuxNextFrame(&frame));
-        WebPDemuxReleaseIterator(&frame);
-    }
-    return durations;
-}
-
-void WebpFrames::drawCanvas(QImage &picture) const
+void WebpFrames::drawCanvas(QImage &picture, const ColorProfile &profile) const
 {
     if (picture.size() != m_canvasSize || picture.depth() != 32)
         picture = QImage(m_canvasSize, QImage::Format_RGB32);
@@ -85,6 +69,7 @@ void WebpFrames::drawCanvas(QImage &picture) const
     const size_t rowBytes = size_t(m_canvasSize.width()) * 4;
     for (int y = 0; y < m_canvasSize.height(); ++y)
         std::memcpy(picture.scanLine(y), m_canvas + rowBytes * size_t(y), rowBytes);
+    profile.convertToSrgb(picture);
     drawOnWhite(picture);
 }
 

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "codecs/ColorProfile.h"
+
 #include <QByteArrayView>
 #include <QImage>
-#include <QList>
 #include <QSize>
 
 #include <memory>
@@ -37,12 +38,9 @@ public:
     void rewind();
     // The frame last decoded; -1 before the first.
     int index() const { return m_index; }
-    // Each frame's duration as the file stores it, read from the frame list without decoding
-    // a frame.
-    QList<int> durationsMs() const;
-    // Draws the canvas, as the frame last decoded left it, onto plain white into `picture`
-    // (made the canvas's size as Format_RGB32 when it is not).
-    void drawCanvas(QImage &picture) const;
+    // Draws the canvas, as the frame last decoded left it and converted to sRGB by `profile`,
+    // onto plain white into `picture` (made the canvas's size as Format_RGB32 when it is not).
+    void drawCanvas(QImage &picture, const ColorProfile &profile) const;
 
 private:
     struct Closer

@@ -23,6 +23,7 @@
 #include <functional>
 #include <jpeglib.h>
 #include <lcms2.h>
+#include <malloc.h>
 #include <zlib.h>
 
 namespace lupora {
@@ -37,26 +38,42 @@ constexpr Primaries kSrgb = {0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
 constexpr double kD65x = 0.3127;
 constexpr double kD65y = 0.3290;
 
-// An ICC profile of the primaries with D65 white and sRGB's transfer curve, named `name`.
-QByteArray iccProfile(const Primaries &p, const char *name)
+// The bytes of `profile`, which is closed.
+QByteArray bytesOf(cmsHPROFILE profile)
 {
-    const cmsCIExyY white{kD65x, kD65y, 1.0};
-    const cmsCIExyYTRIPLE primaries{{p[0], p[1], 1.0}, {p[2], p[3], 1.0}, {p[4], p[5], 1.0}};
-    const double srgbCurve[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
-    cmsToneCurve *curve = cmsBuildParametricToneCurve(nullptr, 4, srgbCurve);
-    cmsToneCurve *curves[3] = {curve, curve, curve};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsMLU *description = cmsMLUalloc(nullptr, 1);
-    cmsMLUsetASCII(description, "en", "US", name);
-    cmsWriteTag(profile, cmsSigProfileDescriptionTag, description);
     cmsUInt32Number size = 0;
     cmsSaveProfileToMem(profile, nullptr, &size);
     QByteArray bytes(qsizetype(size), '\0');
     cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsMLUfree(description);
     cmsCloseProfile(profile);
-    cmsFreeToneCurve(curve);
     return bytes;
+}
+
+// An ICC profile of the primaries with D65 white, Little CMS's parametric curve `type` of
+// `parameters` for each channel, and named `name` when one is given.
+QByteArray rgbProfile(const Primaries &p, int type, const double *parameters,
+                      const char *name = nullptr)
+{
+    const cmsCIExyY white{kD65x, kD65y, 1.0};
+    const cmsCIExyYTRIPLE primaries{{p[0], p[1], 1.0}, {p[2], p[3], 1.0}, {p[4], p[5], 1.0}};
+    cmsToneCurve *curve = cmsBuildParametricToneCurve(nullptr, type, parameters);
+    cmsToneCurve *curves[3] = {curve, curve, curve};
+    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsFreeToneCurve(curve);
+    if (name != nullptr) {
+        cmsMLU *description = cmsMLUalloc(nullptr, 1);
+        cmsMLUsetASCII(description, "en", "US", name);
+        cmsWriteTag(profile, cmsSigProfileDescriptionTag, description);
+        cmsMLUfree(description);
+    }
+    return bytesOf(profile);
+}
+
+// An ICC profile of the primaries with D65 white and sRGB's transfer curve, named `name`.
+QByteArray iccProfile(const Primaries &p, const char *name)
+{
+    const double srgbCurve[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
+    return rgbProfile(p, 4, srgbCurve, name);
 }
 
 const QByteArray &displayP3()
@@ -385,13 +402,8 @@ QByteArray greyProfile(double gamma)
 {
     cmsToneCurve *curve = cmsBuildGamma(nullptr, gamma);
     cmsHPROFILE profile = cmsCreateGrayProfile(cmsD50_xyY(), curve);
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    QByteArray bytes(qsizetype(size), '\0');
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
     cmsFreeToneCurve(curve);
-    return bytes;
+    return bytesOf(profile);
 }
 
 // The sRGB grey a level stored under gamma `gamma` means.
@@ -447,15 +459,23 @@ TEST(ColorProfile, GreyProfilesGiveSrgbGreys)
     }
 }
 
+// A CMYK printer's profile (its header and no tables), which Lupora never converts by: its
+// decoders turn inks into colours by their own arithmetic.
+QByteArray cmykProfile()
+{
+    cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetDeviceClass(profile, cmsSigOutputClass);
+    cmsSetColorSpace(profile, cmsSigCmykData);
+    cmsSetPCS(profile, cmsSigLabData);
+    return bytesOf(profile);
+}
+
 // Pictures that gain nothing from a conversion decode as their stored numbers, named nothing.
 TEST(ColorProfile, PicturesLeftAsStored)
 {
     const QImage blocks = colourBlocks();
     const QByteArray srgb = iccProfile(kSrgb, "sRGB built by hand");
-    const QByteArray png = writePng(blocks);
     const QByteArray jpeg = writeJpeg(blocks, JpegKind::Baseline, 100);
-    QByteArray garbage("ICC_PROFILE\0\1\1", 14);
-    garbage += QByteArray(300, 'x');
     QList<QByteArray> pieces = jpegIccSegments(displayP3(), 100);
     const struct
     {
@@ -464,13 +484,12 @@ TEST(ColorProfile, PicturesLeftAsStored)
     } cases[] = {
         {"png_with_an_sRGB_profile", pngWithProfile(blocks, srgb)},
         {"jpeg_with_an_sRGB_profile", jpegWithProfile(blocks, srgb)},
-        {"jpeg_with_a_profile_that_is_no_profile", withJpegSegment(jpeg, JPEG_APP0 + 2, garbage)},
-        {"jpeg_with_a_cut_profile", jpegWithProfile(blocks, displayP3().left(200))},
         {"jpeg_missing_a_piece_of_its_profile",
          withJpegSegment(withJpegSegment(jpeg, JPEG_APP0 + 2, pieces[2]), JPEG_APP0 + 2,
                          pieces[0])},
-        {"png_with_a_profile_that_is_no_profile",
-         withPngChunksAfterHeader(png, pngIccChunk(QByteArray(300, 'x')))},
+        {"cmyk_jpeg_with_a_cmyk_profile",
+         withJpegSegment(writeJpeg(blocks, JpegKind::Cmyk, 100), JPEG_APP0 + 2,
+                         jpegIccSegments(cmykProfile()).constFirst())},
     };
     for (const auto &c : cases) {
         const DecodedPicture stored = decodePictureData(c.file, storedNumbers());
@@ -533,6 +552,180 @@ TEST(ColorProfile, PngGammaAndChromaticities)
         decodePictureData(withPngChunksAfterHeader(writePng(colourBlocks()), p3Chunks));
     EXPECT_EQ(red.profileText, QStringLiteral("Gamma 2.2 and primaries -> sRGB"));
     EXPECT_NE(red.image.pixel(8, 0), qRgb(200, 80, 60));
+}
+
+// An sRGB value `srgb` of transparency `alpha` drawn on white.
+int onWhite(double srgb, int alpha)
+{
+    return int(std::lround(srgb * alpha / 255.0 + 255.0 * (255 - alpha) / 255.0));
+}
+
+// A semi-transparent pixel of a PNG with a gamma is converted to sRGB first and drawn on white
+// after, in sRGB's light, as browsers show it. Under gamma 1.0 the stored numbers are linear
+// light; 1/2.2 counts as sRGB and converts nothing.
+TEST(ColorProfile, TransparencyIsDrawnOnWhiteAfterTheConversion)
+{
+    const QRgb pixels[] = {qRgba(0, 64, 200, 128), qRgba(255, 128, 30, 64)};
+    PngSpec rgba;
+    rgba.width = int(std::size(pixels));
+    rgba.height = 1;
+    rgba.colourType = 6; // RGB with alpha
+    for (QRgb p : pixels)
+        for (int channel : {qRed(p), qGreen(p), qBlue(p), qAlpha(p)})
+            rgba.rows.append(char(channel));
+    const struct
+    {
+        const char *name;
+        double fileGamma;
+        std::function<int(int)> toSrgb; // a stored value's sRGB value
+    } cases[] = {
+        {"linear_light", 1.0, [](int v) { return linearToSrgb(v / 255.0); }},
+        {"gamma_2.2_counts_as_sRGB", 0.45455, [](int v) { return v; }},
+    };
+    for (const auto &c : cases) {
+        const DecodedPicture picture =
+            decodePictureData(withPngChunksAfterHeader(writePng(rgba), gamma(c.fileGamma)));
+        ASSERT_TRUE(picture.isComplete()) << c.name;
+        for (int x = 0; x < rgba.width; ++x) {
+            const QRgb stored = pixels[x];
+            const QRgb got = picture.image.pixel(x, 0);
+            const int a = qAlpha(stored);
+            EXPECT_NEAR(qRed(got), onWhite(c.toSrgb(qRed(stored)), a), 1) << c.name << " " << x;
+            EXPECT_NEAR(qGreen(got), onWhite(c.toSrgb(qGreen(stored)), a), 1) << c.name << " " << x;
+            EXPECT_NEAR(qBlue(got), onWhite(c.toSrgb(qBlue(stored)), a), 1) << c.name << " " << x;
+        }
+    }
+}
+
+// An RGB profile of `p`'s primaries (D65 white) whose curves raise each value to `power`.
+QByteArray powerProfile(const Primaries &p, double power)
+{
+    const double parameters[1] = {power};
+    return rgbProfile(p, 1, parameters);
+}
+
+// Every format with transparency converts its colours by its profile first and draws them on
+// white after, in sRGB's light. The profile makes the stored numbers linear light, so that the
+// two orders differ by far more than a lossy encoder's error.
+TEST(ColorProfile, EveryFormatDrawsTransparencyOnWhiteAfterItsProfile)
+{
+    const QRgb colours[] = {qRgba(0, 64, 200, 128), qRgba(255, 128, 30, 64)};
+    QImage picture(16, 8, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, colours[x / 8]);
+    const QByteArray linear = powerProfile(kSrgb, 1.0);
+    JxlSpec jxl;
+    jxl.picture = picture;
+    jxl.iccProfile = linear;
+    AvifSpec avif;
+    avif.picture = picture;
+    avif.iccProfile = linear;
+    const struct
+    {
+        const char *name;
+        QByteArray file; // empty: no encoder for the format here
+        int tolerance;
+    } cases[] = {
+        {"webp", withWebpIccProfile(writeWebp(picture, true), linear), 1},
+        {"webp_animation",
+         withWebpIccProfile(writeAnimatedWebp({{picture, 100}, {picture.mirrored(), 100}}, 0),
+                            linear),
+         1},
+        {"jxl", writeJxl(jxl), 1},
+        {"avif", writeAvif(avif), 2},
+        {"heic", writeHeic(picture, 1, linear), 8},
+    };
+    for (const auto &c : cases) {
+        if (c.file.isEmpty())
+            continue;
+        const DecodedPicture decoded = decodePictureData(c.file);
+        ASSERT_FALSE(decoded.image.isNull()) << c.name << ": " << decoded.error.toStdString();
+        for (int block = 0; block < 2; ++block) {
+            const QRgb stored = colours[block];
+            const QRgb got = decoded.image.pixel(block * 8 + 4, 4);
+            const int a = qAlpha(stored);
+            const auto want = [a](int v) { return onWhite(linearToSrgb(v / 255.0), a); };
+            EXPECT_NEAR(qRed(got), want(qRed(stored)), c.tolerance) << c.name << " " << block;
+            EXPECT_NEAR(qGreen(got), want(qGreen(stored)), c.tolerance) << c.name << " " << block;
+            EXPECT_NEAR(qBlue(got), want(qBlue(stored)), c.tolerance) << c.name << " " << block;
+        }
+        if (decoded.animation)
+            EXPECT_EQ(decoded.animation->newComposer()->compose(0), decoded.image) << c.name;
+    }
+}
+
+// A profile that does not fit the picture is ignored, as libpng and browsers ignore it: the
+// picture shows its stored numbers and the status bar's note says the profile was ignored.
+TEST(ColorProfile, ProfilesThatDoNotFitThePictureAreIgnored)
+{
+    const QImage blocks = colourBlocks();
+    const QByteArray png = writePng(blocks);
+    const QByteArray jpeg = writeJpeg(blocks, JpegKind::Baseline, 100);
+    QImage greyBlocks(blocks.size(), QImage::Format_RGB32);
+    PngSpec greyPng;
+    greyPng.width = blocks.width();
+    greyPng.height = blocks.height();
+    greyPng.colourType = 0; // grey
+    for (int y = 0; y < blocks.height(); ++y)
+        for (int x = 0; x < blocks.width(); ++x) {
+            const int level = qGray(blocks.pixel(x, y));
+            greyBlocks.setPixel(x, y, qRgb(level, level, level));
+            greyPng.rows.append(char(level));
+        }
+    const QByteArray greyJpeg = writeJpeg(greyBlocks, JpegKind::Grey, 100);
+    QByteArray garbage("ICC_PROFILE\0\1\1", 14);
+    garbage += QByteArray(300, 'x');
+    const struct
+    {
+        const char *name;
+        QByteArray file;
+    } cases[] = {
+        {"png_colours_with_a_grey_profile", pngWithProfile(blocks, greyProfile(1.8))},
+        {"jpeg_colours_with_a_grey_profile", jpegWithProfile(blocks, greyProfile(1.8))},
+        {"png_greys_with_an_RGB_profile",
+         withPngChunksAfterHeader(writePng(greyPng), pngIccChunk(displayP3()))},
+        {"jpeg_greys_with_an_RGB_profile",
+         withJpegSegment(greyJpeg, JPEG_APP0 + 2, jpegIccSegments(displayP3()).constFirst())},
+        {"png_with_a_negative_gamma", pngWithProfile(blocks, powerProfile(kDisplayP3, -2.2))},
+        {"jpeg_with_a_negative_gamma", jpegWithProfile(blocks, powerProfile(kDisplayP3, -2.2))},
+        {"jpeg_greys_with_a_negative_gamma",
+         withJpegSegment(greyJpeg, JPEG_APP0 + 2, jpegIccSegments(greyProfile(-2.2)).constFirst())},
+        {"jpeg_with_a_profile_that_is_no_profile", withJpegSegment(jpeg, JPEG_APP0 + 2, garbage)},
+        {"jpeg_colours_with_a_cmyk_profile", jpegWithProfile(blocks, cmykProfile())},
+        {"jpeg_with_a_cut_profile", jpegWithProfile(blocks, displayP3().left(200))},
+        {"png_with_a_profile_that_is_no_profile",
+         withPngChunksAfterHeader(png, pngIccChunk(QByteArray(300, 'x')))},
+        {"png_with_an_absurd_gamma", withPngChunksAfterHeader(png, gamma(20))},
+    };
+    for (const auto &c : cases) {
+        const DecodedPicture stored = decodePictureData(c.file, storedNumbers());
+        const DecodedPicture shown = decodePictureData(c.file);
+        ASSERT_TRUE(shown.isComplete()) << c.name << ": " << shown.error.toStdString();
+        EXPECT_EQ(shown.image, stored.image) << c.name;
+        EXPECT_EQ(shown.profileText,
+                  QStringLiteral("colour profile ignored: it does not fit the picture"))
+            << c.name;
+        EXPECT_TRUE(stored.profileText.isEmpty()) << c.name;
+    }
+}
+
+// What the heap holds now, in bytes.
+size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// A conversion is kept by a digest of its profile's bytes, not by the bytes: a profile of 60 MB
+// (here one Little CMS cannot read, which is kept as well) leaves nothing of its size behind.
+TEST(ColorProfile, KeptProfilesHoldNoCopyOfTheirBytes)
+{
+    const QByteArray huge(60 * 1024 * 1024, 'x');
+    const size_t before = heapInUse();
+    EXPECT_TRUE(ColorProfile::fromIcc(huge).isIgnored());
+    EXPECT_LT(heapInUse(), before + 1024 * 1024);
+    EXPECT_TRUE(ColorProfile::fromIcc(huge).isIgnored()) << "the kept reading is found again";
 }
 
 } // namespace

@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/PictureDecoder.h"
 
+#include "codecs/AvifWriter.h"
 #include "codecs/BmpDecoder.h"
 #include "codecs/CodecTestHelpers.h"
+#include "codecs/HeicWriter.h"
+#include "codecs/JxlWriter.h"
 #include "codecs/PictureProblems.h"
 #include "codecs/PictureWriters.h"
+#include "codecs/WebpWriters.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -190,6 +194,71 @@ TEST(DecodeEndsEarly, RowsNeverGivenAreWhiteAndThePictureIsDamaged)
         EXPECT_EQ(picture.error, pictureProblem::endsEarly()) << c.name;
         ASSERT_EQ(picture.image.size(), QSize(32, 32)) << c.name;
         EXPECT_TRUE(rowIs(picture.image, 31, qRgb(255, 255, 255))) << c.name;
+    }
+}
+
+// A 4 x 2 run-length BMP (8 bits an index, two colours) of the codes `runs`.
+QByteArray rle8Bmp(QByteArray runs)
+{
+    BmpSpec bmp;
+    bmp.width = 4;
+    bmp.height = 2;
+    bmp.bitCount = 8;
+    bmp.compression = 1;
+    bmp.palette = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    bmp.pixels = std::move(runs);
+    return writeBmp(bmp);
+}
+
+// Damaged files of every kind show what decoded, the reason in plain words: the frames or the
+// rows before a cut, and otherwise why nothing could be shown.
+TEST(DecodeDamaged, ShowWhatDecodedAndSayWhyInPlainWords)
+{
+    QList<WebpFrameSpec> frames;
+    for (QRgb colour : {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)}) {
+        QImage frame(8, 6, QImage::Format_ARGB32);
+        frame.fill(colour);
+        frames.append({frame, 100});
+    }
+    const QByteArray webp = writeAnimatedWebp(frames, 0);
+    JxlSpec lossy;
+    lossy.picture = noisePicture(512, 512);
+    lossy.lossless = false;
+    const QByteArray jxl = writeJxl(lossy);
+    AvifSpec avifSpec;
+    avifSpec.picture = noisePicture(64, 48);
+    const QByteArray avif = writeAvif(avifSpec);
+    const QByteArray heic = writeHeic(noisePicture(64, 48));
+    const struct
+    {
+        const char *name;
+        QByteArray file; // empty: no encoder for the format here
+        bool shows;      // whether what decoded is shown
+        QString error;
+    } cases[] = {
+        {"webp_animation_cut_in_its_third_frame", webp.left(webp.lastIndexOf("ANMF") + 20), true,
+         pictureProblem::endsEarly()},
+        {"jxl_cut_after_its_coarse_pass", jxl.left(jxl.size() * 3 / 4), true,
+         pictureProblem::endsEarly()},
+        {"jxl_cut_in_its_header", jxl.left(12), false, pictureProblem::endsEarly()},
+        {"avif_without_its_last_byte", avif.isEmpty() ? avif : avif.left(avif.size() - 1), false,
+         pictureProblem::endsEarly()},
+        {"avif_cut_in_half", avif.left(avif.size() / 2), false, pictureProblem::endsEarly()},
+        {"heic_declaring_60000_pixels_a_side", heic.isEmpty() ? heic : withIspeSize(heic, 60000),
+         false, pictureProblem::tooLarge(QSize(60000, 60000))},
+        {"bmp_run_past_the_row's_end", rle8Bmp(QByteArray("\x06\x01\x00\x00\x04\x00\x00\x01", 8)),
+         true, pictureProblem::damaged(QStringLiteral("runs past the picture's edge"))},
+        {"bmp_skip_past_the_picture", rle8Bmp(QByteArray("\x02\x01\x00\x02\x01\x05\x00\x01", 8)),
+         true, pictureProblem::damaged(QStringLiteral("runs past the picture's edge"))},
+    };
+    DecodeOptions options;
+    options.maxBytes = qint64(1024) * 1024 * 1024;
+    for (const auto &c : cases) {
+        if (c.file.isEmpty())
+            continue;
+        const DecodedPicture picture = decodePictureData(c.file, options);
+        EXPECT_EQ(picture.error.toStdString(), c.error.toStdString()) << c.name;
+        EXPECT_EQ(!picture.image.isNull(), c.shows) << c.name;
     }
 }
 

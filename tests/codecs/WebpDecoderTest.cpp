@@ -138,6 +138,70 @@ TEST(WebpHostile, TenThousandFramesOpenAndPlayToTheLast)
     EXPECT_EQ(last.size(), QSize(8, 6));
 }
 
+// The frame list is read in one pass: with libwebp's demuxer asked for each frame in turn,
+// 300,000 frames would take hours.
+TEST(WebpHostile, HundredsOfThousandsOfFramesOpenInOnePass)
+{
+    const QByteArray file = withWebpFrameCount(writeAnimatedWebp(kThreeFrames, 0), 300000);
+    const DecodedPicture picture = decodeWebp(file);
+    ASSERT_TRUE(picture.isAnimated()) << picture.error.toStdString();
+    EXPECT_TRUE(picture.isComplete());
+    EXPECT_EQ(picture.animation->frameCount(), 300000);
+    EXPECT_EQ(picture.animation->delaysMs.mid(0, 4), (QList<int>{100, 250, 40, 100}));
+}
+
+// The frames that fit the memory budget beside the file and its canvases are played, the
+// picture marked as missing the rest.
+TEST(WebpHostile, FramesPastTheMemoryBudgetAreLeftOut)
+{
+    const QByteArray file = withWebpFrameCount(writeAnimatedWebp(kThreeFrames, 0), 1000);
+    DecodeOptions options;
+    // The file, four canvases of 8 x 6 and a little over 5 frames' worth.
+    options.maxBytes = file.size() + 4 * 8 * 6 * 4 + 5 * 256 + 100;
+    const DecodedPicture picture = decodeWebp(file, options);
+    ASSERT_TRUE(picture.isAnimated()) << picture.error.toStdString();
+    EXPECT_EQ(picture.error, pictureProblem::framesDropped(5));
+    EXPECT_EQ(picture.animation->delaysMs, (QList<int>{100, 250, 40, 100, 250}));
+    EXPECT_EQ(maxChannelDifference(picture.animation->newComposer()->compose(4),
+                                   onWhite(kThreeFrames[1].image)),
+              0);
+}
+
+// An animation cut short plays the frames whose data is whole, marked as ending early; cut
+// inside its second frame it is its first frame alone.
+TEST(WebpHostile, CutShortAnimationPlaysTheWholeFramesBeforeTheCut)
+{
+    const QByteArray file = writeAnimatedWebp(kThreeFrames, 0);
+    const qsizetype second = file.indexOf("ANMF", file.indexOf("ANMF") + 4);
+    const qsizetype third = file.indexOf("ANMF", second + 4);
+    ASSERT_GT(third, second);
+    const struct
+    {
+        const char *name;
+        qsizetype length;
+        int frames;
+    } cases[] = {
+        {"cut_inside_the_third_frame", third + 20, 2},
+        {"cut_inside_the_third_frame's_header", third + 5, 2},
+        {"cut_at_the_third_frame", third, 2},
+        {"cut_inside_the_second_frame", second + 30, 1},
+        {"last_byte_missing", file.size() - 1, 2},
+    };
+    for (const auto &c : cases) {
+        const DecodedPicture picture = decodePictureData(file.left(c.length));
+        EXPECT_TRUE(picture.isDamaged()) << c.name;
+        EXPECT_EQ(picture.error, pictureProblem::endsEarly()) << c.name;
+        EXPECT_EQ(maxChannelDifference(picture.image, onWhite(kThreeFrames[0].image)), 0) << c.name;
+        const int frames = picture.animation ? picture.animation->frameCount() : 1;
+        EXPECT_EQ(frames, c.frames) << c.name;
+        if (picture.animation)
+            EXPECT_EQ(maxChannelDifference(picture.animation->newComposer()->compose(1),
+                                           onWhite(kThreeFrames[1].image)),
+                      0)
+                << c.name;
+    }
+}
+
 TEST(WebpHostile, CutShortKeepsTheRowsItGave)
 {
     const QImage source = noisePicture(64, 64);
