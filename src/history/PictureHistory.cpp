@@ -290,12 +290,12 @@ int PictureHistory::thumbnailDecodeCount() const
     return m_thumbnailBuilder.picturesDecoded() + m_thumbnailCache.decodeCount();
 }
 
-int PictureHistory::removeOrphanedPictures(const QDateTime &now)
+TemporaryPictures::Sweep PictureHistory::removeOrphanedPictures()
 {
     QStringList listed = paths();
     for (const QString &text : std::as_const(m_storedEntries))
         listed << text.mid(1);
-    return m_pictures.removeOrphaned(listed, now);
+    return m_pictures.removeOrphaned(listed);
 }
 
 void PictureHistory::shutDown(bool keepPictures)

@@ -8,7 +8,6 @@
 #include "history/ThumbnailCache.h"
 #include "history/ThumbnailFiles.h"
 
-#include <QDateTime>
 #include <QImage>
 #include <QObject>
 #include <QPoint>
@@ -115,7 +114,7 @@ public:
 
     // The start-up sweep of temporary pictures that neither the stored nor the current entries
     // nor another running instance list (TemporaryPictures::removeOrphaned).
-    int removeOrphanedPictures(const QDateTime &now = QDateTime::currentDateTimeUtc());
+    TemporaryPictures::Sweep removeOrphanedPictures();
 
     // The clean-up when the program ends: thumbnails are no longer made, and this run's
     // temporary pictures go (their thumbnails with them) unless `keepPictures` (a saved history

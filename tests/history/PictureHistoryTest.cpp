@@ -432,9 +432,7 @@ private slots:
         const QString orphan = keptEarlier("TMPorphan");
         PictureHistory history(m_cache->path());
         history.restoreEntries({PictureHistory::entryText(stored)});
-        const QDateTime later =
-            QDateTime::currentDateTimeUtc().addSecs(2 * TemporaryPictures::kOrphanAgeSeconds);
-        QCOMPARE(history.removeOrphanedPictures(later), 1);
+        QCOMPARE(history.removeOrphanedPictures().removed, 1);
         QVERIFY(QFile::exists(stored));
         QVERIFY(!QFile::exists(orphan));
     }
