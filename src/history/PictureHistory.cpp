@@ -78,20 +78,18 @@ TemporaryPictures::Kept PictureHistory::keepPicture(const QImage &bitmap)
     return m_pictures.keep(bitmap);
 }
 
-std::optional<QString> PictureHistory::add(const QString &path, const QImage &bitmap)
+void PictureHistory::add(const QString &path, const QImage &bitmap)
 {
-    if (std::optional<QString> error = m_thumbnails.MakeThumbnail(bitmap, path)) {
-        // No entry lists a picture kept for it: it goes, as if never pasted.
-        releasePictures({path});
-        return error;
-    }
+    // A thumbnail is a cache: one the shared folder does not take is drawn from memory.
+    const ThumbnailOutcome outcome = m_thumbnails.MakeThumbnail(bitmap, path);
+    if (outcome.thumbnailPath.isEmpty() && !outcome.image.isNull())
+        m_thumbnailCache.keep(path, m_thumbnails.ThumbnailFileFor(path), outcome.image);
     const TLBRecord record{path, 100, 0, 0};
     m_entries.push_back(record);
     AddRecordDetails(m_recordDetails, record);
     m_pictures.publish(paths());
     emit entryAdded(count() - 1);
     select(count() - 1);
-    return std::nullopt;
 }
 
 void PictureHistory::removeSelected()

@@ -54,9 +54,9 @@ public:
     // add() then lists it.
     TemporaryPictures::Kept keepPicture(const QImage &bitmap);
     // Appends an entry for the picture file `path` (whose decoded picture is `bitmap`) at
-    // 100 % and selects it; its thumbnail is made now. Gives the reason when that fails: no
-    // entry is added then, and a temporary picture kept for it goes.
-    std::optional<QString> add(const QString &path, const QImage &bitmap);
+    // 100 % and selects it; its thumbnail is made now. A thumbnail that cannot be written to the
+    // shared cache (a full disk, a folder that is not ours) is drawn from memory instead.
+    void add(const QString &path, const QImage &bitmap);
     // Takes the selected entry out (its temporary picture and thumbnail go) and selects none.
     void removeSelected();
     // Takes every entry out: the temporary pictures of this run go, listed or not, and so do

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace lupora {
 
 using testing::numberedPicture;
@@ -60,8 +62,9 @@ class PictureHistoryTest : public QObject
     static QString paste(PictureHistory &history, const QImage &picture)
     {
         const TemporaryPictures::Kept kept = history.keepPicture(picture);
-        if (!kept.error.isEmpty() || history.add(kept.path, picture))
+        if (!kept.error.isEmpty())
             qFatal("cannot paste: %s", qPrintable(kept.error));
+        history.add(kept.path, picture);
         return kept.path;
     }
 
@@ -94,7 +97,7 @@ private slots:
         const QStringList files{writePicture("1-wide.png", numberedPicture(60, 20)),
                                 writePicture("2-tall.bmp", numberedPicture(20, 50, 1))};
         for (const QString &file : files)
-            QCOMPARE(history.add(file, QImage(file)), std::nullopt);
+            history.add(file, QImage(file));
         QCOMPARE(history.paths(), files);
         QCOMPARE(history.selectedRow(), 1);
         QCOMPARE(history.entry(1).Zoom, 100);
@@ -142,6 +145,56 @@ private slots:
         QVERIFY(kept.path.isEmpty());
         QCOMPARE(history.count(), 0);
         QVERIFY(temporaryPictures().isEmpty());
+    }
+
+    // The shared thumbnail folder is a cache: when it takes no thumbnail, the file opened and the
+    // picture pasted are listed all the same, drawn from a thumbnail made in memory.
+    void aThumbnailFolderThatTakesNoThumbnailStopsNothing_data()
+    {
+        QTest::addColumn<QString>("largeFolder"); // what stands at thumbnails/large
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("large is a symbolic link") << "link" << false;
+        QTest::newRow("large is a file") << "file" << false;
+        QTest::newRow("thumbnails is read-only") << "read-only" << false;
+        QTest::newRow("full disk") << "" << true;
+    }
+    void aThumbnailFolderThatTakesNoThumbnailStopsNothing()
+    {
+        QFETCH(QString, largeFolder);
+        QFETCH(bool, fullDisk);
+        const QString file = writePicture("opened.png", numberedPicture(900, 600));
+        const QString thumbnails = m_cache->filePath(QStringLiteral("thumbnails"));
+        QVERIFY(QDir().mkpath(thumbnails));
+        const QString large = thumbnails + QStringLiteral("/large");
+        if (largeFolder == QLatin1String("link"))
+            QVERIFY(QFile::link(m_files->path(), large));
+        if (largeFolder == QLatin1String("file"))
+            QVERIFY(QFile(large).open(QIODevice::WriteOnly));
+        if (largeFolder == QLatin1String("read-only")) {
+            if (::geteuid() == 0)
+                QSKIP("root writes into a read-only folder");
+            QVERIFY(QFile::setPermissions(thumbnails, QFile::ReadOwner | QFile::ExeOwner));
+        }
+
+        PictureHistory history(m_cache->path());
+        {
+            // Room for the history's claims list, none for a thumbnail.
+            const std::optional<FileSizeLimit> diskFull =
+                fullDisk ? std::make_optional<FileSizeLimit>(16) : std::nullopt;
+            history.add(file, QImage(file));
+        }
+        QStringList listed{file};
+        if (!fullDisk) // a full disk takes no pasted picture either
+            listed << paste(history, numberedPicture(800, 500, 1));
+        QFile::setPermissions(thumbnails, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(history.paths(), listed);
+        for (const QString &picture : listed) {
+            QVERIFY(!QFile::exists(SharedThumbnails().pathOf(picture, ThumbnailFlavour::Large)));
+            const QImage drawn = history.thumbnailToDraw(picture).value_or(QImage());
+            QCOMPARE(drawn.height(), ThumbnailCache::kKeptHeight);
+        }
+        QCOMPARE(history.thumbnailDecodeCount(), 0); // drawn from memory, not from the picture
     }
 
     void removingTheSelectedEntryLeavesNoSelectionAndTakesItsPictureAlong()
