@@ -3,6 +3,7 @@
 #include "history/PictureHistory.h"
 
 #include "history/StoredHistoryMerge.h"
+#include "history/StoredPath.h"
 #include "history/TempFileNames.h"
 
 #include <QFile>
@@ -44,7 +45,7 @@ QStringList PictureHistory::texts() const
 {
     QStringList listed = m_restoredTexts;
     for (const TLBRecord &record : m_entries)
-        listed << entryText(record.FileName);
+        listed << entryText(storedPath(record.FileName));
     return listed;
 }
 
@@ -214,13 +215,20 @@ QStringList PictureHistory::entriesToStore(const QStringList &storedNow)
 
 void PictureHistory::restoreRecordDetails(const QStringList &lines)
 {
-    m_recordDetails = lines;
+    m_recordDetails.clear();
+    for (const QString &line : lines)
+        m_recordDetails << detailsLineFromStored(line);
 }
 
 QStringList PictureHistory::recordDetailsToStore(const QStringList &storedNow) const
 {
-    QStringList lines = MergeStoredRecordDetails(m_recordDetails, storedNow);
+    QStringList now;
+    for (const QString &line : storedNow)
+        now << detailsLineFromStored(line);
+    QStringList lines = MergeStoredRecordDetails(m_recordDetails, now);
     CleanupInvalidRecordDetails(lines);
+    for (QString &line : lines)
+        line = storedDetailsLine(line);
     return lines;
 }
 
@@ -242,7 +250,7 @@ void PictureHistory::rebuild(bool keepEntries, int currentZoom)
     for (const QString &text : stored) {
         if (!text.startsWith(kEntryMark))
             continue;
-        TLBRecord record{text.mid(1), 0, 0, 0};
+        TLBRecord record{pathFromStored(text.mid(1)), 0, 0, 0};
         if (!QFile::exists(record.FileName))
             continue;
         ReadRecordDetails(m_recordDetails, record, currentZoom);
@@ -292,7 +300,7 @@ TemporaryPictures::Sweep PictureHistory::removeOrphanedPictures()
 {
     QStringList listed = paths();
     for (const QString &text : std::as_const(m_storedEntries))
-        listed << text.mid(1);
+        listed << pathFromStored(text.mid(1));
     return m_pictures.removeOrphaned(listed);
 }
 

@@ -77,8 +77,9 @@ public:
     // be decoded.
     std::optional<QImage> thumbnailToDraw(const QString &path);
 
-    // The stored forms. The entries' texts as read from the settings; rebuild() turns them
-    // into entries.
+    // The stored forms, in which a path that the settings file would not give back as it is
+    // is escaped (StoredPath). The entries' texts as read from the settings; rebuild() turns
+    // them into entries.
     void restoreEntries(const QStringList &texts);
     // The entries' texts to store: this instance's, merged with `storedNow` (what the settings
     // file holds now) so that the entries another instance added meanwhile stay.

@@ -9,6 +9,7 @@
 #include "history/SharedThumbnails.h"
 #include "history/TempFileNames.h"
 #include "pictures/PictureStore.h"
+#include "settings/IniFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestPictures.h"
 
@@ -476,6 +477,48 @@ private slots:
                  QStringList({PictureHistory::entryText(mine), PictureHistory::entryText(theirs)}));
         QCOMPARE(history.recordDetailsToStore({theirs + ",Z=200,H=1,V=2", gone + ",Z=5,H=0,V=0"}),
                  QStringList({mine + ",Z=100,H=0,V=0", theirs + ",Z=200,H=1,V=2"}));
+    }
+
+    // Names that a settings file's line would not keep (a line break, a trailing space) come back
+    // after a restart with their zoom; a name that holds '%' is stored as earlier files store it.
+    void everyFileNameComesBackFromTheSettingsFile()
+    {
+        QStringList files;
+        for (const char *name : {"new\nline.png", "ends in a space.png ", "100%.png"}) {
+            files << m_files->filePath(QLatin1String(name));
+            QVERIFY(numberedPicture(10, 10).save(files.last(), "PNG"));
+        }
+        PictureHistory before(m_cache->path());
+        for (const QString &file : files) {
+            before.add(file, QImage(file));
+            before.rezoom(before.count() - 1, 300, 100);
+        }
+        IniFile ini(m_cache->filePath(QStringLiteral("Lupora.ini")));
+        const auto store = [&ini](const char *section, const QStringList &values) {
+            for (qsizetype i = 0; i < values.size(); ++i)
+                ini.writeString(QLatin1String(section), QStringLiteral("Item%1").arg(i), values[i]);
+        };
+        const auto stored = [&ini](const char *section) {
+            QStringList values;
+            for (qsizetype i = 0; i < ini.keyCount(QLatin1String(section)); ++i)
+                values << ini.readString(QLatin1String(section), QStringLiteral("Item%1").arg(i),
+                                         {});
+            return values;
+        };
+        const QStringList entries = before.entriesToStore({});
+        QCOMPARE(entries.last(), PictureHistory::entryText(files.last()));
+        store("Entries", entries);
+        store("Details", before.recordDetailsToStore({}));
+        QVERIFY(ini.save());
+
+        QCOMPARE(ini.load(), IniFile::LoadResult::Loaded);
+        PictureHistory after(m_cache->path());
+        after.restoreRecordDetails(stored("Details"));
+        after.restoreEntries(stored("Entries"));
+        after.rebuild(true, 100);
+        QCOMPARE(after.paths(), files);
+        for (int row = 0; row < after.count(); ++row)
+            QCOMPARE(after.entry(row).Zoom, 300);
     }
 
     // The start-up sweep spares what the stored entries list.
