@@ -95,7 +95,7 @@ void AddToHistory24Megapixels(benchmark::State &state)
     for (auto _ : state) {
         ThumbnailFiles files{SharedThumbnails(saved().base())};
         const DecodedPicture picture = decodePictureFile(saved().jpeg);
-        if (files.MakeThumbnail(picture.image, saved().jpeg))
+        if (files.MakeThumbnail(picture.image, saved().jpeg).error)
             state.SkipWithError("no thumbnail");
         ThumbnailCache cache(files);
         benchmark::DoNotOptimize(cache.thumbnailFor(saved().jpeg).constBits());
@@ -108,7 +108,7 @@ void AddToHistoryThumbnailOnly(benchmark::State &state)
     const DecodedPicture picture = decodePictureFile(saved().jpeg);
     for (auto _ : state) {
         ThumbnailFiles files{SharedThumbnails(saved().base())};
-        if (files.MakeThumbnail(picture.image, saved().jpeg))
+        if (files.MakeThumbnail(picture.image, saved().jpeg).error)
             state.SkipWithError("no thumbnail");
         ThumbnailCache cache(files);
         benchmark::DoNotOptimize(cache.thumbnailFor(saved().jpeg).constBits());
@@ -124,7 +124,7 @@ void RebuildOneEntry(benchmark::State &state)
         ThumbnailFiles files{SharedThumbnails(saved().base())};
         const ThumbnailSource source = LoadImageForThumbnail(saved().jpeg);
         decoded = source.image.size();
-        if (files.MakeThumbnail(source.image, saved().jpeg, source.pictureSize))
+        if (files.MakeThumbnail(source.image, saved().jpeg, source.pictureSize).error)
             state.SkipWithError("no thumbnail");
     }
     state.counters["decoded_w"] = decoded.width();
@@ -139,7 +139,7 @@ void RebuildHistory100(benchmark::State &state)
         ThumbnailFiles files{SharedThumbnails(saved().base())};
         for (const QString &path : saved().entries) {
             const ThumbnailSource source = LoadImageForThumbnail(path);
-            if (files.MakeThumbnail(source.image, path, source.pictureSize))
+            if (files.MakeThumbnail(source.image, path, source.pictureSize).error)
                 state.SkipWithError("no thumbnail");
         }
         benchmark::DoNotOptimize(files.lines().data());
@@ -180,7 +180,7 @@ void DrawCached500(benchmark::State &state)
 {
     ThumbnailFiles files{SharedThumbnails(saved().base())};
     const DecodedPicture picture = decodePictureFile(saved().jpeg);
-    if (files.MakeThumbnail(picture.image, saved().jpeg))
+    if (files.MakeThumbnail(picture.image, saved().jpeg).error)
         state.SkipWithError("no thumbnail");
     const QString thumbnail = files.ThumbnailFileFor(saved().jpeg);
     std::vector<QString> entries;

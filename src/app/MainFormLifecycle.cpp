@@ -28,8 +28,10 @@ void TForm1::JvFormStorage1RestorePlacement()
     m_history.rebuild(m_state.saveHistory, m_state.zoomPercent);
     updateActions();
     // Pictures that no entry lists any more (a paste cut short by a kill, the entries of a
-    // history another instance ended without) go once they are old enough to be nobody's.
-    m_history.removeOrphanedPictures();
+    // history another instance ended without) go; a folder that is not private stays as it is.
+    if (const TemporaryPictures::Sweep sweep = m_history.removeOrphanedPictures();
+        !sweep.refusal.isEmpty())
+        qWarning("%s", qPrintable(sweep.refusal));
 
     const int selected = m_state.historyIndex;
     if (selected <= m_history.count()) {

@@ -177,8 +177,7 @@ std::optional<QString> TForm1::AddToHistory(const QImage &bitmap, const QString 
     } else {
         StatusBar1->setPanelText(1, fileStatusText(path));
     }
-    if (std::optional<QString> error = m_history.add(path, bitmap))
-        return error;
+    m_history.add(path, bitmap);
     actPasteImageUpdate();
     updateActions(); // the history column shows in window mode once it lists something
     lbHistoryClick();

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/WholeFile.h"
 
+#include "files/DescriptorDevice.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,38 +51,6 @@ bool syncFolderOf(const QString &path)
     ::close(descriptor);
     return synced;
 }
-
-// Writes straight to a file descriptor, retrying short writes, so that a write fails as a
-// whole with the system's reason (a full disk) instead of returning a short count with none.
-class DescriptorDevice : public QIODevice
-{
-public:
-    explicit DescriptorDevice(int descriptor) : m_descriptor(descriptor)
-    {
-        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 length) override
-    {
-        qint64 written = 0;
-        while (written < length) {
-            const ssize_t step = ::write(m_descriptor, data + written, size_t(length - written));
-            if (step < 0 && errno == EINTR)
-                continue;
-            if (step <= 0) {
-                setErrorString(step < 0 ? lastSystemError() : QStringLiteral("nothing written"));
-                return -1;
-            }
-            written += step;
-        }
-        return written;
-    }
-
-private:
-    int m_descriptor;
-};
 
 } // namespace
 

@@ -3,11 +3,13 @@
 #include "history/PictureClaims.h"
 
 #include "files/WholeFile.h"
+#include "history/PrivateFolder.h"
 #include "history/ProcessLock.h"
 #include "history/TempFileNames.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 
 namespace lupora {
@@ -35,7 +37,7 @@ PictureClaims::PictureClaims(QString folder)
 PictureClaims::~PictureClaims()
 {
     if (!m_listPath.isEmpty())
-        QFile::remove(m_listPath);
+        PrivateFolder(m_folder).removeOwnFile(QFile::encodeName(QFileInfo(m_listPath).fileName()));
     m_lock.reset(); // last, so that no other instance takes the list for an ended one's first
 }
 
@@ -63,20 +65,21 @@ bool PictureClaims::publish(const QStringList &pictures)
 QSet<QString> PictureClaims::claimedByOthers() const
 {
     QSet<QString> claimed;
-    const QDir folder(m_folder);
-    const QStringList names = folder.entryList({QLatin1StringView(kListPrefix) + QLatin1Char('*')},
-                                               QDir::Files | QDir::NoSymLinks | QDir::Hidden);
-    for (const QString &name : names) {
+    // A folder that is not private holds no lists of ours, and nothing in it is deleted.
+    const PrivateFolder folder(m_folder);
+    const QByteArray ownName = QFile::encodeName(QFileInfo(m_listPath).fileName());
+    for (const QByteArray &name : folder.names()) {
         // Locks, and the unfinished copies a list is written through, are no lists.
-        if (name.size() != qsizetype(sizeof kListPrefix) - 1 + kIdLength)
+        if (!name.startsWith(kListPrefix) ||
+            name.size() != qsizetype(sizeof kListPrefix) - 1 + kIdLength)
             continue;
-        const QString path = folder.filePath(name);
-        if (path == m_listPath)
+        if (!m_listPath.isEmpty() && name == ownName)
             continue;
+        const QString path = folder.pathOf(name);
         std::unique_ptr<QLockFile> lock = processLockFor(path);
         if (lock->tryLock(0)) {
             // Its instance has ended: the list goes, then the lock with the unlock.
-            QFile::remove(path);
+            folder.removeOwnFile(name);
             continue;
         }
         const QStringList pictures = readLines(path);

@@ -3,6 +3,7 @@
 #include "history/PictureHistory.h"
 
 #include "history/StoredHistoryMerge.h"
+#include "history/StoredPath.h"
 #include "history/TempFileNames.h"
 
 #include <QFile>
@@ -44,7 +45,7 @@ QStringList PictureHistory::texts() const
 {
     QStringList listed = m_restoredTexts;
     for (const TLBRecord &record : m_entries)
-        listed << entryText(record.FileName);
+        listed << entryText(storedPath(record.FileName));
     return listed;
 }
 
@@ -78,20 +79,18 @@ TemporaryPictures::Kept PictureHistory::keepPicture(const QImage &bitmap)
     return m_pictures.keep(bitmap);
 }
 
-std::optional<QString> PictureHistory::add(const QString &path, const QImage &bitmap)
+void PictureHistory::add(const QString &path, const QImage &bitmap)
 {
-    if (std::optional<QString> error = m_thumbnails.MakeThumbnail(bitmap, path)) {
-        // No entry lists a picture kept for it: it goes, as if never pasted.
-        releasePictures({path});
-        return error;
-    }
+    // A thumbnail is a cache: one the shared folder does not take is drawn from memory.
+    const ThumbnailOutcome outcome = m_thumbnails.MakeThumbnail(bitmap, path);
+    if (outcome.thumbnailPath.isEmpty() && !outcome.image.isNull())
+        m_thumbnailCache.keep(path, m_thumbnails.ThumbnailFileFor(path), outcome.image);
     const TLBRecord record{path, 100, 0, 0};
     m_entries.push_back(record);
     AddRecordDetails(m_recordDetails, record);
     m_pictures.publish(paths());
     emit entryAdded(count() - 1);
     select(count() - 1);
-    return std::nullopt;
 }
 
 void PictureHistory::removeSelected()
@@ -216,13 +215,20 @@ QStringList PictureHistory::entriesToStore(const QStringList &storedNow)
 
 void PictureHistory::restoreRecordDetails(const QStringList &lines)
 {
-    m_recordDetails = lines;
+    m_recordDetails.clear();
+    for (const QString &line : lines)
+        m_recordDetails << detailsLineFromStored(line);
 }
 
 QStringList PictureHistory::recordDetailsToStore(const QStringList &storedNow) const
 {
-    QStringList lines = MergeStoredRecordDetails(m_recordDetails, storedNow);
+    QStringList now;
+    for (const QString &line : storedNow)
+        now << detailsLineFromStored(line);
+    QStringList lines = MergeStoredRecordDetails(m_recordDetails, now);
     CleanupInvalidRecordDetails(lines);
+    for (QString &line : lines)
+        line = storedDetailsLine(line);
     return lines;
 }
 
@@ -244,7 +250,7 @@ void PictureHistory::rebuild(bool keepEntries, int currentZoom)
     for (const QString &text : stored) {
         if (!text.startsWith(kEntryMark))
             continue;
-        TLBRecord record{text.mid(1), 0, 0, 0};
+        TLBRecord record{pathFromStored(text.mid(1)), 0, 0, 0};
         if (!QFile::exists(record.FileName))
             continue;
         ReadRecordDetails(m_recordDetails, record, currentZoom);
@@ -290,12 +296,12 @@ int PictureHistory::thumbnailDecodeCount() const
     return m_thumbnailBuilder.picturesDecoded() + m_thumbnailCache.decodeCount();
 }
 
-int PictureHistory::removeOrphanedPictures(const QDateTime &now)
+TemporaryPictures::Sweep PictureHistory::removeOrphanedPictures()
 {
     QStringList listed = paths();
     for (const QString &text : std::as_const(m_storedEntries))
-        listed << text.mid(1);
-    return m_pictures.removeOrphaned(listed, now);
+        listed << pathFromStored(text.mid(1));
+    return m_pictures.removeOrphaned(listed);
 }
 
 void PictureHistory::shutDown(bool keepPictures)

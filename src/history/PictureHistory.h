@@ -8,7 +8,6 @@
 #include "history/ThumbnailCache.h"
 #include "history/ThumbnailFiles.h"
 
-#include <QDateTime>
 #include <QImage>
 #include <QObject>
 #include <QPoint>
@@ -55,9 +54,9 @@ public:
     // add() then lists it.
     TemporaryPictures::Kept keepPicture(const QImage &bitmap);
     // Appends an entry for the picture file `path` (whose decoded picture is `bitmap`) at
-    // 100 % and selects it; its thumbnail is made now. Gives the reason when that fails: no
-    // entry is added then, and a temporary picture kept for it goes.
-    std::optional<QString> add(const QString &path, const QImage &bitmap);
+    // 100 % and selects it; its thumbnail is made now. A thumbnail that cannot be written to the
+    // shared cache (a full disk, a folder that is not ours) is drawn from memory instead.
+    void add(const QString &path, const QImage &bitmap);
     // Takes the selected entry out (its temporary picture and thumbnail go) and selects none.
     void removeSelected();
     // Takes every entry out: the temporary pictures of this run go, listed or not, and so do
@@ -78,8 +77,9 @@ public:
     // be decoded.
     std::optional<QImage> thumbnailToDraw(const QString &path);
 
-    // The stored forms. The entries' texts as read from the settings; rebuild() turns them
-    // into entries.
+    // The stored forms, in which a path that the settings file would not give back as it is
+    // is escaped (StoredPath). The entries' texts as read from the settings; rebuild() turns
+    // them into entries.
     void restoreEntries(const QStringList &texts);
     // The entries' texts to store: this instance's, merged with `storedNow` (what the settings
     // file holds now) so that the entries another instance added meanwhile stay.
@@ -115,7 +115,7 @@ public:
 
     // The start-up sweep of temporary pictures that neither the stored nor the current entries
     // nor another running instance list (TemporaryPictures::removeOrphaned).
-    int removeOrphanedPictures(const QDateTime &now = QDateTime::currentDateTimeUtc());
+    TemporaryPictures::Sweep removeOrphanedPictures();
 
     // The clean-up when the program ends: thumbnails are no longer made, and this run's
     // temporary pictures go (their thumbnails with them) unless `keepPictures` (a saved history

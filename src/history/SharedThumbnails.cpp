@@ -184,13 +184,11 @@ SharedThumbnails::Written SharedThumbnails::write(const QString &picturePath, co
                            QStringLiteral("%1 %2").arg(QLatin1StringView(kProductName),
                                                        QLatin1StringView(kVersion)));
     }
-    if (std::optional<QString> error =
-            writeThumbnail(pathOf(picturePath, ThumbnailFlavour::Large), large))
-        return {{}, std::move(error)};
-    if (std::optional<QString> error =
-            writeThumbnail(pathOf(picturePath, ThumbnailFlavour::Normal), normal))
-        return {{}, std::move(error)};
-    return {std::move(large), std::nullopt};
+    std::optional<QString> error =
+        writeThumbnail(pathOf(picturePath, ThumbnailFlavour::Large), large);
+    if (!error)
+        error = writeThumbnail(pathOf(picturePath, ThumbnailFlavour::Normal), normal);
+    return {std::move(large), std::move(error)};
 }
 
 void SharedThumbnails::remove(const QString &picturePath) const

@@ -49,7 +49,8 @@ public:
     // or a reduced decode of it (`pictureSize` is its real size; empty means picture.size()).
     // Each goes into a new file of its folder (mode 0600, folders 0700) and takes its place by a
     // rename, so that no reader sees half a thumbnail. Returns the large thumbnail, scaled from
-    // `picture`, or the reason it could not be written.
+    // `picture` (null only when it could not be made), and the reason when the files could not be
+    // written: the thumbnail is still there to draw.
     struct Written
     {
         QImage large;

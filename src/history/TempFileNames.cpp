@@ -2,39 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/TempFileNames.h"
 
+#include "history/FileDescriptor.h"
+#include "history/PrivateFolder.h"
+
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace lupora {
-namespace {
-
-// Owns a file descriptor: closed however the function leaves.
-class FileDescriptor
-{
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-constexpr mode_t kPrivateFolderMode = 0700;
-
-} // namespace
 
 bool isTemporaryPicture(const QString &path)
 {
@@ -59,28 +38,14 @@ bool EnsurePrivateFolder(const QString &folder)
 {
     if (folder.isEmpty())
         return false;
-    const QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
     // Parents are made with the usual mode: only the folder itself has to be private.
     const QString parent = QDir::cleanPath(folder + QStringLiteral("/.."));
     if (!QDir().mkpath(parent))
         return false;
-    if (::mkdir(path.constData(), kPrivateFolderMode) != 0 && errno != EEXIST)
+    if (::mkdir(QFile::encodeName(QDir::cleanPath(folder)).constData(), 0700) != 0 &&
+        errno != EEXIST)
         return false;
-    // Opened without following a link, the checks and the mode change apply to the very folder
-    // the files will go into, not to whatever a path might be swapped for in between.
-    const FileDescriptor dir(
-        ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (dir.get() < 0)
-        return false;
-    struct stat info
-    {
-    };
-    if (::fstat(dir.get(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
-        return false;
-    if ((info.st_mode & 07777) != kPrivateFolderMode &&
-        ::fchmod(dir.get(), kPrivateFolderMode) != 0)
-        return false;
-    return true;
+    return PrivateFolder(folder, PrivateFolder::LooserMode::Tighten).isOpen();
 }
 
 QString MakeTempFileNameIn(const QString &folder, const QString &ending)

@@ -8,6 +8,9 @@ namespace lupora {
 
 // The ending that marks a pasted or captured picture kept in a temporary file.
 inline constexpr char kTempPictureEnding[] = "~Lupora_Temp.BMP";
+// The ending of such a picture while it is being written, renamed to kTempPictureEnding once it
+// is whole: a paste cut short leaves this name, never a picture that is empty or half there.
+inline constexpr char kTempPictureWritingEnding[] = "~Lupora_Temp.part";
 
 // Whether `path` names such a picture: it contains the ending anywhere (case-sensitive).
 bool isTemporaryPicture(const QString &path);

@@ -3,25 +3,73 @@
 #include "history/TemporaryPictures.h"
 
 #include "codecs/BmpWriter.h"
-#include "files/WholeFile.h"
+#include "files/DescriptorDevice.h"
+#include "history/PrivateFolder.h"
 #include "history/TempFileNames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
 namespace lupora {
+namespace {
+
+// A picture's name before its ending: "TMP" and random letters and digits, as mkstemps makes.
+QByteArray randomStem()
+{
+    static constexpr char kSymbols[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int kRandomLength = 8;
+    QByteArray stem("TMP");
+    for (int i = 0; i < kRandomLength; ++i)
+        stem += kSymbols[QRandomGenerator::system()->bounded(int(sizeof kSymbols) - 1)];
+    return stem;
+}
+
+QString systemReason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QString cannotWrite(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot write the file \"%1\": %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Writes `bitmap` as a BMP into `file`, unbuffered so that a full disk fails the write itself,
+// and syncs it. The reason when it cannot.
+std::optional<QString> writeSynced(const FileDescriptor &file, const QImage &bitmap)
+{
+    DescriptorDevice device(file.get());
+    QString reason;
+    if (!WriteBmp24(device, bitmap, &reason))
+        return reason.isEmpty() ? device.errorString() : reason;
+    if (::fsync(file.get()) != 0)
+        return systemReason();
+    return std::nullopt;
+}
+
+} // namespace
 
 TemporaryPictures::TemporaryPictures(const QString &folder, SharedThumbnails thumbnails)
     : m_folder(folder), m_claims(folder), m_thumbnails(std::move(thumbnails))
 {
 }
 
-bool TemporaryPictures::removePicture(const QString &path) const
+void TemporaryPictures::removePictures(const QStringList &paths) const
 {
-    m_thumbnails.remove(path);
-    return QFile::remove(path);
+    const PrivateFolder pictures(folder());
+    for (const QString &path : paths) {
+        m_thumbnails.remove(path);
+        pictures.removeOwnFile(QFile::encodeName(QFileInfo(path).fileName()));
+    }
 }
 
 QString TemporaryPictures::folder() const
@@ -36,15 +84,35 @@ bool TemporaryPictures::isOwn(const QString &path) const
 
 TemporaryPictures::Kept TemporaryPictures::keep(const QImage &bitmap)
 {
-    const QString path = MakeTempFileNameIn(folder(), QLatin1String(kTempPictureEnding));
-    if (path.isEmpty())
-        return {{}, QStringLiteral("Cannot make a file for the picture in %1.").arg(folder())};
-    if (std::optional<QString> error =
-            writeWholeFile(path, [&bitmap](QIODevice &file, QString *reason) {
-                return WriteBmp24(file, bitmap, reason);
-            })) {
-        QFile::remove(path); // the empty file its name was reserved with
-        return {{}, *error};
+    const QString cannotMake =
+        QStringLiteral("Cannot make a file for the picture in %1.").arg(folder());
+    if (!EnsurePrivateFolder(folder()))
+        return {{}, cannotMake};
+    const PrivateFolder pictures(folder());
+    const QByteArray stem = randomStem();
+    const QByteArray writing = stem + kTempPictureWritingEnding;
+    const QByteArray finished = stem + kTempPictureEnding;
+    const QString path = pictures.pathOf(finished);
+    // Claimed before either name exists, so that another instance starting meanwhile does not
+    // take them for what a killed paste left.
+    if (!pictures.isOpen() || !publishClaims({pictures.pathOf(writing), path}))
+        return {{}, cannotMake};
+    const FileDescriptor file = pictures.createFile(writing);
+    if (!file.isValid())
+        return {{}, cannotMake};
+    if (std::optional<QString> reason = writeSynced(file, bitmap)) {
+        pictures.removeOwnFile(writing);
+        return {{}, cannotWrite(path, *reason)};
+    }
+    if (!pictures.renameToNew(writing, finished)) {
+        const QString reason = systemReason();
+        pictures.removeOwnFile(writing);
+        return {{}, cannotWrite(path, reason)};
+    }
+    if (!pictures.sync()) {
+        const QString reason = systemReason();
+        pictures.removeOwnFile(finished);
+        return {{}, cannotWrite(path, reason)};
     }
     m_madeThisRun << path;
     return {path, {}};
@@ -52,13 +120,19 @@ TemporaryPictures::Kept TemporaryPictures::keep(const QImage &bitmap)
 
 bool TemporaryPictures::publish(const QStringList &listed)
 {
-    QStringList pictures;
+    m_listed.clear();
     for (const QString &path : listed) {
         if (isOwn(path))
-            pictures << path;
+            m_listed << path;
     }
-    pictures.removeDuplicates();
-    return m_claims.publish(pictures);
+    return publishClaims();
+}
+
+bool TemporaryPictures::publishClaims(const QStringList &inFlight)
+{
+    QStringList claimed = m_listed + m_madeThisRun + inFlight;
+    claimed.removeDuplicates();
+    return m_claims.publish(claimed);
 }
 
 void TemporaryPictures::release(const QStringList &removed, const QStringList &listed)
@@ -67,42 +141,52 @@ void TemporaryPictures::release(const QStringList &removed, const QStringList &l
     QSet<QString> kept = m_claims.claimedByOthers();
     for (const QString &path : listed)
         kept.insert(path);
+    QStringList unlisted;
     for (const QString &path : removed) {
         if (!isOwn(path) || kept.contains(path))
             continue;
-        removePicture(path);
+        unlisted << path;
         m_madeThisRun.removeAll(path);
     }
+    removePictures(unlisted);
 }
 
 void TemporaryPictures::removeMadeThisRun()
 {
-    for (const QString &path : std::as_const(m_madeThisRun)) {
-        if (QFile::exists(path))
-            removePicture(path);
-    }
+    removePictures(m_madeThisRun);
     m_madeThisRun.clear();
 }
 
-int TemporaryPictures::removeOrphaned(const QStringList &listed, const QDateTime &now)
+TemporaryPictures::Sweep TemporaryPictures::removeOrphaned(const QStringList &listed)
 {
+    const PrivateFolder pictures(folder());
+    if (!pictures.isOpen()) {
+        if (pictures.isMissing())
+            return {};
+        return {0, QStringLiteral("Kept pictures are not cleaned up: %1.").arg(pictures.refusal())};
+    }
+    // Listed before the claims are read: a picture another instance is making is claimed before
+    // its file exists, so every file seen here is in the claims read after.
+    const QList<QByteArray> names = pictures.names();
     QSet<QString> kept = m_claims.claimedByOthers();
     for (const QString &path : listed)
         kept.insert(QDir::cleanPath(path));
-    const QDir pictures(folder());
-    const QDateTime oldest = now.addSecs(-kOrphanAgeSeconds);
-    int removed = 0;
-    const QFileInfoList found =
-        pictures.entryInfoList({QLatin1Char('*') + QLatin1StringView(kTempPictureEnding)},
-                               QDir::Files | QDir::NoSymLinks | QDir::Hidden);
-    for (const QFileInfo &picture : found) {
-        if (kept.contains(QDir::cleanPath(picture.absoluteFilePath())) ||
-            picture.lastModified() >= oldest)
+    for (const QString &path : std::as_const(m_madeThisRun))
+        kept.insert(path);
+    Sweep sweep;
+    for (const QByteArray &name : names) {
+        const bool whole = name.endsWith(kTempPictureEnding);
+        if (!whole && !name.endsWith(kTempPictureWritingEnding))
             continue;
-        if (removePicture(picture.absoluteFilePath()))
-            ++removed;
+        const QString path = pictures.pathOf(name);
+        if (kept.contains(path) || !pictures.removeOwnFile(name))
+            continue;
+        if (whole) {
+            m_thumbnails.remove(path);
+            ++sweep.removed;
+        }
     }
-    return removed;
+    return sweep;
 }
 
 void TemporaryPictures::removeAtShutDown(bool keepPictures)

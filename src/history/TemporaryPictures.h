@@ -5,7 +5,6 @@
 #include "history/PictureClaims.h"
 #include "history/SharedThumbnails.h"
 
-#include <QDateTime>
 #include <QImage>
 #include <QStringList>
 
@@ -19,10 +18,6 @@ namespace lupora {
 class TemporaryPictures
 {
 public:
-    // A temporary picture no entry lists is deleted at start once it is this old: younger ones
-    // may belong to a paste that another instance is making right now.
-    static constexpr qint64 kOrphanAgeSeconds = 24 * 60 * 60;
-
     // `folder` empty means TempFolder(); tests pass a folder of their own.
     explicit TemporaryPictures(const QString &folder = {},
                                SharedThumbnails thumbnails = SharedThumbnails());
@@ -39,7 +34,10 @@ public:
         QString error;
     };
     // Writes `bitmap` whole into a new temporary picture and remembers it as this run's; on
-    // failure no file, not even a partial or empty one, is left behind.
+    // failure no file, not even a partial or empty one, is left behind. The picture is written
+    // under a name of its own (kTempPictureWritingEnding) and renamed once whole, so a run killed
+    // meanwhile leaves no picture that an entry could list half written. Both names are claimed
+    // (publish) before they exist.
     Kept keep(const QImage &bitmap);
 
     // The pictures this run made and has not deleted yet.
@@ -57,11 +55,16 @@ public:
     void removeMadeThisRun();
 
     // The start-up sweep: deletes the temporary pictures in the temporary folder that neither
-    // `listed` (the stored and the current entries) nor another running instance lists and
-    // that were last written before `now` minus kOrphanAgeSeconds, such as the part of a paste
-    // that a killed run left. Returns how many went.
-    int removeOrphaned(const QStringList &listed,
-                       const QDateTime &now = QDateTime::currentDateTimeUtc());
+    // `listed` (the stored and the current entries) nor another running instance lists, such as
+    // those of a history another instance ended without, and the pictures that a killed run left
+    // half written. Only regular files of the user's go, and only from a folder that is private
+    // (PrivateFolder); another folder is left alone, and the refusal says why.
+    struct Sweep
+    {
+        int removed = 0; // the pictures that went
+        QString refusal;
+    };
+    Sweep removeOrphaned(const QStringList &listed);
 
     // The clean-up when the program ends: this run's pictures go unless `keepPictures` (a saved
     // history still refers to them).
@@ -69,10 +72,13 @@ public:
 
 private:
     QString folder() const;
-    bool removePicture(const QString &path) const;
+    void removePictures(const QStringList &paths) const;
+    // Publishes the pictures the history lists, those this run made and `inFlight`.
+    bool publishClaims(const QStringList &inFlight = {});
 
     QString m_folder;
     PictureClaims m_claims;
+    QStringList m_listed; // this instance's pictures among those the history lists
     QStringList m_madeThisRun;
     SharedThumbnails m_thumbnails;
 };

@@ -67,22 +67,20 @@ ThumbnailOutcome WriteThumbnailFile(const QImage &bitmap, QSize pictureSize,
         return {{}, bitmap, std::nullopt};
     SharedThumbnails::Written written = shared.write(picturePath, bitmap, pictureSize);
     if (written.error)
-        return {{}, {}, std::move(written.error)};
+        return {{}, std::move(written.large), std::move(written.error)};
     return {shared.pathOf(picturePath, ThumbnailFlavour::Large), std::move(written.large),
             std::nullopt};
 }
 
 ThumbnailFiles::ThumbnailFiles(SharedThumbnails shared) : m_shared(std::move(shared)) {}
 
-std::optional<QString> ThumbnailFiles::MakeThumbnail(const QImage &bitmap, const QString &path,
-                                                     QSize pictureSize)
+ThumbnailOutcome ThumbnailFiles::MakeThumbnail(const QImage &bitmap, const QString &path,
+                                               QSize pictureSize)
 {
     ThumbnailOutcome outcome = WriteThumbnailFile(bitmap, pictureSize, path, m_shared);
-    if (outcome.error)
-        return outcome.error;
     if (!outcome.thumbnailPath.isEmpty())
         add(path, outcome.thumbnailPath);
-    return std::nullopt;
+    return outcome;
 }
 
 void ThumbnailFiles::add(const QString &picture, const QString &thumbnail)

@@ -44,9 +44,10 @@ struct ThumbnailSource
 ThumbnailSource LoadImageForThumbnail(const QString &path, DecodeOptions reading = {});
 
 // The outcome of making or finding one thumbnail: the file to draw the entry from (empty when
-// the picture needs no thumbnail or when making it failed), the picture to draw (the large
-// thumbnail, or a small picture itself; null when there is none) and the error (set only when
-// writing failed).
+// the picture needs no thumbnail or when writing it failed), the picture to draw (the large
+// thumbnail, made in memory even when it could not be written, or a small picture itself; null
+// when there is none) and the error (set only when writing failed). A thumbnail is a cache: an
+// entry whose thumbnail could not be written is drawn from the picture kept in memory.
 struct ThumbnailOutcome
 {
     QString thumbnailPath;
@@ -78,10 +79,11 @@ public:
     const SharedThumbnails &shared() const { return m_shared; }
 
     // Makes and lists the thumbnail of a picture just added, when the picture is higher than 260
-    // or wider than 400 pixels (of `pictureSize`, or of the bitmap when it is empty). Returns the
-    // error when it could not be written; nothing is listed then.
-    std::optional<QString> MakeThumbnail(const QImage &bitmap, const QString &path,
-                                         QSize pictureSize = {});
+    // or wider than 400 pixels (of `pictureSize`, or of the bitmap when it is empty). When it
+    // could not be written nothing is listed, and the outcome holds the error with the picture
+    // to draw.
+    ThumbnailOutcome MakeThumbnail(const QImage &bitmap, const QString &path,
+                                   QSize pictureSize = {});
 
     // Lists a thumbnail file found or made elsewhere (on a worker) for `picture`, and ends its
     // pending state. An empty `thumbnail` (the picture needs none) only ends that.

@@ -17,6 +17,11 @@ QString problemOf(const QString &path)
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return QStringLiteral("not a file");
+    // Qt reads each byte of a name that is not valid UTF-8 as U+FFFD, which spells no file on
+    // disk: the file is there, under a name that cannot be given back.
+    if (!info.exists() && path.contains(QChar::ReplacementCharacter))
+        return QStringLiteral("its name is not valid UTF-8, and Lupora can open only files whose "
+                              "names are; rename it");
     return PictureFile(path).error();
 }
 

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace lupora {
@@ -29,6 +33,36 @@ TEST(CommandLine, FilesAreTakenInTheirOrderAsAbsolutePaths)
             QStringList{QStringLiteral("lupora")} + c.arguments, QStringLiteral("/home/me"));
         EXPECT_EQ(line.files, c.files) << c.what;
         EXPECT_FALSE(line.exitCode.has_value()) << c.what;
+    }
+}
+
+// An argument that begins with a dash names a file when that file exists and it is none of the
+// options; the files keep their order, and a file named like an option still needs "--".
+TEST(CommandLine, AnExistingFileNamedLikeAnOptionIsOpened)
+{
+    QTemporaryDir folder;
+    for (const char *name : {"-dash.png", "--two.png", "-h", "-v"})
+        QFile(folder.filePath(QLatin1String(name))).open(QIODevice::WriteOnly);
+    QDir(folder.path()).mkdir(QStringLiteral("-folder"));
+    const auto parse = [&folder](const QStringList &arguments) {
+        return parseCommandLine(QStringList{QStringLiteral("lupora")} + arguments, folder.path());
+    };
+    const auto inFolder = [&folder](const QStringList &names) {
+        QStringList paths;
+        for (const QString &name : names)
+            paths << folder.filePath(name);
+        return paths;
+    };
+
+    const CommandLine files = parse({"a.png", "-dash.png", "--two.png", "--", "-v"});
+    EXPECT_FALSE(files.exitCode.has_value()) << files.message.toStdString();
+    EXPECT_EQ(files.files, inFolder({"a.png", "-dash.png", "--two.png", "-v"}));
+
+    for (const QStringList &arguments : {QStringList{"-h", "a.png"}, QStringList{"-v"},
+                                         QStringList{"-folder"}, QStringList{"-missing.png"}}) {
+        const CommandLine options = parse(arguments);
+        EXPECT_TRUE(options.exitCode.has_value()) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(options.files.isEmpty()) << arguments.join(' ').toStdString();
     }
 }
 

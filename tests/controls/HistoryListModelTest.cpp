@@ -35,7 +35,7 @@ private slots:
             const QImage picture = testing::numberedPicture(10, 10, i);
             paths << files.filePath(QStringLiteral("%1.png").arg(i));
             QVERIFY(picture.save(paths.last()));
-            QCOMPARE(history.add(paths.last(), picture), std::nullopt);
+            history.add(paths.last(), picture);
         }
         QCOMPARE(inserted.count(), 3);
         QCOMPARE(list.rowCount(), 3);

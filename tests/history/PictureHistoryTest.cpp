@@ -9,6 +9,7 @@
 #include "history/SharedThumbnails.h"
 #include "history/TempFileNames.h"
 #include "pictures/PictureStore.h"
+#include "settings/IniFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestPictures.h"
 
@@ -19,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace lupora {
 
@@ -60,8 +63,9 @@ class PictureHistoryTest : public QObject
     static QString paste(PictureHistory &history, const QImage &picture)
     {
         const TemporaryPictures::Kept kept = history.keepPicture(picture);
-        if (!kept.error.isEmpty() || history.add(kept.path, picture))
+        if (!kept.error.isEmpty())
             qFatal("cannot paste: %s", qPrintable(kept.error));
+        history.add(kept.path, picture);
         return kept.path;
     }
 
@@ -94,7 +98,7 @@ private slots:
         const QStringList files{writePicture("1-wide.png", numberedPicture(60, 20)),
                                 writePicture("2-tall.bmp", numberedPicture(20, 50, 1))};
         for (const QString &file : files)
-            QCOMPARE(history.add(file, QImage(file)), std::nullopt);
+            history.add(file, QImage(file));
         QCOMPARE(history.paths(), files);
         QCOMPARE(history.selectedRow(), 1);
         QCOMPARE(history.entry(1).Zoom, 100);
@@ -142,6 +146,56 @@ private slots:
         QVERIFY(kept.path.isEmpty());
         QCOMPARE(history.count(), 0);
         QVERIFY(temporaryPictures().isEmpty());
+    }
+
+    // The shared thumbnail folder is a cache: when it takes no thumbnail, the file opened and the
+    // picture pasted are listed all the same, drawn from a thumbnail made in memory.
+    void aThumbnailFolderThatTakesNoThumbnailStopsNothing_data()
+    {
+        QTest::addColumn<QString>("largeFolder"); // what stands at thumbnails/large
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("large is a symbolic link") << "link" << false;
+        QTest::newRow("large is a file") << "file" << false;
+        QTest::newRow("thumbnails is read-only") << "read-only" << false;
+        QTest::newRow("full disk") << "" << true;
+    }
+    void aThumbnailFolderThatTakesNoThumbnailStopsNothing()
+    {
+        QFETCH(QString, largeFolder);
+        QFETCH(bool, fullDisk);
+        const QString file = writePicture("opened.png", numberedPicture(900, 600));
+        const QString thumbnails = m_cache->filePath(QStringLiteral("thumbnails"));
+        QVERIFY(QDir().mkpath(thumbnails));
+        const QString large = thumbnails + QStringLiteral("/large");
+        if (largeFolder == QLatin1String("link"))
+            QVERIFY(QFile::link(m_files->path(), large));
+        if (largeFolder == QLatin1String("file"))
+            QVERIFY(QFile(large).open(QIODevice::WriteOnly));
+        if (largeFolder == QLatin1String("read-only")) {
+            if (::geteuid() == 0)
+                QSKIP("root writes into a read-only folder");
+            QVERIFY(QFile::setPermissions(thumbnails, QFile::ReadOwner | QFile::ExeOwner));
+        }
+
+        PictureHistory history(m_cache->path());
+        {
+            // Room for the history's claims list, none for a thumbnail.
+            const std::optional<FileSizeLimit> diskFull =
+                fullDisk ? std::make_optional<FileSizeLimit>(16) : std::nullopt;
+            history.add(file, QImage(file));
+        }
+        QStringList listed{file};
+        if (!fullDisk) // a full disk takes no pasted picture either
+            listed << paste(history, numberedPicture(800, 500, 1));
+        QFile::setPermissions(thumbnails, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(history.paths(), listed);
+        for (const QString &picture : listed) {
+            QVERIFY(!QFile::exists(SharedThumbnails().pathOf(picture, ThumbnailFlavour::Large)));
+            const QImage drawn = history.thumbnailToDraw(picture).value_or(QImage());
+            QCOMPARE(drawn.height(), ThumbnailCache::kKeptHeight);
+        }
+        QCOMPARE(history.thumbnailDecodeCount(), 0); // drawn from memory, not from the picture
     }
 
     void removingTheSelectedEntryLeavesNoSelectionAndTakesItsPictureAlong()
@@ -425,6 +479,48 @@ private slots:
                  QStringList({mine + ",Z=100,H=0,V=0", theirs + ",Z=200,H=1,V=2"}));
     }
 
+    // Names that a settings file's line would not keep (a line break, a trailing space) come back
+    // after a restart with their zoom; a name that holds '%' is stored as earlier files store it.
+    void everyFileNameComesBackFromTheSettingsFile()
+    {
+        QStringList files;
+        for (const char *name : {"new\nline.png", "ends in a space.png ", "100%.png"}) {
+            files << m_files->filePath(QLatin1String(name));
+            QVERIFY(numberedPicture(10, 10).save(files.last(), "PNG"));
+        }
+        PictureHistory before(m_cache->path());
+        for (const QString &file : files) {
+            before.add(file, QImage(file));
+            before.rezoom(before.count() - 1, 300, 100);
+        }
+        IniFile ini(m_cache->filePath(QStringLiteral("Lupora.ini")));
+        const auto store = [&ini](const char *section, const QStringList &values) {
+            for (qsizetype i = 0; i < values.size(); ++i)
+                ini.writeString(QLatin1String(section), QStringLiteral("Item%1").arg(i), values[i]);
+        };
+        const auto stored = [&ini](const char *section) {
+            QStringList values;
+            for (qsizetype i = 0; i < ini.keyCount(QLatin1String(section)); ++i)
+                values << ini.readString(QLatin1String(section), QStringLiteral("Item%1").arg(i),
+                                         {});
+            return values;
+        };
+        const QStringList entries = before.entriesToStore({});
+        QCOMPARE(entries.last(), PictureHistory::entryText(files.last()));
+        store("Entries", entries);
+        store("Details", before.recordDetailsToStore({}));
+        QVERIFY(ini.save());
+
+        QCOMPARE(ini.load(), IniFile::LoadResult::Loaded);
+        PictureHistory after(m_cache->path());
+        after.restoreRecordDetails(stored("Details"));
+        after.restoreEntries(stored("Entries"));
+        after.rebuild(true, 100);
+        QCOMPARE(after.paths(), files);
+        for (int row = 0; row < after.count(); ++row)
+            QCOMPARE(after.entry(row).Zoom, 300);
+    }
+
     // The start-up sweep spares what the stored entries list.
     void theSweepSparesStoredEntries()
     {
@@ -432,9 +528,7 @@ private slots:
         const QString orphan = keptEarlier("TMPorphan");
         PictureHistory history(m_cache->path());
         history.restoreEntries({PictureHistory::entryText(stored)});
-        const QDateTime later =
-            QDateTime::currentDateTimeUtc().addSecs(2 * TemporaryPictures::kOrphanAgeSeconds);
-        QCOMPARE(history.removeOrphanedPictures(later), 1);
+        QCOMPARE(history.removeOrphanedPictures().removed, 1);
         QVERIFY(QFile::exists(stored));
         QVERIFY(!QFile::exists(orphan));
     }

@@ -77,7 +77,8 @@ TEST_F(ThumbnailCacheTest, DrawsTheThumbnailFileReducedToTheKeptHeight)
 {
     // Drawn only from its thumbnail.
     const QString picture = writePng("photo.png", plain(1500, 1000, qRgb(10, 20, 30)));
-    ASSERT_EQ(files.MakeThumbnail(plain(1500, 1000, qRgb(10, 20, 30)), picture), std::nullopt);
+    ASSERT_EQ(files.MakeThumbnail(plain(1500, 1000, qRgb(10, 20, 30)), picture).error,
+              std::nullopt);
     ThumbnailCache cache(files);
     const QImage drawn = cache.thumbnailFor(picture);
     EXPECT_EQ(drawn.size(), QSize(192, ThumbnailCache::kKeptHeight)); // from the 256 x 171 file
@@ -85,7 +86,8 @@ TEST_F(ThumbnailCacheTest, DrawsTheThumbnailFileReducedToTheKeptHeight)
 
     // A new thumbnail file for the same path (removed and added again) is a new picture.
     files.RemoveThumbnail(picture);
-    ASSERT_EQ(files.MakeThumbnail(plain(1000, 1000, qRgb(90, 90, 90)), picture), std::nullopt);
+    ASSERT_EQ(files.MakeThumbnail(plain(1000, 1000, qRgb(90, 90, 90)), picture).error,
+              std::nullopt);
     EXPECT_EQ(cache.thumbnailFor(picture).size(), QSize(128, 128));
     EXPECT_EQ(cache.decodeCount(), 2);
 }

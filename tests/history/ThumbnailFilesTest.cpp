@@ -96,7 +96,7 @@ TEST_F(ThumbnailFilesTest, WrittenThumbnailsFollowTheSharedCacheRules)
 {
     const QString picture = pngFile(QStringLiteral("photo one.png"), {800, 400});
     ThumbnailFiles files(shared());
-    ASSERT_EQ(files.MakeThumbnail(twoColourPicture(800, 400), picture), std::nullopt);
+    ASSERT_EQ(files.MakeThumbnail(twoColourPicture(800, 400), picture).error, std::nullopt);
 
     const QByteArray uri = "file://" + QFile::encodeName(picture).replace(" ", "%20");
     const QString md5 =
@@ -186,14 +186,14 @@ TEST_F(ThumbnailFilesTest, SmallOrUndecodablePictureGetsNone)
 {
     ThumbnailFiles files(shared());
     const QString small = pictures() + QStringLiteral("/small.png");
-    EXPECT_EQ(files.MakeThumbnail(twoColourPicture(400, 260), small), std::nullopt);
+    EXPECT_EQ(files.MakeThumbnail(twoColourPicture(400, 260), small).error, std::nullopt);
     EXPECT_EQ(files.ThumbnailFileFor(small), small);
 
     const QString corrupt =
         writeFile(pictures() + QStringLiteral("/corrupt.jpg"), QByteArray(5000, 'x'));
     const ThumbnailSource source = LoadImageForThumbnail(corrupt);
     EXPECT_TRUE(source.image.isNull());
-    EXPECT_EQ(files.MakeThumbnail(source.image, corrupt, source.pictureSize), std::nullopt);
+    EXPECT_EQ(files.MakeThumbnail(source.image, corrupt, source.pictureSize).error, std::nullopt);
     const ThumbnailOutcome outcome =
         WriteThumbnailFile(source.image, source.pictureSize, corrupt, shared());
     EXPECT_TRUE(outcome.thumbnailPath.isEmpty());
@@ -215,7 +215,7 @@ TEST_F(ThumbnailFilesTest, ReducedJpegDecodeStillGetsItsThumbnail)
     EXPECT_EQ(source.image.size(), QSize(300, 440));
 
     ThumbnailFiles files(shared());
-    ASSERT_EQ(files.MakeThumbnail(source.image, picture, source.pictureSize), std::nullopt);
+    ASSERT_EQ(files.MakeThumbnail(source.image, picture, source.pictureSize).error, std::nullopt);
     EXPECT_EQ(QImage(files.ThumbnailFileFor(picture)).size(), QSize(175, 256));
 }
 
@@ -224,8 +224,8 @@ TEST_F(ThumbnailFilesTest, PathThatPrefixesAnotherFindsAndDropsOnlyItsOwn)
     ThumbnailFiles files(shared());
     const QString a = pngFile(QStringLiteral("a.jpg"), {900, 300});
     const QString aPng = pngFile(QStringLiteral("a.jpg.png"), {500, 300});
-    ASSERT_EQ(files.MakeThumbnail(twoColourPicture(500, 300), aPng), std::nullopt);
-    ASSERT_EQ(files.MakeThumbnail(twoColourPicture(900, 300), a), std::nullopt);
+    ASSERT_EQ(files.MakeThumbnail(twoColourPicture(500, 300), aPng).error, std::nullopt);
+    ASSERT_EQ(files.MakeThumbnail(twoColourPicture(900, 300), a).error, std::nullopt);
     const QString thumbA = files.ThumbnailFileFor(a);
     const QString thumbAPng = files.ThumbnailFileFor(aPng);
     EXPECT_EQ(QImage(thumbA).width(), 256);
@@ -245,7 +245,7 @@ TEST_F(ThumbnailFilesTest, OtherLetterCaseFindsTheStoredThumbnailPath)
 {
     ThumbnailFiles files(shared());
     const QString picture = pngFile(QStringLiteral("Photo.jpg"), {800, 400});
-    ASSERT_EQ(files.MakeThumbnail(twoColourPicture(800, 400), picture), std::nullopt);
+    ASSERT_EQ(files.MakeThumbnail(twoColourPicture(800, 400), picture).error, std::nullopt);
     const QString thumbnail = files.ThumbnailFileFor(picture);
     EXPECT_EQ(files.ThumbnailFileFor(picture.toUpper()), thumbnail);
     EXPECT_TRUE(QFile::exists(thumbnail));
@@ -260,7 +260,7 @@ TEST_F(ThumbnailFilesTest, PathWithEqualsSignAndLongNameKeepTheirThumbnails)
     ThumbnailFiles files(shared());
     for (const QString &name : names) {
         const QString picture = pngFile(name, {800, 400});
-        ASSERT_EQ(files.MakeThumbnail(twoColourPicture(800, 400), picture), std::nullopt);
+        ASSERT_EQ(files.MakeThumbnail(twoColourPicture(800, 400), picture).error, std::nullopt);
         EXPECT_TRUE(QFile::exists(files.ThumbnailFileFor(picture)));
     }
     EXPECT_EQ(files.text().size(), 2);
@@ -268,15 +268,19 @@ TEST_F(ThumbnailFilesTest, PathWithEqualsSignAndLongNameKeepTheirThumbnails)
     EXPECT_TRUE(files.isEmpty());
 }
 
-TEST_F(ThumbnailFilesTest, WriteErrorsAreReportedAndListNothing)
+// A thumbnail that cannot be written lists no file, yet is there to draw: the cache is only a
+// cache.
+TEST_F(ThumbnailFilesTest, WriteErrorsListNothingButKeepTheThumbnailToDraw)
 {
     // The cache's folder is a file: no thumbnail can be made in it.
     const QString notAFolder = writeFile(dir.filePath(QStringLiteral("plain")), "x");
     ThumbnailFiles files{SharedThumbnails(notAFolder)};
     const QString picture = pngFile(QStringLiteral("a.png"), {800, 400});
-    const std::optional<QString> error = files.MakeThumbnail(twoColourPicture(800, 400), picture);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(error->contains(notAFolder));
+    const ThumbnailOutcome outcome = files.MakeThumbnail(twoColourPicture(800, 400), picture);
+    ASSERT_TRUE(outcome.error.has_value());
+    EXPECT_TRUE(outcome.error->contains(notAFolder));
+    EXPECT_TRUE(outcome.thumbnailPath.isEmpty());
+    EXPECT_EQ(outcome.image.size(), QSize(256, 128));
     EXPECT_TRUE(files.isEmpty());
 
     EXPECT_TRUE(shared().write(picture, QImage()).error.has_value());
