@@ -123,7 +123,8 @@ void TStatusBar::layOutPanels()
     for (const auto &[label, index] : labels) {
         label->setGeometry(panelRect(index).adjusted(kTextInset, 0, 0, 0));
         label->setText(m_shown.at(index));
-        label->setAccessibleName(m_texts.at(index));
+        if (label->accessibleName() != m_texts.at(index)) // a change is told to screen readers
+            label->setAccessibleName(m_texts.at(index));
     }
     // The labels repaint themselves; the bar only where its lines or its notice changed.
     if (m_widths != before || m_shown[1] != noticeBefore)
