@@ -49,7 +49,7 @@ void TForm1::openPictureFiles(const QStringList &paths)
     if (!sorted.files.isEmpty())
         openFiles(sorted.files);
     if (!sorted.problems.isEmpty())
-        showErrorBox(this, sorted.problems.join(QLatin1Char('\n')));
+        showErrorBox(this, problemsMessage(sorted.problems));
 }
 
 void TForm1::openFiles(const QStringList &files)

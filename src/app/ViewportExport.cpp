@@ -34,14 +34,14 @@ void ViewportExport::save(const ViewSnapshot &snapshot)
                      });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const SaveFormat format = saveFormatOfFilter(dialog.selectedNameFilter());
-    const QString path = pathWithExtension(dialog.selectedFiles().constFirst(), format);
-    m_saveFolder = QFileInfo(path).absolutePath();
+    const SaveTarget target = saveTarget(dialog.selectedFiles().constFirst(),
+                                         saveFormatOfFilter(dialog.selectedNameFilter()));
+    m_saveFolder = QFileInfo(target.path).absolutePath();
 
     const std::optional<QString> error =
-        writeWholeFile(path, [&](QIODevice &file, QString *reason) {
-            return format == SaveFormat::Png ? snapshot.writePng(file, reason)
-                                             : snapshot.writeBmp24(file, reason);
+        writeWholeFile(target.path, [&](QIODevice &file, QString *reason) {
+            return target.format == SaveFormat::Png ? snapshot.writePng(file, reason)
+                                                    : snapshot.writeBmp24(file, reason);
         });
     if (error)
         showErrorBox(&m_window, *error);

@@ -33,16 +33,20 @@ qsizetype signatureBytes()
 
 QString openDialogFilter()
 {
-    // The dialog reads the patterns between the parentheses split at spaces, so the first
-    // choice lists them with spaces, not semicolons, which would match no file at all.
+    // The dialog reads the patterns from the last parentheses, split at spaces. The first
+    // choice's caption names each format by its usual extension.
+    QStringList usual;
     QStringList all;
     QStringList choices;
     for (const PictureFormat &format : pictureFormats()) {
-        for (const QString &pattern : format.patterns)
-            all << pattern.toLower();
-        choices << QStringLiteral("%1 (%2)").arg(format.caption, format.patterns.join(u' '));
+        QStringList patterns;
+        for (const QString &extension : format.extensions)
+            patterns << QStringLiteral("*.") + extension;
+        usual << patterns.constFirst();
+        all << patterns;
+        choices << QStringLiteral("%1 (%2)").arg(format.caption, patterns.join(u' '));
     }
-    choices.prepend(QStringLiteral("All (%1)").arg(all.join(u' ')));
+    choices.prepend(QStringLiteral("All (%1) (%2)").arg(usual.join(u';'), all.join(u' ')));
     return choices.join(QStringLiteral(";;"));
 }
 

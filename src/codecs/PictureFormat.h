@@ -24,10 +24,12 @@ struct PictureFormat
 {
     // Names the format in code, tests and its fuzz target ("jpeg").
     QLatin1StringView id;
-    // The open dialog's choice for the format, and the name patterns it lists (the dialog
-    // matches them without regard to case).
+    // The open dialog's caption for the format, as the dialog shows it.
     QString caption;
-    QStringList patterns;
+    // The endings of the format's file names, without the dot, the usual one first ("jpg"):
+    // the open dialog lists the files with any of them (whatever their case), and a name typed
+    // in the save dialog with one of them asks for the format.
+    QStringList extensions;
     // The format's MIME types: those a clipboard owner offers it as, and those the desktop
     // entry lists so that file managers offer Lupora for its files. The clipboard is read in
     // the order of clipboardRank (lower first), so that lossless types win.
@@ -62,7 +64,9 @@ const PictureFormat *formatFromSignature(QByteArrayView head);
 // How many first bytes formatFromSignature needs to tell every format apart.
 qsizetype signatureBytes();
 
-// The open dialog's filter: every format together first, then each on its own.
+// The open dialog's filter: every format together first, then each on its own. Each choice is
+// its caption followed by the patterns it matches in parentheses, which the dialog is to hide:
+// a caption may name fewer patterns than its format's files have.
 QString openDialogFilter();
 
 } // namespace lupora

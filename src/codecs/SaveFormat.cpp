@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/SaveFormat.h"
 
+#include "codecs/PictureFormat.h"
+
+#include <QFileInfo>
+
 namespace lupora {
 
 namespace {
@@ -10,6 +14,14 @@ const QString &pngFilter()
 {
     static const QString filter = QStringLiteral("PNG Image (*.png)");
     return filter;
+}
+
+// The extensions the format's files are known by: those of the format as Lupora reads it.
+const QStringList &extensionsOf(SaveFormat format)
+{
+    const PictureFormat *read =
+        pictureFormat(QLatin1StringView(format == SaveFormat::Png ? "png" : "bmp"));
+    return read->extensions;
 }
 
 } // namespace
@@ -26,13 +38,17 @@ SaveFormat saveFormatOfFilter(const QString &filter)
 
 QString saveExtension(SaveFormat format)
 {
-    return format == SaveFormat::Png ? QStringLiteral("png") : QStringLiteral("bmp");
+    return extensionsOf(format).constFirst();
 }
 
-QString pathWithExtension(const QString &path, SaveFormat format)
+SaveTarget saveTarget(const QString &typed, SaveFormat chosen)
 {
-    const QString ending = u'.' + saveExtension(format);
-    return path.endsWith(ending, Qt::CaseInsensitive) ? path : path + ending;
+    const QString extension = QFileInfo(typed).suffix().toLower();
+    for (const SaveFormat format : {SaveFormat::Bmp, SaveFormat::Png}) {
+        if (!extension.isEmpty() && extensionsOf(format).contains(extension))
+            return {typed, format};
+    }
+    return {typed + u'.' + saveExtension(chosen), chosen};
 }
 
 } // namespace lupora

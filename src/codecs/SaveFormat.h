@@ -19,8 +19,16 @@ SaveFormat saveFormatOfFilter(const QString &filter);
 // The file name extension of `format`, without the dot ("bmp").
 QString saveExtension(SaveFormat format);
 
-// `path` ending in the format's extension: added when the name does not already end in it
-// (whatever its case), so that the chosen format, not a name typed out of habit, decides.
-QString pathWithExtension(const QString &path, SaveFormat format);
+// Where Save Viewport writes, and in which format.
+struct SaveTarget
+{
+    QString path;
+    SaveFormat format;
+};
+
+// The file for the name `typed` under the dialog choice `chosen`: a name that ends in an
+// extension of a format Lupora writes (whatever its case) is written as it is, in that format;
+// any other name is given the chosen format's extension.
+SaveTarget saveTarget(const QString &typed, SaveFormat chosen);
 
 } // namespace lupora

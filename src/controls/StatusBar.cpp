@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/StatusBar.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -13,11 +16,22 @@ namespace lupora {
 namespace {
 constexpr int kHeight = 19;
 constexpr int kTextInset = 2;
-// The text the last panel is made wide enough for: a pixel of a large desktop or picture and its
-// colour. A wider one is cut off rather than taking room from the notices.
-constexpr const char *kWidestPixelText = "00000, 00000  #DDDDDD";
-// The longest notice the window gives: it is never cut short for the pixel panel's sake.
-constexpr const char *kWidestNotice = "Frozen Image -0.00 s";
+// The text the last panel is made wide enough for at least: a pixel of a desktop or picture up
+// to 9999 pixels and its colour. Its width follows the number of digits shown, not the digits
+// themselves, so that it stays put as the pointer moves.
+constexpr const char *kPixelTextShape = "0000, 0000  #DDDDDD";
+
+// `text` with every digit a zero and every hexadecimal letter a D, the widest of them.
+QString shapeOf(QString text)
+{
+    for (QChar &c : text) {
+        if (c.isDigit())
+            c = u'0';
+        else if (c >= u'A' && c <= u'F')
+            c = u'D';
+    }
+    return text;
+}
 } // namespace
 
 TStatusBar::TStatusBar(QWidget *parent)
@@ -27,10 +41,13 @@ TStatusBar::TStatusBar(QWidget *parent)
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_firstPanel->setObjectName(QStringLiteral("Panel0"));
-    m_firstPanel->setGeometry(panelRect(0).adjusted(kTextInset, 0, 0, 0));
-    m_firstPanel->setForegroundRole(QPalette::ButtonText);
     m_lastPanel->setObjectName(QStringLiteral("PixelPanel"));
-    m_lastPanel->setForegroundRole(QPalette::ButtonText);
+    for (QLabel *label : {m_firstPanel, m_lastPanel}) {
+        label->setForegroundRole(QPalette::ButtonText);
+        // The bar gives the tooltips of all three panels alike.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    layOutPanels();
 }
 
 void TStatusBar::setColor(const QColor &color)
@@ -43,62 +60,114 @@ void TStatusBar::setColor(const QColor &color)
 
 QString TStatusBar::panelText(int index) const
 {
-    if (index == 2)
-        return m_lastPanel->text();
-    return index == 0 ? m_firstPanel->text() : m_secondPanelText;
+    return m_texts.at(index);
 }
 
 void TStatusBar::setPanelText(int index, const QString &text)
 {
-    if (index == 0 || index == 2) {
-        (index == 0 ? m_firstPanel : m_lastPanel)->setText(text);
+    if (m_texts.at(index) == text)
         return;
-    }
-    if (m_secondPanelText == text)
-        return;
-    m_secondPanelText = text;
-    setAccessibleDescription(text);
-    m_lastPanel->setGeometry(panelRect(2).adjusted(kTextInset, 0, 0, 0));
-    update();
+    m_texts.at(index) = text;
+    if (index == 1)
+        setAccessibleDescription(text);
+    layOutPanels();
+}
+
+QString TStatusBar::shownText(int index) const
+{
+    return m_shown.at(index);
+}
+
+QString TStatusBar::panelToolTip(int index) const
+{
+    return m_shown.at(index) == m_texts.at(index) ? QString() : m_texts.at(index);
 }
 
 QRect TStatusBar::panelRect(int index) const
 {
     if (index == 0)
-        return {0, 0, kFirstPanelWidth, height()};
-    const int lastWidth = lastPanelWidth();
-    const int lastLeft = qMax(kFirstPanelWidth + 1, width() - lastWidth);
-    if (index == 2)
-        return {lastLeft, 0, width() - lastLeft, height()};
-    return {kFirstPanelWidth + 1, 0, qMax(0, lastLeft - 1 - kFirstPanelWidth - 1), height()};
+        return {0, 0, m_widths.first, height()};
+    if (index == 1)
+        return {m_widths.first + 1, 0, m_widths.notice, height()};
+    return {width() - m_widths.pixel, 0, m_widths.pixel, height()};
 }
 
-int TStatusBar::lastPanelWidth() const
+int TStatusBar::pixelPanelNeed() const
 {
     const QFontMetrics metrics = fontMetrics();
-    const int wanted = metrics.horizontalAdvance(QLatin1String(kWidestPixelText)) + 2 * kTextInset;
-    // A notice takes the room it needs first (a longer text, such as a file's path, no more
-    // than the longest notice); the pixel panel has what is left.
-    const int notice = std::min(metrics.horizontalAdvance(m_secondPanelText),
-                                metrics.horizontalAdvance(QLatin1String(kWidestNotice))) +
-                       2 * kTextInset;
-    return std::clamp(width() - kFirstPanelWidth - 2 - notice, 0, wanted);
+    return std::max(metrics.horizontalAdvance(shapeOf(m_texts[2])),
+                    metrics.horizontalAdvance(QLatin1String(kPixelTextShape))) +
+           2 * kTextInset;
+}
+
+void TStatusBar::layOutPanels()
+{
+    const QFontMetrics metrics = fontMetrics();
+    auto need = [&metrics](const QString &text) {
+        return text.isEmpty() ? 0 : metrics.horizontalAdvance(text) + 2 * kTextInset;
+    };
+    const StatusPanelWidths before = m_widths;
+    const QString noticeBefore = m_shown[1];
+    m_widths = statusPanelWidths(width(), {.firstDesigned = kFirstPanelWidth,
+                                           .first = need(m_texts[0]),
+                                           .notice = need(m_texts[1]),
+                                           .pixel = pixelPanelNeed()});
+    for (int index = 0; index < 3; ++index) {
+        const QString &text = m_texts.at(index);
+        const int room = panelRect(index).width() - 2 * kTextInset;
+        m_shown.at(index) = metrics.horizontalAdvance(text) <= room
+                                ? text
+                                : metrics.elidedText(text, Qt::ElideMiddle, room);
+    }
+    const std::pair<QLabel *, int> labels[] = {{m_firstPanel, 0}, {m_lastPanel, 2}};
+    for (const auto &[label, index] : labels) {
+        label->setGeometry(panelRect(index).adjusted(kTextInset, 0, 0, 0));
+        label->setText(m_shown.at(index));
+        if (label->accessibleName() != m_texts.at(index)) // a change is told to screen readers
+            label->setAccessibleName(m_texts.at(index));
+    }
+    // The labels repaint themselves; the bar only where its lines or its notice changed.
+    if (m_widths != before || m_shown[1] != noticeBefore)
+        update();
+}
+
+bool TStatusBar::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    for (int index = 0; index < 3; ++index) {
+        if (panelRect(index).contains(help->pos()) && !panelToolTip(index).isEmpty()) {
+            QToolTip::showText(help->globalPos(), panelToolTip(index), this, panelRect(index));
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 void TStatusBar::resizeEvent(QResizeEvent *)
 {
-    m_lastPanel->setGeometry(panelRect(2).adjusted(kTextInset, 0, 0, 0));
+    layOutPanels();
+}
+
+void TStatusBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        layOutPanels();
+    QWidget::changeEvent(event);
 }
 
 void TStatusBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_color);
-    const QRect first = panelRect(0);
     painter.setPen(palette().color(QPalette::Mid));
-    painter.drawLine(first.right() + 1, 1, first.right() + 1, height() - 2);
-    const int lastLeft = panelRect(2).left();
-    painter.drawLine(lastLeft - 1, 1, lastLeft - 1, height() - 2);
+    const int firstLine = panelRect(0).right() + 1;
+    painter.drawLine(firstLine, 1, firstLine, height() - 2);
+    const int lastLine = panelRect(2).left() - 1;
+    painter.drawLine(lastLine, 1, lastLine, height() - 2);
     paintNoticePanel(painter, panelRect(1));
 }
 
@@ -109,9 +178,8 @@ void TStatusBar::paintNoticePanel(QPainter &painter, const QRect &rect) const
     const bool plain = m_color == palette().color(QPalette::Button);
     painter.setPen(palette().color(plain ? QPalette::ButtonText : QPalette::HighlightedText));
     painter.setClipRect(rect);
-    const QRect text = rect.adjusted(2, 0, 0, 0);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     m_secondPanelText);
+    const QRect text = rect.adjusted(kTextInset, 0, 0, 0);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_shown[1]);
 }
 
 } // namespace lupora

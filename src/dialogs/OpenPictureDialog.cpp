@@ -14,6 +14,8 @@ QStringList askPictureFiles(QWidget *parent, const QString &folder)
     QFileDialog dialog(parent, QStringLiteral("Open"), folder, openDialogFilter());
     dialog.setObjectName(QStringLiteral("OpenPictureDialog1"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
+    // Each choice shows its caption, not the longer list of patterns it matches.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     PicturePreview::attachTo(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};

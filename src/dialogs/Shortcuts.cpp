@@ -6,6 +6,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -138,10 +141,13 @@ TfrmShortcuts::TfrmShortcuts(QWidget *parent) : QDialog(parent)
     const int width = kClientWidth + columns.groupWidth - kGroupWidth;
     const ShortcutGroup &last = shortcutGroups().back();
     const int okTop = last.top + last.height + kOkButtonBelowGroups;
-    setFixedSize(width, okTop + kOkButtonSize.height() + kClientBelowOkButton);
+    m_designed = QSize(width, okTop + kOkButtonSize.height() + kClientBelowOkButton);
+    setFixedSize(m_designed);
 
+    auto *card = new QWidget;
+    card->resize(width, last.top + last.height + kGroupGap);
     for (const ShortcutGroup &group : shortcutGroups()) {
-        auto *box = new QGroupBox(QString::fromUtf8(group.caption), this);
+        auto *box = new QGroupBox(QString::fromUtf8(group.caption), card);
         // The frame's caption is bold; the rows choose their own weight.
         box->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
         box->setGeometry(kGroupLeft, group.top, columns.groupWidth, group.height);
@@ -153,12 +159,45 @@ TfrmShortcuts::TfrmShortcuts(QWidget *parent) : QDialog(parent)
             top += kRowPitch;
         }
     }
+    m_groups = new QScrollArea(this);
+    m_groups->setObjectName(QStringLiteral("ScrollBox1"));
+    m_groups->setFrameShape(QFrame::NoFrame);
+    m_groups->setWidget(card);
 
-    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    ok->setGeometry(QRect(QPoint((width - kOkButtonSize.width()) / 2, okTop), kOkButtonSize));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    m_ok = new QPushButton(QStringLiteral("Ok"), this);
+    m_ok->setObjectName(QStringLiteral("btnOk"));
+    m_ok->resize(kOkButtonSize);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmShortcuts::showEvent(QShowEvent *event)
+{
+    // As large as designed where the screen has the room, frame included; the frame of the
+    // window it is shown over stands for its own until the window manager has framed it.
+    if (const QScreen *shown = screen()) {
+        const QWidget *frameOf =
+            frameGeometry() != geometry() || !parentWidget() ? this : parentWidget()->window();
+        const QSize frame = frameOf->frameGeometry().size() - frameOf->geometry().size();
+        const QSize room = shown->availableGeometry().size() - frame;
+        QSize fitted = m_designed.boundedTo(room);
+        // Groups that scroll up and down are as wide as ever beside their scroll bar.
+        if (fitted.height() < m_designed.height()) {
+            const int bar = m_groups->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            fitted.setWidth(std::min(m_designed.width() + bar, room.width()));
+        }
+        setFixedSize(fitted);
+    }
+    QDialog::showEvent(event);
+}
+
+void TfrmShortcuts::resizeEvent(QResizeEvent *event)
+{
+    // "Ok" keeps its place below the groups; they give up the height the window lacks.
+    const int okTop = height() - kClientBelowOkButton - kOkButtonSize.height();
+    m_ok->move((width() - kOkButtonSize.width()) / 2, okTop);
+    m_groups->setGeometry(0, 0, width(), okTop - (kOkButtonBelowGroups - kGroupGap));
+    QDialog::resizeEvent(event);
 }
 
 } // namespace lupora

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+class QPushButton;
+class QScrollArea;
+
 #include <span>
 
 namespace lupora {
@@ -31,13 +34,23 @@ std::span<const ShortcutGroup> shortcutGroups();
 
 // The keyboard shortcuts window: a fixed reference card of the main window's keys. Made once, at
 // the first choice of the menu item, and kept hidden; each choice shows it modally and "Ok"
-// hides it again.
+// hides it again. On a screen too small for the card, the window is as large as the screen
+// allows, "Ok" stays in it, and the groups scroll.
 class TfrmShortcuts : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TfrmShortcuts(QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QSize m_designed;
+    QScrollArea *m_groups = nullptr;
+    QPushButton *m_ok = nullptr;
 };
 
 } // namespace lupora

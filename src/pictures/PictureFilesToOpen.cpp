@@ -39,4 +39,14 @@ PictureFilesToOpen pictureFilesToOpen(const QStringList &paths)
     return sorted;
 }
 
+QString problemsMessage(const QStringList &problems)
+{
+    constexpr qsizetype kNamed = 5;
+    // "and 1 more" would take the line the one more needs.
+    if (problems.size() <= kNamed + 1)
+        return problems.join(u'\n');
+    return problems.first(kNamed).join(u'\n') +
+           QStringLiteral("\nand %1 more.").arg(problems.size() - kNamed);
+}
+
 } // namespace lupora

@@ -20,4 +20,8 @@ struct PictureFilesToOpen
 // Sorts `paths`; each is opened to read its first bytes, never read whole.
 PictureFilesToOpen pictureFilesToOpen(const QStringList &paths);
 
+// The one message that reports `problems`, one a line: all of them when they are few, else the
+// first few and how many more there are, so that the box stays within a small screen.
+QString problemsMessage(const QStringList &problems);
+
 } // namespace lupora

@@ -9,7 +9,9 @@
 #include "support/FileSizeLimit.h"
 #include "support/SettingsFileBuilder.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -49,6 +51,12 @@ void chooseFileInNextSaveDialog(const QString &path, const QString &nameFilter =
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog || dialog->objectName() != QLatin1String("SavePictureDialog1"))
             return;
+        if (tries == 0 && !nameFilter.isEmpty()) {
+            // As a person picks it from the list, before typing the name: the dialog then
+            // tells which one was picked.
+            dialog->selectNameFilter(nameFilter);
+            emit dialog->filterSelected(nameFilter);
+        }
         if (dialog->selectedFiles() != QStringList{path} && tries++ < 20) {
             // As a person types it: the folder, then the name in the name field.
             dialog->setDirectory(QFileInfo(path).absolutePath());
@@ -57,11 +65,6 @@ void chooseFileInNextSaveDialog(const QString &path, const QString &nameFilter =
             else
                 dialog->selectFile(path);
             return;
-        }
-        if (!nameFilter.isEmpty()) {
-            // As a person picks it from the list: the dialog then tells which one was picked.
-            dialog->selectNameFilter(nameFilter);
-            emit dialog->filterSelected(nameFilter);
         }
         static_cast<QDialog *>(dialog)->done(QDialog::Accepted); // past the dialog's checks
         poll->deleteLater();
@@ -281,8 +284,27 @@ private slots:
         QCOMPARE(savedViewport("file.bmp").size(), QSize(640, 480));
     }
 
-    void choosingPngWritesAPngAndAddsItsExtension()
+    void theTypedExtensionOrElseTheChoiceDecidesTheFormat_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("format");
+        const QString bmp = QStringLiteral("Bitmaps (*.bmp)");
+        const QString png = QStringLiteral("PNG Image (*.png)");
+        QTest::newRow("PNG chosen: its extension added")
+            << "as-png" << png << "as-png.png" << QByteArray("PNG");
+        QTest::newRow(".png typed under Bitmaps")
+            << "typed.png" << bmp << "typed.png" << QByteArray("PNG");
+        QTest::newRow(".bmp typed under PNG")
+            << "typed.bmp" << png << "typed.bmp" << QByteArray("BMP");
+    }
+    void theTypedExtensionOrElseTheChoiceDecidesTheFormat()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, choice);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, format);
         QImage picture(64, 48, QImage::Format_RGB32);
         picture.fill(qRgb(200, 30, 90));
         const QString path = m_files.filePath(QStringLiteral("shown.bmp"));
@@ -290,10 +312,13 @@ private slots:
         h->writeIni(settingsShowingFile(path, 200).text());
         h->show();
         h->waitForPictures();
-        chooseFileInNextSaveDialog(m_files.filePath(QStringLiteral("as-png")),
-                                   QStringLiteral("PNG Image (*.png)"));
+        chooseFileInNextSaveDialog(m_files.filePath(typed), choice);
         h->find("SaveViewport1")->trigger();
-        const QImage saved(m_files.filePath(QStringLiteral("as-png.png")), "PNG");
+        QVERIFY(QDir(m_files.path()).entryList({written + QStringLiteral(".*")}).isEmpty());
+        QImageReader reader(m_files.filePath(written));
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), format.toLower());
+        const QImage saved = reader.read();
         QCOMPARE(saved.size(), QSize(64, 48));
         QCOMPARE(saved.pixel(10, 10), qRgb(200, 30, 90));
     }

@@ -10,9 +10,11 @@
 #include "magnifier/LiveGeometry.h"
 
 #include <QDialog>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolTip>
 
 using namespace lupora;
 using namespace lupora::testing;
@@ -67,6 +69,53 @@ private slots:
         const auto firstPanel = inkRows(bar->panelRect(0));
         QVERIFY(firstPanel.first >= 0);
         QCOMPARE(inkRows(bar->panelRect(1)), firstPanel);
+    }
+
+    // At the window's first size, with the longest texts each panel is given: each shows its
+    // text whole, or shortened in the middle with the whole text as its tooltip; the pixel's
+    // colour always whole.
+    void statusTextsAreReadableAtTheFirstWindowSize_data()
+    {
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("frozen, stepped back") << "Frozen Image -3.04 s";
+        QTest::newRow("a long file name with a note")
+            << "File: \"/home/someone/Pictures/2026 holidays/the seaside at dawn.png\" - The "
+               "colour profile does not fit the picture and is ignored";
+    }
+    void statusTextsAreReadableAtTheFirstWindowSize()
+    {
+        QFETCH(QString, notice);
+        TForm1 &form = h->show();
+        QCOMPARE(form.size(), QSize(437, 461));
+        h->find("Deuteranopia1")->trigger();
+        typeKeys("f");
+        TStatusBar *bar = statusBar();
+        QCOMPARE(bar->panelText(0), QStringLiteral("Zoom Percent: 200% - Simulating deuteranopia"));
+        bar->setPanelText(1, notice);
+        bar->setPanelText(2, QStringLiteral("1279, 1023  #FFFFFF"));
+        const QFontMetrics metrics = bar->fontMetrics();
+        for (int index = 0; index < 3; ++index) {
+            const QString text = bar->panelText(index);
+            const QString shown = bar->shownText(index);
+            QVERIFY2(metrics.horizontalAdvance(shown) <= bar->panelRect(index).width() - 2,
+                     qPrintable(shown));
+            if (shown == text) {
+                QVERIFY(bar->panelToolTip(index).isEmpty());
+                continue;
+            }
+            QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+            QCOMPARE(bar->panelToolTip(index), text);
+            QHelpEvent hover(QEvent::ToolTip, bar->panelRect(index).center(),
+                             bar->mapToGlobal(bar->panelRect(index).center()));
+            QApplication::sendEvent(bar, &hover);
+            QTRY_COMPARE(QToolTip::text(), text);
+            QToolTip::hideText();
+        }
+        QCOMPARE(bar->shownText(2), QStringLiteral("1279, 1023  #FFFFFF"));
+        QCOMPARE(h->find<QLabel>("PixelPanel")->text(), bar->shownText(2));
+        QCOMPARE(h->find<QLabel>("Panel0")->text(), bar->shownText(0));
+        if (notice.size() < 30)
+            QCOMPARE(bar->shownText(1), notice); // a short notice is never shortened
     }
 
     void aPictureOnTheClipboardStartsOnThePasteSource()

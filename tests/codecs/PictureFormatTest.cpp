@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace lupora {
 namespace {
 
@@ -82,11 +84,56 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PictureFormats, OpenDialogListsEveryFormatTogetherThenEachOnItsOwn)
 {
     EXPECT_EQ(openDialogFilter().toStdString(),
-              "All (*.jpg *.bmp *.png *.gif *.webp *.avif *.heic *.heif *.jxl *.tif *.tiff);;"
-              "JPEG Image File (*.jpg);;Bitmaps (*.bmp);;Portable Network Graphic (*.PNG);;"
-              "GIF (*.gif);;WebP Image (*.webp);;AVIF Image (*.avif);;"
-              "HEIF Image (*.heic *.heif);;JPEG XL Image (*.jxl);;TIFF Image (*.tif *.tiff)");
+              "All (*.jpg;*.bmp;*.png;*.gif;*.webp;*.avif;*.heic;*.jxl;*.tif) (*.jpg *.jpeg *.jpe "
+              "*.jfif *.bmp *.dib *.png *.gif *.webp *.avif *.heic *.heif *.hif *.jxl *.tif "
+              "*.tiff);;"
+              "JPEG Image File (*.jpg) (*.jpg *.jpeg *.jpe *.jfif);;Bitmaps (*.bmp) (*.bmp *.dib);;"
+              "Portable Network Graphic (*.PNG) (*.png);;GIF (*.gif) (*.gif);;"
+              "WebP Image (*.webp) (*.webp);;AVIF Image (*.avif) (*.avif);;"
+              "HEIF Image (*.heic;*.heif;*.hif) (*.heic *.heif *.hif);;"
+              "JPEG XL Image (*.jxl) (*.jxl);;TIFF Image (*.tif;*.tiff) (*.tif *.tiff)");
 }
+
+struct ExtensionCase
+{
+    const char *format;
+    std::vector<const char *> extensions;
+};
+
+class UsualExtensions : public ::testing::TestWithParam<ExtensionCase>
+{
+};
+
+// Every ending such files are commonly given, the usual one first; a caption names no pattern
+// its files lack.
+TEST_P(UsualExtensions, AreTheFormatsOwn)
+{
+    const ExtensionCase &c = GetParam();
+    const PictureFormat *format = pictureFormat(QLatin1StringView(c.format));
+    ASSERT_NE(format, nullptr);
+    QStringList expected;
+    for (const char *extension : c.extensions)
+        expected << QString::fromLatin1(extension);
+    EXPECT_EQ(format->extensions, expected);
+    const qsizetype open = format->caption.lastIndexOf(u'(');
+    ASSERT_GE(open, 0);
+    const QString named = format->caption.sliced(open + 1).chopped(1);
+    for (const QString &pattern : named.split(u';'))
+        EXPECT_TRUE(format->extensions.contains(pattern.sliced(2).toLower()))
+            << pattern.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UsualExtensions,
+    ::testing::Values(ExtensionCase{"jpeg", {"jpg", "jpeg", "jpe", "jfif"}},
+                      ExtensionCase{"bmp", {"bmp", "dib"}}, ExtensionCase{"png", {"png"}},
+                      ExtensionCase{"gif", {"gif"}}, ExtensionCase{"webp", {"webp"}},
+                      ExtensionCase{"avif", {"avif"}},
+                      ExtensionCase{"heic", {"heic", "heif", "hif"}}, ExtensionCase{"jxl", {"jxl"}},
+                      ExtensionCase{"tiff", {"tif", "tiff"}}),
+    [](const ::testing::TestParamInfo<ExtensionCase> &info) {
+        return std::string(info.param.format);
+    });
 
 TEST(PictureFormats, EachRowIsCompleteAndFoundByItsId)
 {
@@ -94,7 +141,7 @@ TEST(PictureFormats, EachRowIsCompleteAndFoundByItsId)
         const std::string id = idOf(&format);
         EXPECT_EQ(pictureFormat(format.id), &format) << id;
         EXPECT_TRUE(format.matches != nullptr && format.decode != nullptr) << id;
-        EXPECT_FALSE(format.caption.isEmpty() || format.patterns.isEmpty()) << id;
+        EXPECT_FALSE(format.caption.isEmpty() || format.extensions.isEmpty()) << id;
         EXPECT_FALSE(format.clipboardTypes.isEmpty()) << id;
         EXPECT_LE(format.headerBytes, signatureBytes()) << id;
     }

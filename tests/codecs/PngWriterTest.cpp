@@ -73,7 +73,7 @@ TEST(PngWriter, reportsADeviceThatRefusesAWriteAndAnEmptyPicture)
     EXPECT_FALSE(error.isEmpty());
 }
 
-TEST(SaveFormat, theChosenFilterDecidesTheFormatAndTheExtension)
+TEST(SaveFormat, eachDialogChoiceHasItsFormat)
 {
     const QStringList filters = saveDialogFilters();
     ASSERT_EQ(filters.size(), 2);
@@ -81,22 +81,56 @@ TEST(SaveFormat, theChosenFilterDecidesTheFormatAndTheExtension)
     EXPECT_EQ(saveFormatOfFilter(filters[0]), SaveFormat::Bmp);
     EXPECT_EQ(saveFormatOfFilter(filters[1]), SaveFormat::Png);
     EXPECT_EQ(saveFormatOfFilter(QString()), SaveFormat::Bmp);
-
-    struct Case
-    {
-        const char *typed;
-        SaveFormat format;
-        const char *written;
-    };
-    for (const Case &c : {Case{"/t/view", SaveFormat::Png, "/t/view.png"},
-                          Case{"/t/view.PNG", SaveFormat::Png, "/t/view.PNG"},
-                          Case{"/t/view.bmp", SaveFormat::Png, "/t/view.bmp.png"},
-                          Case{"/t/view.bmp", SaveFormat::Bmp, "/t/view.bmp"},
-                          Case{"/t/my.view", SaveFormat::Bmp, "/t/my.view.bmp"}})
-        EXPECT_EQ(pathWithExtension(QString::fromUtf8(c.typed), c.format),
-                  QString::fromUtf8(c.written))
-            << c.typed;
+    EXPECT_EQ(saveExtension(SaveFormat::Bmp), QStringLiteral("bmp"));
+    EXPECT_EQ(saveExtension(SaveFormat::Png), QStringLiteral("png"));
 }
+
+struct SaveTargetCase
+{
+    const char *name;
+    const char *typed;
+    SaveFormat chosen;
+    const char *written;
+    SaveFormat format;
+};
+
+class SaveTargetOfTypedName : public ::testing::TestWithParam<SaveTargetCase>
+{
+};
+
+TEST_P(SaveTargetOfTypedName, TypedExtensionOfAWrittenFormatDecides)
+{
+    const SaveTargetCase &c = GetParam();
+    const SaveTarget target = saveTarget(QString::fromUtf8(c.typed), c.chosen);
+    EXPECT_EQ(target.path, QString::fromUtf8(c.written));
+    EXPECT_EQ(target.format, c.format);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveTargetOfTypedName,
+    ::testing::Values(SaveTargetCase{"no_extension_takes_the_choice", "/t/view", SaveFormat::Png,
+                                     "/t/view.png", SaveFormat::Png},
+                      SaveTargetCase{"no_extension_under_bmp", "/t/view", SaveFormat::Bmp,
+                                     "/t/view.bmp", SaveFormat::Bmp},
+                      SaveTargetCase{"png_typed_under_bmp", "/t/view.png", SaveFormat::Bmp,
+                                     "/t/view.png", SaveFormat::Png},
+                      SaveTargetCase{"bmp_typed_under_png", "/t/view.bmp", SaveFormat::Png,
+                                     "/t/view.bmp", SaveFormat::Bmp},
+                      SaveTargetCase{"extension_in_capitals", "/t/view.PNG", SaveFormat::Bmp,
+                                     "/t/view.PNG", SaveFormat::Png},
+                      SaveTargetCase{"dib_is_a_bitmap", "/t/view.dib", SaveFormat::Png,
+                                     "/t/view.dib", SaveFormat::Bmp},
+                      SaveTargetCase{"format_lupora_does_not_write", "/t/view.jpg", SaveFormat::Bmp,
+                                     "/t/view.jpg.bmp", SaveFormat::Bmp},
+                      SaveTargetCase{"dot_inside_the_name", "/t/my.view", SaveFormat::Png,
+                                     "/t/my.view.png", SaveFormat::Png},
+                      SaveTargetCase{"dot_in_a_folder_only", "/t/pictures.png/view",
+                                     SaveFormat::Bmp, "/t/pictures.png/view.bmp", SaveFormat::Bmp},
+                      SaveTargetCase{"name_ending_in_a_dot", "/t/view.", SaveFormat::Bmp,
+                                     "/t/view..bmp", SaveFormat::Bmp}),
+    [](const ::testing::TestParamInfo<SaveTargetCase> &info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace lupora

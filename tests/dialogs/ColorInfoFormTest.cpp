@@ -131,6 +131,24 @@ private slots:
         }
     }
 
+    void borderStripsFollowTheFavouriteShown()
+    {
+        f->writeIni("[ColorInfo.cbFavoriteColors_Items]\nCount=1\nItem0=grass\n"
+                    "[ColorInfo.cbFavoriteColorNumbers_Items]\nCount=1\nItem0=65280\n");
+        auto dialog = open();
+        dialog->cbxShowBorderColor->click();
+        choose(dialog->cbFavoriteColors, 0);
+        QCOMPARE(dialog->selectedColor(), ColorRef::fromRgb(0, 255, 0));
+        const QImage shown = dialog->grab().toImage();
+        for (QWidget *strip : {dialog->pBorderLeft, dialog->pBorderRight, dialog->pBorderBottom}) {
+            QVERIFY(strip->isVisible());
+            QCOMPARE(shown.pixel(strip->geometry().center()), qRgb(0, 255, 0));
+        }
+        // Back to the sample: the border follows it again.
+        dialog->RadioButton2->click();
+        QCOMPARE(dialog->grab().toImage().pixel(dialog->pBorderLeft->geometry().center()), kOrange);
+    }
+
     void copyPutsTheChosenFormatOnTheClipboard_data()
     {
         QTest::addColumn<int>("format");

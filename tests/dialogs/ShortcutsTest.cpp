@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -89,6 +92,44 @@ private slots:
         QCOMPARE(ok->text(), QStringLiteral("Ok"));
         QCOMPARE(ok->size(), QSize(75, 25));
         QVERIFY(ok->y() > groups.back()->geometry().bottom());
+    }
+
+    // Over a framed window, on any screen (a 640 x 480 one is lower than the card): the window
+    // stays on the screen with "Ok" in it, and every row can be scrolled into view; where the
+    // screen has the room, nothing needs scrolling.
+    void theCardFitsTheScreenWithOkInIt()
+    {
+        QWidget owner;
+        owner.resize(200, 100);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) // the owner is framed
+            QTRY_VERIFY(owner.frameGeometry() != owner.geometry());
+        TfrmShortcuts card(&owner);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        const QRect available = card.screen()->availableGeometry();
+        QTRY_VERIFY2(available.contains(card.frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(card.frameGeometry().x())
+                                    .arg(card.frameGeometry().y())
+                                    .arg(card.frameGeometry().width())
+                                    .arg(card.frameGeometry().height())));
+        const auto *ok = card.findChild<QPushButton *>("btnOk");
+        QVERIFY(card.rect().contains(ok->geometry()));
+        auto *groups = card.findChild<QScrollArea *>();
+        QVERIFY(groups);
+        QVERIFY(groups->geometry().bottom() < ok->y());
+        for (QLabel *label : card.findChildren<QLabel *>()) {
+            groups->ensureWidgetVisible(label, 0, 0);
+            const QRect shown(label->mapTo(groups->viewport(), QPoint(0, 0)), label->size());
+            QVERIFY2(groups->viewport()->rect().contains(shown), qPrintable(label->text()));
+        }
+        const bool roomy = available.height() >= 700;
+        QCOMPARE(groups->verticalScrollBar()->isVisible(), !roomy);
+        QVERIFY(!groups->horizontalScrollBar()->isVisible()); // the screen is wide enough
+        if (roomy)
+            QCOMPARE(card.size(), card.maximumSize());
     }
 
     void noTextIsCutOffInALargerFont()
