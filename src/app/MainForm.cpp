@@ -117,7 +117,7 @@ void TForm1::connectControls()
         new DragPanning(*PaintBox1, *ScrollBox1, [this] { return !m_sources->chosen().isLive(); });
     connect(panning, &DragPanning::panned, this, &TForm1::StoreScrollPosition);
     // After the panning, so that a Shift+drag marks an area before it could pan.
-    new AreaInspector(
+    m_areaInspector = new AreaInspector(
         *PaintBox1, m_overlays, [this]() -> ViewSource & { return m_sources->chosen(); },
         [this](ColorRef mean) {
             m_colorGrabber->grabColor(mean, m_desktop->pointer().cursorPos(), m_state.stayOnTop);
