@@ -176,9 +176,11 @@ void TForm1::moveEvent(QMoveEvent *event)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ScrollBox1->viewport() && event->type() == QEvent::Resize)
+    if (watched == ScrollBox1->viewport() && event->type() == QEvent::Resize) {
         fitViewToScrollBox();
-    else if (watched == Panel1 && event->type() == QEvent::Resize)
+        // The room laid out anew (a mode change, a splitter) is filled now, not at the next tick.
+        m_sources->live().showNow();
+    } else if (watched == Panel1 && event->type() == QEvent::Resize)
         keepPinsAtTopRight();
     else if (watched == PaintBox1 && event->type() == QEvent::MouseButtonDblClick &&
              m_sources->chosen().isLive())

@@ -165,8 +165,14 @@ void LiveDesktopView::show(const ScreenCapture *capture)
 
 void LiveDesktopView::wake()
 {
-    if (!m_timer.isResting())
-        return;
+    if (m_timer.isResting())
+        showNow();
+}
+
+void LiveDesktopView::showNow()
+{
+    if (!m_view.window()->isVisible())
+        return; // nothing to show yet: the window's showing wakes the view
     m_timer.wake();
     // What woke it should show now, not a period later; but a period of 0 (or one too long to
     // keep) means the user stopped the view, and motion must not draw it anyway.

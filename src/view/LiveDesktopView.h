@@ -61,6 +61,9 @@ public:
     // Ends the timer's rest and ticks at once, when the timer would tick at all: what woke it
     // (activity, a new view size or zoom, the window shown again) should show now.
     void wake();
+    // Ticks at once, resting or not, when the timer would tick at all: what changed the frame
+    // outright (the view laid out anew, the pointer moved by us) shows now, not a period later.
+    void showNow();
     // Lets go of the capture and the frame (the window closes).
     void release();
 

@@ -319,12 +319,16 @@ private slots:
     // Unfrozen, the live screen shows again.
     void aFrozenViewStepsBackThroughTheLastFrames()
     {
-        TForm1 &form = h->show();
-        fake->setCursorPos({500, 300});
         const QRgb colours[] = {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200)};
+        fake->setCursorPos({500, 300});
+        fake->desktop().fill(colours[0]);
+        TForm1 &form = h->show();
         for (QRgb colour : colours) {
-            fake->desktop().fill(colour);
-            fake->markChanged();
+            // The first frame is the one shown as the window came up, or else this tick's.
+            if (colour != colours[0]) {
+                fake->desktop().fill(colour);
+                fake->markChanged();
+            }
             h->tick();
             QTest::qWait(20); // frames apart in time
         }
