@@ -45,9 +45,8 @@ public:
     void lock();
     void unlock();
     // Moves the lock point by `offset` screen pixels, stopping at the desktop's edges; a view
-    // frozen unlocked takes the centre of its frame as the point. A locked view shows the screen
-    // around the new point from the next tick on; a frozen one shows it at once, and then stands
-    // still again.
+    // frozen unlocked takes the centre of its frame as the point. The view shows the screen
+    // around the new point at once; a frozen one then stands still again.
     void moveLockPoint(QPoint offset, bool frozen);
     // Locks the view on the screen pixel `point` (one picked where the pointer is not known),
     // shown as moveLockPoint shows a new point.

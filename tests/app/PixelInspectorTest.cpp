@@ -187,11 +187,13 @@ private slots:
         if (state != LiveState::Following)
             fake->setCursorPos(elsewhere); // the pointer goes on to the menu, say
 
+        // Each step shows at once, without a tick: a warped pointer sends no motion.
         for (int i = 0; i < presses; ++i)
             QTest::keyClick(&h->form(), Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
-        if (state != LiveState::Frozen)
-            h->tick(); // a frozen view shows the step at once: its timer does not tick
         QCOMPARE(pixelText(), desktopPixelText(expected));
+        h->find("CopyCoordinates1")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("%1, %2").arg(expected.x()).arg(expected.y()));
         QCOMPARE(fake->cursorPos(), state == LiveState::Following ? expected : elsewhere);
     }
 
