@@ -37,8 +37,7 @@ void AreaInspector::measure(const QRect &area)
     const ViewSource::Pixels pixels = m_chosen().pixelsIn(area);
     std::optional<AreaStatistics> stats = measureArea(pixels.picture, pixels.area);
     if (!stats) {
-        m_outline.setArea(std::nullopt);
-        m_view.update();
+        forgetArea();
         QApplication::beep(); // nothing shown there
         return;
     }
@@ -47,11 +46,21 @@ void AreaInspector::measure(const QRect &area)
     stats->darkestAt += pixels.origin;
     stats->brightestAt += pixels.origin;
     const bool first = !m_panel;
-    if (first)
+    if (first) {
         m_panel = new AreaStatisticsPanel(m_view.window(), m_grab);
+        connect(m_panel, &QDialog::finished, this, &AreaInspector::forgetArea);
+    }
     m_panel->show(*stats);
     if (first) // where the user moves it later, it stays
         m_panel->placeBeside(*m_view.window());
+}
+
+void AreaInspector::forgetArea()
+{
+    if (!m_outline.area())
+        return;
+    m_outline.setArea(std::nullopt);
+    m_view.update();
 }
 
 } // namespace lupora

@@ -18,7 +18,8 @@ class ColorRef;
 
 // Area statistics: Shift+drag over the view marks an area of what it shows (outlined while it
 // is marked), and the Area Statistics panel shows what the area holds, in the pixels of the
-// picture or of the screen (a frozen view's frame, or the one on show).
+// picture or of the screen (a frozen view's frame, or the one on show). The outline goes when the
+// panel closes.
 class AreaInspector : public QObject
 {
 public:
@@ -27,6 +28,10 @@ public:
 
     AreaInspector(TFlickerlessPaintBox &view, ViewOverlays &overlays, ChosenSource chosen,
                   GrabColor grab);
+
+    // The view shows something else (another source, picture or zoom): the outline, drawn in
+    // the view's pixels, would mark pixels that were never measured, and goes.
+    void forgetArea();
 
 private:
     void mark(const QRect &area);

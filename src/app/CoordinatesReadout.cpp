@@ -38,8 +38,12 @@ std::optional<InspectedPixel> CoordinatesReadout::inspected() const
         return std::nullopt;
     if (m_sources.chosen().isLive())
         return m_sources.live().centrePixel();
-    if (m_mouse)
-        return pictureAt(devicePixelAt(*m_mouse, m_view.devicePixelRatioF()));
+    if (m_mouse) {
+        // The picture may have scrolled under a still mouse since it last moved.
+        const QPointF at = m_view.mapFrom(m_scrollBox.viewport(), *m_mouse);
+        if (m_view.rect().contains(at.toPoint()))
+            return pictureAt(devicePixelAt(at, m_view.devicePixelRatioF()));
+    }
     const QRect visible(m_view.mapFrom(m_scrollBox.viewport(), QPoint(0, 0)),
                         m_scrollBox.viewport()->size());
     const std::optional<QPoint> middle =
@@ -80,7 +84,9 @@ bool CoordinatesReadout::eventFilter(QObject *, QEvent *event)
     case QEvent::MouseMove: {
         // During a drag the moves go on outside the view: only a mouse over it points at a pixel.
         const QPointF at = static_cast<const QMouseEvent &>(*event).position();
-        m_mouse = m_view.rect().contains(at.toPoint()) ? std::optional(at) : std::nullopt;
+        m_mouse = m_view.rect().contains(at.toPoint())
+                      ? std::optional(m_view.mapTo(m_scrollBox.viewport(), at))
+                      : std::nullopt;
         refresh();
         break;
     }

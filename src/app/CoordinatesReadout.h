@@ -47,7 +47,7 @@ private:
     TFlickerlessPaintBox &m_view;
     const TNewScrollBox &m_scrollBox;
     TStatusBar &m_statusBar;
-    std::optional<QPointF> m_mouse; // over the view, in its logical pixels
+    std::optional<QPointF> m_mouse; // over the view, in the scroll box's visible area's pixels
 };
 
 } // namespace lupora

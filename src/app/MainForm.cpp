@@ -117,7 +117,7 @@ void TForm1::connectControls()
         new DragPanning(*PaintBox1, *ScrollBox1, [this] { return !m_sources->chosen().isLive(); });
     connect(panning, &DragPanning::panned, this, &TForm1::StoreScrollPosition);
     // After the panning, so that a Shift+drag marks an area before it could pan.
-    new AreaInspector(
+    m_areaInspector = new AreaInspector(
         *PaintBox1, m_overlays, [this]() -> ViewSource & { return m_sources->chosen(); },
         [this](ColorRef mean) {
             m_colorGrabber->grabColor(mean, m_desktop->pointer().cursorPos(), m_state.stayOnTop);
@@ -176,9 +176,11 @@ void TForm1::moveEvent(QMoveEvent *event)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ScrollBox1->viewport() && event->type() == QEvent::Resize)
+    if (watched == ScrollBox1->viewport() && event->type() == QEvent::Resize) {
         fitViewToScrollBox();
-    else if (watched == Panel1 && event->type() == QEvent::Resize)
+        // The room laid out anew (a mode change, a splitter) is filled now, not at the next tick.
+        m_sources->live().showNow();
+    } else if (watched == Panel1 && event->type() == QEvent::Resize)
         keepPinsAtTopRight();
     else if (watched == PaintBox1 && event->type() == QEvent::MouseButtonDblClick &&
              m_sources->chosen().isLive())

@@ -18,6 +18,7 @@
 
 namespace lupora {
 
+class AreaInspector;
 class ColorGrabber;
 class ColorReadout;
 class CoordinatesReadout;
@@ -169,6 +170,7 @@ private:
     TrayHiding *m_tray = nullptr;
     ScreenSharing *m_screenSharing = nullptr; // the live view's share, where one must be granted
     PointPicking *m_pointPicking = nullptr;   // the live view's point, picked by hand
+    AreaInspector *m_areaInspector = nullptr; // the area marked for its statistics
     TfrmShortcuts *frmShortcuts = nullptr;    // made at the first choice, shown on each
     QString m_openFolder; // where the open dialog starts: the folder of the last file opened
 

@@ -3,6 +3,7 @@
 //
 // Still pictures and the history: showing a file's or a pasted picture, the scroll position and
 // zoom each history entry remembers, and the entries the user picks, adds and clears.
+#include "app/AreaInspector.h"
 #include "app/MainForm.h"
 #include "controls/FlickerlessPaintBox.h"
 #include "controls/NewScrollBox.h"
@@ -32,6 +33,7 @@ void TForm1::LoadImageFile(const QString &path,
     // shown before) and the window stays usable.
     m_sources->file().stop();
     m_sources->file().setPicture(QImage());
+    m_areaInspector->forgetArea();
     m_pictures->setReading(m_state.useColorProfiles, m_state.applyOrientation);
     m_pictures->request(path, [this, loaded](const StoredPicture &picture) {
         showFilePicture(picture);

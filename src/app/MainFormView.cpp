@@ -3,6 +3,7 @@
 //
 // The view: what it shows, its zoom and size, the timer's tick, freeze and lock with their
 // notices, window and viewport modes, and showing the window's state in its widgets.
+#include "app/AreaInspector.h"
 #include "app/MainForm.h"
 #include "app/ScreenSharing.h"
 #include "app/ViewMenu.h"
@@ -27,6 +28,7 @@ namespace lupora {
 void TForm1::chooseSource(ViewSourceKind source)
 {
     m_state.source = source;
+    m_areaInspector->forgetArea();
     m_sources->choose(source);
     m_screenSharing->liveViewChosen(m_sources->chosen().isLive());
     updateActions();
@@ -93,6 +95,7 @@ void TForm1::SetZoom(int percent, int historyIndex)
     int zoom = percent;
     ClampInt(zoom, kMinZoomPercent, kMaxZoomPercent);
     m_state.zoomPercent = zoom;
+    m_areaInspector->forgetArea();
     m_sources->setZoom(zoom);
     updateActions();
 

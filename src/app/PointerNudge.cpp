@@ -62,8 +62,10 @@ bool PointerNudge::nudge(QPoint offset)
     LiveDesktopView &live = m_sources.live();
     if (live.isLocked() || m_state.frozen)
         live.moveLockPoint(offset, m_state.frozen);
-    else if (!m_desktop.capabilities().pointerMoves ||
-             !m_desktop.pointerMover().movePointerBy(offset))
+    else if (m_desktop.capabilities().pointerMoves &&
+             m_desktop.pointerMover().movePointerBy(offset))
+        live.showNow(); // a warp sends no motion: nothing else would tell the view
+    else
         return false;
     m_moved();
     return true;

@@ -40,8 +40,14 @@ void WindowTimer::setInterval(std::uint32_t milliseconds)
 
 bool WindowTimer::isTicking() const
 {
-    return m_enabled && !m_resting && m_interval > 0 &&
-           m_interval <= static_cast<std::uint32_t>(std::numeric_limits<int>::max());
+    return m_enabled && !m_resting && periodMs().has_value();
+}
+
+std::optional<int> WindowTimer::periodMs() const
+{
+    if (m_interval == 0 || m_interval > static_cast<std::uint32_t>(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return static_cast<int>(m_interval);
 }
 
 void WindowTimer::update()
@@ -50,9 +56,10 @@ void WindowTimer::update()
         m_timer.stop();
         return;
     }
-    if (m_timer.isActive() && m_timer.interval() == static_cast<int>(m_interval))
+    const int period = *periodMs();
+    if (m_timer.isActive() && m_timer.interval() == period)
         return;
-    m_timer.start(static_cast<int>(m_interval));
+    m_timer.start(period);
 }
 
 } // namespace lupora

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <optional>
 
 namespace lupora {
 
@@ -35,6 +36,8 @@ public:
 
     // Whether timeouts come: enabled, not resting, and a period it can keep.
     bool isTicking() const;
+    // The period while it ticks; nothing for a period it cannot keep (0, or too long).
+    std::optional<int> periodMs() const;
 
 signals:
     void timeout();

@@ -63,7 +63,7 @@ void LiveDesktopView::moveLockPoint(QPoint offset, bool frozen)
     if (frozen)
         showAround(m_lockPoint);
     else
-        wake();
+        showNow();
 }
 
 void LiveDesktopView::lockAt(QPoint point, bool frozen)
@@ -127,7 +127,10 @@ void LiveDesktopView::showAround(QPoint centre)
     // desktop can tell when that ends, no need to wake up for every frame until then.
     const ScreenCapture *captured = m_grabber.grab(captureRectAround(centre, capture), view);
     if (!captured) {
-        if (m_desktop.activity().wakeOnActivity([this] { wake(); }))
+        // Resting, it still notices what no event tells (a pointer warped by another program)
+        // within the period it would tick at.
+        const std::optional<int> period = m_timer.periodMs();
+        if (period && m_desktop.activity().wakeOnActivity([this] { wake(); }, *period))
             m_timer.rest();
         return;
     }
@@ -165,8 +168,14 @@ void LiveDesktopView::show(const ScreenCapture *capture)
 
 void LiveDesktopView::wake()
 {
-    if (!m_timer.isResting())
-        return;
+    if (m_timer.isResting())
+        showNow();
+}
+
+void LiveDesktopView::showNow()
+{
+    if (!m_view.window()->isVisible())
+        return; // nothing to show yet: the window's showing wakes the view
     m_timer.wake();
     // What woke it should show now, not a period later; but a period of 0 (or one too long to
     // keep) means the user stopped the view, and motion must not draw it anyway.

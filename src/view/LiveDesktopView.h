@@ -45,9 +45,8 @@ public:
     void lock();
     void unlock();
     // Moves the lock point by `offset` screen pixels, stopping at the desktop's edges; a view
-    // frozen unlocked takes the centre of its frame as the point. A locked view shows the screen
-    // around the new point from the next tick on; a frozen one shows it at once, and then stands
-    // still again.
+    // frozen unlocked takes the centre of its frame as the point. The view shows the screen
+    // around the new point at once; a frozen one then stands still again.
     void moveLockPoint(QPoint offset, bool frozen);
     // Locks the view on the screen pixel `point` (one picked where the pointer is not known),
     // shown as moveLockPoint shows a new point.
@@ -61,6 +60,9 @@ public:
     // Ends the timer's rest and ticks at once, when the timer would tick at all: what woke it
     // (activity, a new view size or zoom, the window shown again) should show now.
     void wake();
+    // Ticks at once, resting or not, when the timer would tick at all: what changed the frame
+    // outright (the view laid out anew, the pointer moved by us) shows now, not a period later.
+    void showNow();
     // Lets go of the capture and the frame (the window closes).
     void release();
 

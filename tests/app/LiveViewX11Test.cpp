@@ -8,6 +8,7 @@
 #include "color/VisionSimulation.h"
 #include "controls/ColorPanel.h"
 #include "controls/FlickerlessPaintBox.h"
+#include "controls/StatusBar.h"
 #include "controls/WindowTimer.h"
 #include "graphics/NearestStretcher.h"
 #include "magnifier/LiveGeometry.h"
@@ -16,6 +17,7 @@
 #include "support/FakeMouse.h"
 #include "view/PixelGridOverlay.h"
 
+#include <QClipboard>
 #include <QCursor>
 #include <QPainter>
 #include <QScreen>
@@ -264,17 +266,50 @@ private slots:
         QTRY_VERIFY(!timer->isResting());
         QTRY_COMPARE(swatch->color(), ColorRef::fromQRgb(pixelUnderSample(moved, 200)));
 
-        // A warp moves no device: it is seen when the resting view asks again, soon after.
+        // A warp by another program moves no device: the resting view finds it when it next
+        // asks, within a period of its timer, counted by a timer of that period in the same
+        // event loop (so that a slow machine slows both alike).
         QTRY_VERIFY(timer->isResting());
         const QPoint warped(200, 60);
+        int periods = 0;
+        QTimer counter;
+        QObject::connect(&counter, &QTimer::timeout, [&periods] { ++periods; });
+        counter.start(*timer->periodMs());
         QCursor::setPos((QPointF(warped) / ratio).toPoint());
         QTRY_COMPARE(swatch->color(), ColorRef::fromQRgb(pixelUnderSample(warped, 200)));
+        QVERIFY2(periods <= 2, qPrintable(QStringLiteral("seen after %1 periods").arg(periods)));
 
         QTRY_VERIFY(timer->isResting());
         h->find("Zoom400Percent1")->trigger();
         QVERIFY2(!timer->isResting(), "a new zoom needs a new frame at once");
         QCOMPARE(swatch->color(), ColorRef::fromQRgb(pixelUnderSample(warped, 400)));
         QTRY_VERIFY(timer->isResting());
+    }
+
+    // The arrows warp the pointer, which sends no motion: the view, the status bar and Copy
+    // Coordinates are on the new pixel at once, the view resting on a still screen or not.
+    void aNudgeShowsAtOnce()
+    {
+        showFormAwayFromThePattern();
+        auto *timer = h->find<WindowTimer>("Timer1");
+        auto *swatch = h->find<ColorPanel>("pCurrentColor");
+        auto *statusBar = h->find<TStatusBar>("StatusBar1");
+        tickAt(QPoint(40, 30));
+        QTRY_VERIFY(timer->isResting());
+        QPoint expected(40, 30);
+        for (const auto &[key, step] :
+             {std::pair(Qt::Key_Right, QPoint(1, 0)), std::pair(Qt::Key_Right, QPoint(1, 0)),
+              std::pair(Qt::Key_Down, QPoint(0, 1)), std::pair(Qt::Key_Left, QPoint(-1, 0))}) {
+            QTest::keyClick(&h->form(), key);
+            expected += step;
+            QCOMPARE(statusBar->panelText(2),
+                     QStringLiteral("%1, %2  ").arg(expected.x()).arg(expected.y()) +
+                         QColor(patternPixel(expected.x(), expected.y())).name().toUpper());
+            QCOMPARE(swatch->color(), ColorRef::fromQRgb(pixelUnderSample(expected, 200)));
+            h->find("CopyCoordinates1")->trigger();
+            QCOMPARE(QGuiApplication::clipboard()->text(),
+                     QStringLiteral("%1, %2").arg(expected.x()).arg(expected.y()));
+        }
     }
 
     void closingToTheTrayHidesAndExitThereWritesTheSettings()

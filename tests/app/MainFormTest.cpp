@@ -368,12 +368,16 @@ private slots:
     // Unfrozen, the live screen shows again.
     void aFrozenViewStepsBackThroughTheLastFrames()
     {
-        TForm1 &form = h->show();
-        fake->setCursorPos({500, 300});
         const QRgb colours[] = {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200)};
+        fake->setCursorPos({500, 300});
+        fake->desktop().fill(colours[0]);
+        TForm1 &form = h->show();
         for (QRgb colour : colours) {
-            fake->desktop().fill(colour);
-            fake->markChanged();
+            // The first frame is the one shown as the window came up, or else this tick's.
+            if (colour != colours[0]) {
+                fake->desktop().fill(colour);
+                fake->markChanged();
+            }
             h->tick();
             QTest::qWait(20); // frames apart in time
         }
@@ -429,6 +433,67 @@ private slots:
         panel->findChild<QPushButton *>(QStringLiteral("btnCopyAreaMean"))->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#0A141E"));
         QCOMPARE(h->form().zoomPercent(), 200); // a marking drag pans and zooms nothing
+    }
+
+    // The outline of a marked area stays while its panel is open over what was measured; it
+    // goes with the panel, and when the view shows another source, picture or zoom, over which
+    // it would mark pixels never measured.
+    void theAreaOutlineGoesWithItsPanelAndWithWhatItMarked_data()
+    {
+        QTest::addColumn<bool>("onPicture");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("the panel closes") << false << "close";
+        QTest::newRow("the panel is dismissed with Escape") << false << "escape";
+        QTest::newRow("a picture is pasted over the live view") << false << "paste";
+        QTest::newRow("another picture is pasted") << true << "paste";
+        QTest::newRow("the live view comes back over a picture") << true << "desktop";
+        QTest::newRow("the zoom changes") << false << "zoom";
+    }
+
+    void theAreaOutlineGoesWithItsPanelAndWithWhatItMarked()
+    {
+        QFETCH(bool, onPicture);
+        QFETCH(QString, change);
+        h->show();
+        fake->setCursorPos({500, 300});
+        h->tick();
+        auto pastePicture = [this](QRgb colour) {
+            QImage picture(300, 200, QImage::Format_RGB32);
+            picture.fill(colour);
+            QGuiApplication::clipboard()->setImage(picture);
+            h->find("actPasteImage")->trigger();
+        };
+        if (onPicture)
+            pastePicture(qRgb(90, 100, 110));
+        auto *view = h->find<TFlickerlessPaintBox>("PaintBox1");
+        // The view as painted differs from what it shows only by the outline (no crosshairs).
+        auto outlined = [&] {
+            QImage painted = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            painted.setDevicePixelRatio(1);
+            QImage shown = h->form().viewBitmap().copy(QRect(QPoint(0, 0), painted.size()));
+            shown.setDevicePixelRatio(1);
+            return painted != shown;
+        };
+        QVERIFY(!outlined());
+        QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(11, 11));
+        QTest::mouseMove(view, QPoint(28, 18));
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(28, 18));
+        auto *panel = h->form().findChild<QDialog *>(QStringLiteral("AreaStatisticsPanel"));
+        QVERIFY(panel && panel->isVisible());
+        QVERIFY(outlined());
+
+        if (change == "close")
+            panel->close();
+        else if (change == "escape")
+            QTest::keyClick(panel, Qt::Key_Escape);
+        else if (change == "paste")
+            pastePicture(qRgb(200, 30, 40));
+        else if (change == "desktop")
+            h->find("actDesktop")->trigger();
+        else if (change == "zoom")
+            h->form().SetZoom(400, -1);
+        h->tick();
+        QVERIFY(!outlined());
     }
 
     // A view that rests on a still screen is woken by activity, but only to do what its timer

@@ -5,6 +5,7 @@
 // and the settings it reads and writes.
 #include "FakeDesktopFixture.h"
 #include "controls/FlickerlessPaintBox.h"
+#include "magnifier/LiveGeometry.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -51,6 +52,46 @@ private slots:
         QVERIFY(h->find<QWidget>("Panel1")->isVisible());
         QVERIFY(statusBar()->isVisible());
         QVERIFY(h->find("ViewStatusBar1")->isChecked());
+    }
+
+    // Ctrl+P (and Ctrl+W back) with the pointer still, the live view resting: the view fills
+    // its new room and shows, centred on the pointer, a frame of its new size at once, without
+    // waiting for the pointer or the screen to wake it.
+    void aModeChangeRefitsAndRepaintsARestingLiveViewAtOnce()
+    {
+        fake->allowRest();
+        TForm1 &form = h->show();
+        const QPoint pointer(500, 300);
+        fake->setCursorPos(pointer);
+        auto *timer = h->find<WindowTimer>("Timer1");
+        auto *view = h->find<TFlickerlessPaintBox>("PaintBox1");
+        const QWidget *visible =
+            h->find<QWidget>("ScrollBox1")
+                ->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"));
+        h->tick();
+        h->tick(); // nothing changed: the view rests
+        QVERIFY(timer->isResting());
+
+        for (const bool viewportMode : {true, false}) {
+            const QSize before = view->size();
+            QTest::keyClick(&form, viewportMode ? Qt::Key_P : Qt::Key_W, Qt::ControlModifier);
+            QCOMPARE(h->find("Viewportmode1")->isChecked(), viewportMode);
+            QCOMPARE(statusBar()->isVisible(), !viewportMode);
+            QTRY_VERIFY(view->size() != before);
+            QCOMPARE(view->size(), visible->size());
+
+            const QImage &frame = form.viewBitmap();
+            const QSize device = view->deviceSize();
+            QCOMPARE(frame.size(), device);
+            const QPoint centre = centerCellFor(device, captureSizeFor(device, 200)).sample;
+            QCOMPARE(frame.pixel(centre), fake->desktop().pixel(pointer));
+            // What is painted is that frame, to the last row (no crosshairs by default).
+            QImage painted = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            painted.setDevicePixelRatio(1);
+            QImage expected = frame.copy();
+            expected.setDevicePixelRatio(1);
+            QCOMPARE(painted, expected);
+        }
     }
 
     void doubleClickOnTheLiveViewTogglesTheMode()

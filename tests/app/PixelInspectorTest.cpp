@@ -187,11 +187,13 @@ private slots:
         if (state != LiveState::Following)
             fake->setCursorPos(elsewhere); // the pointer goes on to the menu, say
 
+        // Each step shows at once, without a tick: a warped pointer sends no motion.
         for (int i = 0; i < presses; ++i)
             QTest::keyClick(&h->form(), Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
-        if (state != LiveState::Frozen)
-            h->tick(); // a frozen view shows the step at once: its timer does not tick
         QCOMPARE(pixelText(), desktopPixelText(expected));
+        h->find("CopyCoordinates1")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("%1, %2").arg(expected.x()).arg(expected.y()));
         QCOMPARE(fake->cursorPos(), state == LiveState::Following ? expected : elsewhere);
     }
 
@@ -207,6 +209,40 @@ private slots:
         QTest::keyClick(scrollBox, Qt::Key_Right);
         QVERIFY(bar->value() > 0);
         QCOMPARE(fake->cursorPos(), QPoint(50, 60));
+    }
+
+    // The keys scroll the picture under a mouse that stays where it is: the panel shows the
+    // pixel that comes under it, not the one it pointed at before.
+    void aPictureScrolledUnderAStillMouseShowsThePixelNowUnderIt()
+    {
+        h->show();
+        const QImage picture = coordinatePicture(QSize(200, 160));
+        pastePicture(picture, 800);
+        auto *scrollBox = h->find<TNewScrollBox>("ScrollBox1");
+        QScrollBar *across = scrollBox->horizontalScrollBar();
+        QScrollBar *down = scrollBox->verticalScrollBar();
+        QVERIFY(across->maximum() > 0 && down->maximum() > 0);
+        across->setValue(0);
+        down->setValue(0);
+        const QPointF mouse(21.5, 13.5); // in the visible area, which the view fills
+        sendMouse(QEvent::MouseMove, mouse);
+        const qreal ratio = view()->devicePixelRatioF();
+        auto underMouse = [&] {
+            const QPointF inView = mouse + QPointF(across->value(), down->value());
+            const QPoint pixel(int(inView.x() * ratio) / 8, int(inView.y() * ratio) / 8);
+            return QStringLiteral("%1, %2  ").arg(pixel.x()).arg(pixel.y()) +
+                   hexOf(picture.pixel(pixel));
+        };
+        const QString before = underMouse();
+        QCOMPARE(pixelText(), before);
+
+        QTest::keyClick(scrollBox, Qt::Key_Right);
+        QTest::keyClick(scrollBox, Qt::Key_Down);
+        QVERIFY(across->value() > 0 && down->value() > 0);
+        QVERIFY(underMouse() != before);
+        QCOMPARE(pixelText(), underMouse());
+        h->find("CopyCoordinates1")->trigger();
+        QVERIFY(underMouse().startsWith(QGuiApplication::clipboard()->text() + "  "));
     }
 };
 

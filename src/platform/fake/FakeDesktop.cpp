@@ -57,7 +57,7 @@ bool FakeDesktop::contentsChanged(const QRect &)
     return changed;
 }
 
-bool FakeDesktop::wakeOnActivity(std::function<void()> wake)
+bool FakeDesktop::wakeOnActivity(std::function<void()> wake, int)
 {
     if (!m_restAllowed || m_changed)
         return false;

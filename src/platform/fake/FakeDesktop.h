@@ -48,8 +48,9 @@ public:
     QPoint nearestOnScreen(QPoint point) override { return m_layout.nearestPoint(point); }
     // Returns the flag and clears it.
     bool contentsChanged(const QRect &area) override;
-    // Only after allowRest(): keeps `wake` for wakeUp() while nothing has changed.
-    bool wakeOnActivity(std::function<void()> wake) override;
+    // Only after allowRest(): keeps `wake` for wakeUp() while nothing has changed (its pointer
+    // moves only by hand: nothing to check).
+    bool wakeOnActivity(std::function<void()> wake, int checkMs) override;
 
     void setMonitors(const QList<QRect> &monitors) { m_layout.setMonitors(monitors); }
     void setCursorPos(QPoint position) { m_cursor = position; }

@@ -30,7 +30,7 @@ public:
     QPoint cursorPos() override { return QPoint(0, 0); }
     bool contentsChanged(const QRect &area) override;
     // Nothing ever happens here, so there is nothing to wait for: the caller goes on polling.
-    bool wakeOnActivity(std::function<void()>) override { return false; }
+    bool wakeOnActivity(std::function<void()>, int) override { return false; }
 
 private:
     bool m_firstQuery = true;

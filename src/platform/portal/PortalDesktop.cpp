@@ -64,7 +64,7 @@ DesktopCapabilities PortalDesktop::capabilities() const
     return can;
 }
 
-bool PortalDesktop::wakeOnActivity(std::function<void()> wake)
+bool PortalDesktop::wakeOnActivity(std::function<void()> wake, int)
 {
     if (!m_cast.isRunning()) {
         m_wake = nullptr;

@@ -48,9 +48,10 @@ public:
     bool contentsChanged(const QRect &area) override { return m_frame.contentsChanged(area); }
     // Where the stream last told; 0, 0 when no stream tells it.
     QPoint cursorPos() override { return m_frame.pointer().value_or(QPoint(0, 0)); }
-    // Woken by the stream's next picture or pointer position, or by its end; without a running
-    // stream there is nothing to wait for.
-    bool wakeOnActivity(std::function<void()> wake) override;
+    // Woken by the stream's next picture or pointer position, or by its end (the stream tells
+    // every position, so nothing needs checking); without a running stream there is nothing to
+    // wait for.
+    bool wakeOnActivity(std::function<void()> wake, int checkMs) override;
 
     // The monitor share the live view reads: its start, its problems and its end.
     ScreenShare *screenShare() override { return &m_cast; }

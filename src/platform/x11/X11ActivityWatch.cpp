@@ -5,9 +5,11 @@
 namespace lupora {
 
 X11ActivityWatch::X11ActivityWatch(xcb_connection_t *connection,
-                                   const std::function<bool()> &readNews)
-    : m_readNews(readNews), m_readable(std::make_unique<QSocketNotifier>(
-                                xcb_get_file_descriptor(connection), QSocketNotifier::Read))
+                                   const std::function<bool()> &readNews,
+                                   const std::function<bool()> &checkNews)
+    : m_readNews(readNews), m_checkNews(checkNews),
+      m_readable(std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection),
+                                                   QSocketNotifier::Read))
 {
     m_readable->setEnabled(false);
     // Everything readable is read at once, so the socket falls quiet again until more comes.
@@ -15,8 +17,11 @@ X11ActivityWatch::X11ActivityWatch(xcb_connection_t *connection,
         if (m_readNews())
             fire();
     });
-    m_period.setSingleShot(true);
-    QObject::connect(&m_period, &QTimer::timeout, [this] { fire(); });
+    // Repeating until news: a check costs a wake and one round trip, and nothing else.
+    QObject::connect(&m_period, &QTimer::timeout, [this] {
+        if (m_checkNews())
+            fire();
+    });
 }
 
 void X11ActivityWatch::arm(std::function<void()> wake, int periodMs)

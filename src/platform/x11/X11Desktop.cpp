@@ -158,23 +158,32 @@ bool X11Desktop::contentsChanged(const QRect &area)
     return m_damage.takeChangedIn(area);
 }
 
-bool X11Desktop::wakeOnActivity(std::function<void()> wake)
+bool X11Desktop::wakeOnActivity(std::function<void()> wake, int checkMs)
 {
     if (!m_damage.available() || !m_pointer.available() || !QCoreApplication::instance())
         return false;
     if (readNews())
         return false;
     if (!m_activity)
-        m_activity =
-            std::make_unique<X11ActivityWatch>(m_connection.get(), [this] { return readNews(); });
-    m_activity->arm(std::move(wake), m_pointer.msUntilAsk());
+        m_activity = std::make_unique<X11ActivityWatch>(
+            m_connection.get(), [this] { return readNews(); }, [this] { return checkNews(); });
+    m_activity->arm(std::move(wake), checkMs);
     return true;
 }
 
 bool X11Desktop::readNews()
 {
     const bool otherEvents = drainEvents();
-    return otherEvents || m_damage.hasNews() || m_pointer.msUntilAsk() == 0;
+    return otherEvents || m_damage.hasNews() || m_pointer.mayHaveMoved();
+}
+
+bool X11Desktop::checkNews()
+{
+    // The events that came while the answer was awaited wait in the connection's queue, where
+    // the watch cannot see them: they are read after it.
+    const QPoint before = m_lastCursor;
+    const bool warped = cursorPos() != before;
+    return readNews() || warped;
 }
 
 X11Windows &X11Desktop::x11Windows()

@@ -58,9 +58,9 @@ public:
     // call and always when DAMAGE is missing.
     bool contentsChanged(const QRect &area) override;
     // Wakes on raw motion, on damage inside the area last asked about by contentsChanged() (less
-    // our own window), on a monitor change, or after X11PointerWatch::RecheckMs (a program may
-    // have warped the pointer); needs DAMAGE, XInput 2 and a running event loop.
-    bool wakeOnActivity(std::function<void()> wake) override;
+    // our own window), on a monitor change, or when the pointer, asked every `checkMs`, is found
+    // elsewhere (a program warped it); needs DAMAGE, XInput 2 and a running event loop.
+    bool wakeOnActivity(std::function<void()> wake, int checkMs) override;
     // Over this desktop's connection, so that each capture's reply also tells that the frame
     // shown before has been read. Needs MIT-SHM and the pixel format the capture reads.
     FramePresenter *framePresenter() override;
@@ -89,6 +89,9 @@ private:
     bool drainEvents();
     // Reads every event queued; true when the pointer or the watched area may have changed.
     bool readNews();
+    // Asks where the pointer is, then reads as readNews() does; true also when the pointer is
+    // found elsewhere than last asked.
+    bool checkNews();
     bool readIntoSharedMemory(const QRect &part);
     void pasteIntoBuffer(const QRect &part, QPoint at);
     std::optional<XcbOwned<xcb_get_image_reply_t>> readPlainly(const QRect &part);

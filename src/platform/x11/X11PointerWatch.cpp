@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <xcb/xinput.h>
 
 namespace lupora {
@@ -64,14 +63,6 @@ void X11PointerWatch::aboutToAsk()
 void X11PointerWatch::asked()
 {
     m_moved = false;
-    m_sinceAsked.start();
-}
-
-int X11PointerWatch::msUntilAsk() const
-{
-    if (!m_watching || m_moved || !m_sinceAsked.isValid())
-        return 0;
-    return int(std::max<qint64>(0, RecheckMs - m_sinceAsked.elapsed()));
 }
 
 void X11PointerWatch::watch(bool on)

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdint>
@@ -13,10 +12,7 @@ namespace lupora {
 // Tells whether the pointer may have moved since its position was last asked of the X server,
 // so that a live view resting on a still screen can be woken by motion. It listens to XInput 2
 // raw-motion events, which every physical or synthetic (XTEST) motion sends to the root window.
-// A pointer warped by a program sends none, so a position is good for RecheckMs at most. Each
-// recheck costs a wake and a round trip to the server, about half of what a live view resting
-// on a still screen spends: once a second keeps that under a millisecond a second, and a warp
-// is still followed within a second.
+// A pointer warped by a program sends none: only asking again finds that out.
 //
 // Raw motion comes as fast as the mouse reports, and an unread X connection makes the server
 // buffer it without limit, so the events are asked for only while someone uses the position:
@@ -24,8 +20,6 @@ namespace lupora {
 class X11PointerWatch
 {
 public:
-    static constexpr int RecheckMs = 1000;
-
     X11PointerWatch(xcb_connection_t *connection, xcb_window_t root);
 
     // False when the server lacks XInput 2.2: nobody can then tell when the pointer moves.
@@ -39,9 +33,9 @@ public:
     // The position has just been asked (and the answer is in hand).
     void asked();
 
-    // How long the position asked last stays good if no motion comes: 0 when it must be asked
-    // now.
-    int msUntilAsk() const;
+    // Whether motion may have come since the position was last asked (always, while nobody
+    // watches); a warp is not motion.
+    bool mayHaveMoved() const { return !m_watching || m_moved; }
 
 private:
     void watch(bool on);
@@ -53,7 +47,6 @@ private:
     bool m_watching = false;
     bool m_moved = true;
     bool m_usedSinceCheck = false;
-    QElapsedTimer m_sinceAsked;
     QTimer m_unusedCheck;
 };
 

@@ -268,16 +268,22 @@ TEST_P(X11DesktopTest, PresentingOnAGoneWindowIsRefusedOnceTheErrorIsHeard)
     EXPECT_FALSE(presenter->present(gone, QPoint(0, 0), QRegion(0, 0, 8, 8)));
 }
 
-// Arms the wake, does `action`, and runs the event loop until woken: true when the wake came
-// within `limitMs`.
-template<class Action> bool wokenWithin(X11Desktop &screen, int limitMs, Action action)
+// A check period long enough that a wake within a test's limits comes from an event.
+constexpr int EventsOnly = 600000;
+
+// Arms the wake with checks every `checkMs`, does `action`, and runs the event loop until woken:
+// true when the wake came within `limitMs`.
+template<class Action>
+bool wokenWithin(X11Desktop &screen, int limitMs, Action action, int checkMs = EventsOnly)
 {
     QEventLoop loop;
     bool woken = false;
-    if (!screen.wakeOnActivity([&] {
-            woken = true;
-            loop.quit();
-        }))
+    if (!screen.wakeOnActivity(
+            [&] {
+                woken = true;
+                loop.quit();
+            },
+            checkMs))
         return false;
     action();
     QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
@@ -286,7 +292,7 @@ template<class Action> bool wokenWithin(X11Desktop &screen, int limitMs, Action 
     return woken;
 }
 
-TEST_P(X11DesktopTest, WakesOnMotionOnDrawingAndWhenThePositionMustBeAskedAgain)
+TEST_P(X11DesktopTest, WakesOnMotionOnDrawingAndOnAWarpFoundByTheChecks)
 {
     int argc = 0;
     QCoreApplication app(argc, nullptr);
@@ -297,24 +303,28 @@ TEST_P(X11DesktopTest, WakesOnMotionOnDrawingAndWhenThePositionMustBeAskedAgain)
         screen->contentsChanged(place);
         screen->cursorPos();
     };
-    constexpr int Soon = X11PointerWatch::RecheckMs / 2;
+    constexpr int Check = 30;
+    constexpr int Limit = 5000;
 
     quiet();
-    EXPECT_FALSE(wokenWithin(*screen, 100, [] {})) << "nothing happens: it rests";
+    EXPECT_FALSE(wokenWithin(
+        *screen, 20 * Check, [] {}, Check))
+        << "nothing happens: the checks find nothing, and it rests";
     quiet();
-    EXPECT_TRUE(wokenWithin(*screen, 3 * X11PointerWatch::RecheckMs, [] {}))
-        << "woken when the position must be asked again (for warps)";
+    EXPECT_TRUE(wokenWithin(
+        *screen, Limit, [&] { window.warpPointer(QPoint(320, 215)); }, Check))
+        << "a warp by another program, which sends no event, found by a check";
     quiet();
-    EXPECT_TRUE(wokenWithin(*screen, Soon, [] { testing::moveMouseTo(QPoint(310, 210)); }))
+    EXPECT_TRUE(wokenWithin(*screen, Limit, [] { testing::moveMouseTo(QPoint(310, 210)); }))
         << "mouse motion";
     quiet();
-    EXPECT_TRUE(wokenWithin(*screen, Soon, [&] {
+    EXPECT_TRUE(wokenWithin(*screen, Limit, [&] {
         window.draw(solid(place.size(), qRgb(5, 6, 7)));
     })) << "drawing";
 
     window.draw(solid(place.size(), qRgb(8, 9, 10)));
     settle();
-    EXPECT_FALSE(screen->wakeOnActivity([] {})) << "a change already heard: no rest";
+    EXPECT_FALSE(screen->wakeOnActivity([] {}, EventsOnly)) << "a change already heard: no rest";
 }
 
 // A small captured area with busy spots just beyond two of its opposite corners and our own
@@ -351,8 +361,7 @@ TEST_P(X11DesktopTest, OnlyDrawingInTheAreaOutsideOurOwnWindowChangesAndWakes)
     settle();
     EXPECT_FALSE(screen->contentsChanged(area)) << "corners and our own window drawn";
 
-    // Woken well before the pointer's recheck would wake it anyway.
-    EXPECT_TRUE(wokenWithin(*screen, X11PointerWatch::RecheckMs * 4 / 5, [&] {
+    EXPECT_TRUE(wokenWithin(*screen, 5000, [&] {
         inside.draw(solid(QSize(20, 20), qRgb(4, 5, 6)));
     })) << "drawn inside";
     EXPECT_TRUE(screen->contentsChanged(area));
