@@ -4,13 +4,14 @@
 
 #include "codecs/PictureDecoder.h"
 #include "codecs/PictureProblems.h"
+#include "files/RegularFile.h"
 
 namespace lupora {
 
 PictureFile::PictureFile(const QString &path) : m_file(path)
 {
-    if (!m_file.open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("cannot be opened (%1)").arg(m_file.errorString());
+    if (std::optional<QString> problem = openRegularFile(m_file, path)) {
+        m_error = std::move(*problem);
         return;
     }
     // A file that is no picture (a film chosen by mistake) is refused by its first bytes,

@@ -4,19 +4,14 @@
 
 #include "codecs/PictureFile.h"
 
-#include <QFileInfo>
-
 namespace lupora {
 
 namespace {
 
-// Why `path` is not a picture file to open; empty when it is one.
+// Why `path` is not a picture file to open (a folder or a pipe is "not a file"); empty when it
+// is one.
 QString problemOf(const QString &path)
 {
-    // A folder or a pipe is refused before it is opened: reading a pipe would wait for a writer.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return QStringLiteral("not a file");
     return PictureFile(path).error();
 }
 

@@ -6,12 +6,16 @@
 #include "codecs/CodecTestHelpers.h"
 #include "codecs/PictureProblems.h"
 #include "codecs/PictureWriters.h"
+#include "codecs/TiffWriter.h"
+#include "support/UnwrittenPipe.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace lupora {
 namespace {
@@ -93,6 +97,24 @@ TEST(DecodePictureFile, RefusedFilesSayWhyInPlainWords)
     const DecodedPicture missing = decodePictureFile(dir.filePath(QStringLiteral("gone.bmp")));
     EXPECT_TRUE(missing.isRefused());
     EXPECT_FALSE(missing.error.isEmpty());
+}
+
+// Only a regular file is read: a pipe (or a link to one) that nobody writes to is refused at
+// once, never waited on.
+TEST(DecodePictureFile, PipesAreRefusedWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.png"));
+    const UnwrittenPipe unwritten(pipe);
+    ASSERT_TRUE(unwritten.isMade());
+    const QString link = dir.filePath(QStringLiteral("link to pipe.png"));
+    ASSERT_TRUE(QFile::link(pipe, link));
+    for (const QString &path : {pipe, link}) {
+        const DecodedPicture picture = decodePictureFile(path);
+        EXPECT_TRUE(picture.isRefused()) << path.toStdString();
+        EXPECT_EQ(picture.error, QStringLiteral("not a file")) << path.toStdString();
+    }
+    EXPECT_FALSE(unwritten.hadToRelease());
 }
 
 // A small file whose header claims a huge picture is refused before anything is allocated,
