@@ -33,10 +33,16 @@ DecodedPicture PictureFile::decode(const DecodeOptions &options)
     if (m_format->decodeStream) {
         result = m_format->decodeStream(m_file, options);
         result.format = m_format;
+    } else if (const qint64 size = m_file.size(); size > options.maxBytes) {
+        // Told by the file's size before a byte is read: a small picture followed by a huge
+        // hole would otherwise be read whole.
+        result.error = pictureProblem::fileTooLarge(size);
+        result.format = m_format;
     } else {
         // Read whole rather than mapped: a file shortened by another program while mapped
-        // would end this one with SIGBUS.
-        result = decodePicture(m_file.readAll(), *m_format, options);
+        // would end this one with SIGBUS. Never more than the size told: a file that grows
+        // meanwhile is read as it was.
+        result = decodePicture(m_file.read(size), *m_format, options);
     }
     if (result.image.isNull() && result.error.isEmpty())
         result.error = pictureProblem::notAPicture();

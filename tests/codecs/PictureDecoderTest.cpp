@@ -117,6 +117,44 @@ TEST(DecodePictureFile, PipesAreRefusedWithoutWaiting)
     EXPECT_FALSE(unwritten.hadToRelease());
 }
 
+// A format read whole is refused by its file's size before a byte is read: a small picture
+// followed by a 64 GB hole (a few KB on disk) costs nothing, and the size is named.
+TEST(DecodeBudget, FilesLargerThanTheBudgetAreRefusedBeforeTheyAreRead)
+{
+    QTemporaryDir dir;
+    const QImage source = gradientPicture(8, 8);
+    GifSpec gif;
+    gif.width = 8;
+    gif.height = 8;
+    gif.globalMap = basicColourMap();
+    gif.frames = {gifFrame(QRect(0, 0, 1, 1), QByteArray(1, '\1'))};
+    TiffPage tiff;
+    tiff.width = 8;
+    tiff.height = 8;
+    tiff.samples = rgbSamples(source, 8);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"hole.bmp", bmpOf(source)},
+        {"hole.gif", writeGif(gif)},
+        {"hole.tif", writeTiff({tiff})},
+    };
+    constexpr qint64 kHole = qint64(64) * 1024 * 1024 * 1024;
+    DecodeOptions options;
+    options.maxBytes = qint64(64) * 1024 * 1024;
+    for (const auto &c : cases) {
+        const QString path = writeFile(dir, c.name, c.bytes);
+        ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), c.bytes.size() + kHole), 0);
+        const DecodedPicture picture = decodePictureFile(path, options);
+        EXPECT_TRUE(picture.isRefused()) << c.name;
+        EXPECT_EQ(picture.error, QStringLiteral("the file is too large for the memory available: "
+                                                "64.0 GB"))
+            << c.name;
+    }
+}
+
 // A small file whose header claims a huge picture is refused before anything is allocated,
 // with the size it claims; the budget, not a fixed pixel count, decides.
 TEST(DecodeBudget, HeadersClaimingMoreThanTheBudgetAreRefusedWithTheirSize)
