@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/PictureFile.h"
 
-#include "codecs/PictureDecoder.h"
+#include "codecs/DecodeReservation.h"
 #include "codecs/PictureProblems.h"
 #include "files/RegularFile.h"
 
@@ -29,24 +29,24 @@ DecodedPicture PictureFile::decode(const DecodeOptions &options)
         return result;
     }
     m_file.seek(0);
+    DecodeReservation decode(options);
     DecodedPicture result;
     if (m_format->decodeStream) {
-        result = m_format->decodeStream(m_file, options);
-        result.format = m_format;
-    } else if (const qint64 size = m_file.size(); size > options.maxBytes) {
+        result = m_format->decodeStream(m_file, decode.options());
+    } else if (const qint64 size = m_file.size(); !decode.holdInput(size)) {
         // Told by the file's size before a byte is read: a small picture followed by a huge
         // hole would otherwise be read whole.
         result.error = pictureProblem::fileTooLarge(size);
-        result.format = m_format;
     } else {
         // Read whole rather than mapped: a file shortened by another program while mapped
         // would end this one with SIGBUS. Never more than the size told: a file that grows
         // meanwhile is read as it was.
-        result = decodePicture(m_file.read(size), *m_format, options);
+        result = m_format->decode(m_file.read(size), decode.options());
     }
+    result.format = m_format;
     if (result.image.isNull() && result.error.isEmpty())
         result.error = pictureProblem::notAPicture();
-    return result;
+    return decode.finish(std::move(result));
 }
 
 } // namespace lupora

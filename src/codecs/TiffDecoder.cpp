@@ -12,6 +12,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <tiffio.h>
 
@@ -157,6 +158,20 @@ int storedOrderFor(int orientation)
     return swapsSides(orientation) ? orientation - 4 : orientation;
 }
 
+// The buffer libtiff's raster reading decodes into, as the header states it.
+qint64 decodingBufferBytes(TIFF *tiff)
+{
+    uint16_t planar = PLANARCONFIG_CONTIG;
+    uint16_t samples = 1;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    const uint64_t unit = TIFFIsTiled(tiff) ? TIFFTileSize64(tiff) : TIFFStripSize64(tiff);
+    const qint64 bytes = unit > uint64_t(std::numeric_limits<qint64>::max())
+                             ? std::numeric_limits<qint64>::max()
+                             : qint64(unit);
+    return copiesOf(bytes, planar == PLANARCONFIG_SEPARATE ? samples : 1);
+}
+
 } // namespace
 
 DecodedPicture decodeTiff(QByteArrayView data, const DecodeOptions &options)
@@ -182,9 +197,13 @@ DecodedPicture decodeTiff(QByteArrayView data, const DecodeOptions &options)
     const int shown = options.applyOrientation ? int(orientation) : 1;
     result.fileSize = orientedSize(stored, shown);
     result.pageCount = int(TIFFNumberOfDirectories(tiff.get()));
-    // A turned picture is copied once more.
+    // A turned picture is copied once more; libtiff reads into a buffer of one strip or tile
+    // (of each plane when planes are stored apart), which for a picture in one strip is as
+    // large as its samples.
     const qint64 copies = swapsSides(shown) ? 2 : 1;
-    if (stored.isEmpty() || bitmapBytes(stored) > options.maxBytes / copies) {
+    const qint64 bufferBytes = decodingBufferBytes(tiff.get());
+    if (stored.isEmpty() ||
+        !options.claim(bytesTogether(copiesOf(bitmapBytes(stored), copies), bufferBytes))) {
         result.error = stored.isEmpty() ? problemOf(source) : pictureProblem::tooLarge(stored);
         return result;
     }

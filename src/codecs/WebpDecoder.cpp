@@ -90,7 +90,7 @@ DecodedPicture decodeStill(QByteArrayView data, const WebPBitstreamFeatures &fea
     result.fileSize = QSize(features.width, features.height);
     // A lossless picture is decoded through a buffer of its own as large as the picture.
     const qint64 copies = features.format == 2 ? 2 : 1;
-    if (bitmapBytes(result.fileSize) > options.maxBytes / copies) {
+    if (!options.claim(copiesOf(bitmapBytes(result.fileSize), copies))) {
         result.error = pictureProblem::tooLarge(result.fileSize);
         return result;
     }
@@ -140,8 +140,8 @@ DecodedPicture decodeAnimated(QByteArrayView data, const WebPBitstreamFeatures &
     DecodedPicture result;
     result.fileSize = QSize(features.width, features.height);
     // libwebp's animation decoder keeps two canvases; the composer's picture and the one shown
-    // are two more, and the file is kept whole.
-    if (bitmapBytes(result.fileSize) > (options.maxBytes - data.size()) / 4) {
+    // are two more (the file, kept whole, is claimed as the input).
+    if (!options.claim(copiesOf(bitmapBytes(result.fileSize), 4))) {
         result.error = pictureProblem::tooLarge(result.fileSize);
         return result;
     }

@@ -45,7 +45,7 @@ std::optional<StoredPicture> quickPicture(const QString &path, PictureFile &file
     DecodedPicture reduced = file.decode(options);
     const QSize size = reduced.fileSize;
     if (!reduced.isComplete() || qint64(size.width()) * size.height() < kQuickPictureMinPixels ||
-        2 * bitmapBytes(size) > options.maxBytes)
+        bitmapBytes(size) > std::min(options.maxBytes, options.sharedBudget()->available()))
         return std::nullopt;
     StoredPicture picture = decodedPicture(path, std::move(reduced.image));
     picture.size = size;

@@ -197,6 +197,105 @@ TEST(DecodeBudget, HeadersClaimingMoreThanTheBudgetAreRefusedWithTheirSize)
     EXPECT_TRUE(decodePictureData(mid, options).isComplete());
 }
 
+// One budget for the process: what a decode under way has taken and the pictures held leave
+// less for the next decode, which is refused rather than given the whole budget again; a
+// picture's share goes with its last copy.
+TEST(DecodeBudget, DecodesUnderWayAndPicturesHeldShareOneBudget)
+{
+    PngSpec grey;
+    grey.width = 1000;
+    grey.height = 1000;
+    grey.rows = QByteArray(1000 * 1000, '\0');
+    const QByteArray png = writePng(grey);
+    constexpr qint64 kPicture = 1000 * 1000 * 4;
+    DecodeOptions options;
+    options.budget = std::make_shared<MemoryBudget>(kPicture * 3 / 2);
+
+    DecodedPicture held = decodePictureData(png, options);
+    ASSERT_TRUE(held.isComplete()) << held.error.toStdString();
+    EXPECT_EQ(options.budget->available(), kPicture / 2);
+    QImage copy = held.image;
+    EXPECT_TRUE(decodePictureData(png, options).isRefused()) << "a picture held";
+    held = {};
+    EXPECT_TRUE(decodePictureData(png, options).isRefused()) << "its copy still held";
+    copy = QImage();
+    EXPECT_EQ(options.budget->available(), kPicture * 3 / 2);
+
+    {
+        // Another decode under way with more than a third taken.
+        MemoryBudget::Reservation underWay(options.budget);
+        ASSERT_TRUE(underWay.growTo(kPicture / 2 + 1));
+        const DecodedPicture refused = decodePictureData(png, options);
+        EXPECT_EQ(refused.error, pictureProblem::tooLarge(QSize(1000, 1000)));
+        EXPECT_FALSE(underWay.growTo(kPicture * 2)) << "more than the budget";
+        EXPECT_EQ(underWay.bytes(), kPicture / 2 + 1);
+    }
+    EXPECT_TRUE(decodePictureData(png, options).isComplete()) << "all given back";
+    EXPECT_EQ(options.budget->available(), kPicture * 3 / 2);
+}
+
+// A TIFF in one strip costs its decoded strip beside the picture: a budget that holds the
+// picture alone refuses it before anything is allocated, and takes the same picture in small
+// strips.
+TEST(DecodeBudget, ATiffStripCountsBesideThePicture)
+{
+    TiffPage page;
+    page.width = 1000;
+    page.height = 1000;
+    page.compression = 8; // deflate
+    page.samples = QByteArray(1000 * 1000 * 3, '\x40');
+    DecodeOptions options;
+    options.budget = std::make_shared<MemoryBudget>(1000 * 1000 * 4 + 1024 * 1024);
+    page.rowsPerStrip = 1000;
+    const DecodedPicture oneStrip = decodePictureData(writeTiff({page}), options);
+    EXPECT_EQ(oneStrip.error, pictureProblem::tooLarge(QSize(1000, 1000)));
+    page.rowsPerStrip = 8;
+    const DecodedPicture strips = decodePictureData(writeTiff({page}), options);
+    EXPECT_TRUE(strips.isComplete()) << strips.error.toStdString();
+}
+
+// A deflate TIFF of 23000 x 23000 pixels in one strip, 150 bytes: its strip alone is 529 MB,
+// which with its 2.1 GB picture passes any budget. Refused by its header, whatever the memory.
+TEST(DecodeBudget, AHugeTiffStripIsRefusedByItsHeader)
+{
+    QByteArray tiff("II*\0", 4);
+    const auto add32 = [&tiff](quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            tiff.append(char(value >> (8 * i)));
+    };
+    const auto add16 = [&tiff](quint16 value) {
+        tiff.append(char(value));
+        tiff.append(char(value >> 8));
+    };
+    add32(8); // the directory follows
+    const struct
+    {
+        quint16 tag, type;
+        quint32 count, value;
+    } entries[] = {
+        {256, 4, 1, 23000},              // width
+        {257, 4, 1, 23000},              // height
+        {258, 3, 1, 8},                  // bits a sample
+        {259, 3, 1, 8},                  // deflate
+        {262, 3, 1, 1},                  // grey, black is zero
+        {273, 4, 1, 8 + 2 + 9 * 12 + 4}, // the strip's offset: after the directory
+        {277, 3, 1, 1},                  // one sample a pixel
+        {278, 4, 1, 23000},              // rows a strip: one strip
+        {279, 4, 1, 16},                 // the strip's bytes
+    };
+    add16(quint16(std::size(entries)));
+    for (const auto &entry : entries) {
+        add16(entry.tag);
+        add16(entry.type);
+        add32(entry.count);
+        add32(entry.value);
+    }
+    add32(0); // no further directory
+    tiff.append(QByteArray::fromHex("789c636000000000000000000000000000"), 16);
+    const DecodedPicture picture = decodePictureData(tiff);
+    EXPECT_EQ(picture.error, pictureProblem::tooLarge(QSize(23000, 23000)));
+}
+
 TEST(DecodeBudget, HalfOfTheAvailableMemoryCapped)
 {
     const struct
