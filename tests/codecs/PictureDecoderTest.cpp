@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/PictureDecoder.h"
 
+#include "codecs/AvifWriter.h"
 #include "codecs/BmpDecoder.h"
 #include "codecs/CodecTestHelpers.h"
 #include "codecs/PictureProblems.h"
@@ -294,6 +295,28 @@ TEST(DecodeBudget, AHugeTiffStripIsRefusedByItsHeader)
     tiff.append(QByteArray::fromHex("789c636000000000000000000000000000"), 16);
     const DecodedPicture picture = decodePictureData(tiff);
     EXPECT_EQ(picture.error, pictureProblem::tooLarge(QSize(23000, 23000)));
+}
+
+// An AVIF picture of 16384 x 16384 (as a grid of tiles may declare it) needs its picture of 1 GB
+// and as much again twice in the decoders' planes: refused by its header by a budget that holds
+// the planes once.
+TEST(DecodeBudget, AvifCountsTheDecodersPlanes)
+{
+    AvifSpec spec;
+    spec.picture = noisePicture(64, 48);
+    const QByteArray file = writeAvif(spec);
+    if (file.isEmpty())
+        GTEST_SKIP() << "libavif has no AV1 encoder here";
+    const QByteArray huge = withIspeSize(file, 16384);
+    ASSERT_FALSE(huge.isEmpty());
+    // Room for the picture and its planes once, and for the file.
+    constexpr qint64 kBudget = kMaxPictureBytes + 1024 * 1024;
+    DecodeOptions options;
+    options.maxBytes = kBudget;
+    options.budget = std::make_shared<MemoryBudget>(kBudget);
+    const DecodedPicture picture = decodePictureData(huge, options);
+    EXPECT_EQ(picture.error, pictureProblem::tooLarge(QSize(16384, 16384)));
+    EXPECT_EQ(options.budget->available(), kBudget);
 }
 
 TEST(DecodeBudget, HalfOfTheAvailableMemoryCapped)
