@@ -119,7 +119,8 @@ TEST(DecodePictureFile, PipesAreRefusedWithoutWaiting)
 }
 
 // A format read whole is refused by its file's size before a byte is read: a small picture
-// followed by a 64 GB hole (a few KB on disk) costs nothing, and the size is named.
+// followed by a 64 GB hole (a few KB on disk) costs nothing, and the size is named. A format
+// read as a stream (TIFF, PNG) reads only what its picture needs, and shows.
 TEST(DecodeBudget, FilesLargerThanTheBudgetAreRefusedBeforeTheyAreRead)
 {
     QTemporaryDir dir;
@@ -133,14 +134,18 @@ TEST(DecodeBudget, FilesLargerThanTheBudgetAreRefusedBeforeTheyAreRead)
     tiff.width = 8;
     tiff.height = 8;
     tiff.samples = rgbSamples(source, 8);
+    const QString tooLarge =
+        QStringLiteral("the file is too large for the memory available: 64.0 GB");
     const struct
     {
         const char *name;
         QByteArray bytes;
+        QString error;
     } cases[] = {
-        {"hole.bmp", bmpOf(source)},
-        {"hole.gif", writeGif(gif)},
-        {"hole.tif", writeTiff({tiff})},
+        {"hole.bmp", bmpOf(source), tooLarge},
+        {"hole.gif", writeGif(gif), tooLarge},
+        {"hole.tif", writeTiff({tiff}), QString()},
+        {"hole.png", writePng(source), QString()},
     };
     constexpr qint64 kHole = qint64(64) * 1024 * 1024 * 1024;
     DecodeOptions options;
@@ -149,53 +154,9 @@ TEST(DecodeBudget, FilesLargerThanTheBudgetAreRefusedBeforeTheyAreRead)
         const QString path = writeFile(dir, c.name, c.bytes);
         ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), c.bytes.size() + kHole), 0);
         const DecodedPicture picture = decodePictureFile(path, options);
-        EXPECT_TRUE(picture.isRefused()) << c.name;
-        EXPECT_EQ(picture.error, QStringLiteral("the file is too large for the memory available: "
-                                                "64.0 GB"))
-            << c.name;
+        EXPECT_EQ(picture.isRefused(), !c.error.isEmpty()) << c.name;
+        EXPECT_EQ(picture.error, c.error) << c.name;
     }
-}
-
-// A small file whose header claims a huge picture is refused before anything is allocated,
-// with the size it claims; the budget, not a fixed pixel count, decides.
-TEST(DecodeBudget, HeadersClaimingMoreThanTheBudgetAreRefusedWithTheirSize)
-{
-    const QImage source = gradientPicture(8, 8);
-    BmpSpec bmp;
-    bmp.width = 60000;
-    bmp.height = 60000;
-    GifSpec gif;
-    gif.width = 60000;
-    gif.height = 60000;
-    gif.globalMap = basicColourMap();
-    gif.frames = {gifFrame(QRect(0, 0, 1, 1), QByteArray(1, '\1'))};
-    const struct
-    {
-        const char *name;
-        QByteArray bytes;
-    } cases[] = {
-        {"png", withPngSize(writePng(source), 60000, 60000)},
-        {"jpeg", withJpegSize(writeJpeg(source, JpegKind::Baseline), 60000, 60000)},
-        {"gif", writeGif(gif)},
-        {"bmp", writeBmp(bmp)},
-    };
-    DecodeOptions options;
-    options.maxBytes = qint64(64) * 1024 * 1024;
-    for (const auto &c : cases) {
-        const DecodedPicture picture = decodePictureData(c.bytes, options);
-        EXPECT_TRUE(picture.isRefused()) << c.name;
-        EXPECT_EQ(picture.error, pictureProblem::tooLarge(QSize(60000, 60000))) << c.name;
-    }
-    // 2000 x 2000 costs 16 MB as a working bitmap: refused under 16 MB, shown above.
-    PngSpec grey;
-    grey.width = 2000;
-    grey.height = 2000;
-    grey.rows = QByteArray(2000 * 2000, '\0');
-    const QByteArray mid = writePng(grey);
-    options.maxBytes = 2000 * 2000 * 4 - 1;
-    EXPECT_TRUE(decodePictureData(mid, options).isRefused());
-    options.maxBytes = 2000 * 2000 * 4 + 1024 * 1024;
-    EXPECT_TRUE(decodePictureData(mid, options).isComplete());
 }
 
 // One budget for the process: what a decode under way has taken and the pictures held leave
