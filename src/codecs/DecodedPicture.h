@@ -26,19 +26,26 @@ struct DecodeOptions
     // allocated. Only tests and fuzzers set it; a decode lowers it to what `budget` has left,
     // which the libraries' own limits follow.
     qint64 maxBytes = kMaxPictureBytes;
+    // Whether an embedded colour profile (or PNG's gamma and chromaticities) converts the
+    // picture to sRGB; off, the stored numbers are given as they are.
+    bool useColorProfiles = true;
+    // Whether the orientation a file's metadata states turns the picture; off, the stored
+    // layout is given.
+    bool applyOrientation = true;
     // The budget the decode takes its memory from, shared with every other decode and the
     // pictures held (null: the process's, MemoryBudget::process()). Tests give a small one.
     std::shared_ptr<MemoryBudget> budget;
     // What the decode has taken from `budget` so far: set by decodePicture and PictureFile for
     // one decode, null where a decoder is called directly (then only maxBytes bounds it).
     std::shared_ptr<MemoryBudget::Reservation> reservation;
+    // Bytes of `reservation` the decode's input holds (a file read whole).
+    qint64 inputBytes = 0;
+
     // `budget`, or the process's when none is given.
     const std::shared_ptr<MemoryBudget> &sharedBudget() const
     {
         return budget ? budget : MemoryBudget::process();
     }
-    // Bytes of `reservation` the decode's input holds (a file read whole).
-    qint64 inputBytes = 0;
 
     // Whether the decode may take `bytes` in all (beside its input) at its peak, and takes
     // them from the budget when it may. Decoders ask before they allocate, with the estimate
@@ -47,12 +54,6 @@ struct DecodeOptions
     {
         return bytes <= maxBytes && (!reservation || reservation->growTo(inputBytes + bytes));
     }
-    // Whether an embedded colour profile (or PNG's gamma and chromaticities) converts the
-    // picture to sRGB; off, the stored numbers are given as they are.
-    bool useColorProfiles = true;
-    // Whether the orientation a file's metadata states turns the picture; off, the stored
-    // layout is given.
-    bool applyOrientation = true;
 };
 
 // What a decoder gives back. Decoders never throw: a file that cannot be decoded gives a null
