@@ -13,9 +13,8 @@
 namespace lupora {
 namespace {
 
-// How long cancelling waits for a thumbnail being written, and the end waits for a decode.
+// How long cancelling waits for a thumbnail being written.
 constexpr std::chrono::milliseconds kWriteWait{1000};
-constexpr int kFinishWaitMs = 1000;
 
 // A fresh thumbnail of `picture` in the shared cache: the large one, or else a normal one that
 // another program made.
@@ -33,20 +32,17 @@ std::optional<ThumbnailOutcome> freshThumbnail(const QString &picture,
 } // namespace
 
 ThumbnailBuilder::ThumbnailBuilder(SharedThumbnails shared, QObject *parent)
-    : QObject(parent), m_shared(std::move(shared)), m_pool(new QThreadPool),
+    // Decoding is the slow part of a cold history: every core takes a picture.
+    : QObject(parent), m_shared(std::move(shared)), m_threads(QThread::idealThreadCount()),
       m_batch(std::make_shared<Batch>()), m_decoded(std::make_shared<std::atomic<int>>(0))
 {
-    // Decoding is the slow part of a cold history: every core takes a picture.
-    m_pool->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
 }
 
 ThumbnailBuilder::~ThumbnailBuilder()
 {
+    // The jobs hold nothing of the builder but their batch: a worker stuck in a read may
+    // outlive it (DecodeThreads).
     cancel();
-    // The jobs hold nothing of the builder, so a worker stuck in a read may outlive it: its pool
-    // is then left to it (the threads end with the process) rather than waited for.
-    if (m_pool->waitForDone(kFinishWaitMs))
-        delete m_pool;
 }
 
 // Runs `job` (giving an optional outcome) on a worker and delivers its outcome on the builder's
@@ -56,7 +52,7 @@ ThumbnailBuilder::~ThumbnailBuilder()
 template<typename Job> void ThumbnailBuilder::run(const QString &picture, Job job)
 {
     const std::shared_ptr<Batch> batch = m_batch;
-    m_pool->start([this, picture, batch, shared = m_shared, job = std::move(job)] {
+    m_threads.pool().start([this, picture, batch, shared = m_shared, job = std::move(job)] {
         if (batch->cancelled)
             return;
         std::unique_lock<std::timed_mutex> writing(batch->writing, std::defer_lock);
@@ -125,7 +121,7 @@ void ThumbnailBuilder::startFromPicture(const QString &picture, const QImage &de
 void ThumbnailBuilder::cancel()
 {
     m_batch->cancelled = true;
-    m_pool->clear();
+    m_threads.pool().clear();
     // Taken, no job of the batch writes or reports any more: one that held it has finished its
     // thumbnail, and the others see the flag first. A write that takes longer than the wait
     // (a stalled disk) is let go: it may leave a thumbnail, a cache entry that is merely stale.
@@ -136,7 +132,7 @@ void ThumbnailBuilder::cancel()
 
 void ThumbnailBuilder::waitForDone()
 {
-    m_pool->waitForDone();
+    m_threads.pool().waitForDone();
 }
 
 } // namespace lupora

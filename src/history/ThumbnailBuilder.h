@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "codecs/DecodeThreads.h"
 #include "history/SharedThumbnails.h"
 
 #include <QImage>
 #include <QObject>
 #include <QStringList>
-#include <QThreadPool>
 
 #include <atomic>
 #include <memory>
@@ -75,8 +75,7 @@ private:
 
     SharedThumbnails m_shared;
     bool m_viewReadsAsTheDesktop = true;
-    // Owned, but let go of rather than waited for when a worker never ends (see the destructor).
-    QThreadPool *m_pool;
+    DecodeThreads m_threads;
     std::shared_ptr<Batch> m_batch;
     std::shared_ptr<std::atomic<int>> m_decoded;
 };

@@ -7,6 +7,7 @@
 
 #include <QFutureWatcher>
 #include <QPromise>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -76,11 +77,15 @@ void decodeFile(QPromise<StoredPicture> &promise, const QString &path, const Dec
 
 } // namespace
 
-PictureStore::PictureStore(QObject *parent) : QObject(parent) {}
+PictureStore::PictureStore(QObject *parent)
+    : QObject(parent), m_threads(QThread::idealThreadCount())
+{
+}
 
 PictureStore::~PictureStore()
 {
-    // The worker ends on its own; cancelling spares it the whole decode nobody will see.
+    // The worker ends on its own (DecodeThreads); cancelling spares it the whole decode nobody
+    // will see.
     if (m_watcher) {
         m_watcher->cancel();
         emit busyChanged(false);
@@ -114,7 +119,7 @@ void PictureStore::request(const QString &path, Show show)
     DecodeOptions reading;
     reading.useColorProfiles = m_reading.useColorProfiles;
     reading.applyOrientation = m_reading.applyOrientation;
-    m_watcher->setFuture(QtConcurrent::run(decodeFile, path, reading));
+    m_watcher->setFuture(QtConcurrent::run(&m_threads.pool(), decodeFile, path, reading));
     ++m_decodesStarted;
     if (!wasBusy)
         emit busyChanged(true);
