@@ -65,11 +65,12 @@ int orientationOf(const avifImage &image)
 }
 
 // What decoding holds beside the picture: the decoded planes (two bytes a sample above 8 bits,
-// plus alpha), and a second picture when it is turned.
+// plus alpha) twice, as the AV1 decoder's frames and as libavif's picture (a grid's tiles and the
+// whole), and a second picture when it is turned.
 qint64 decodingBytes(const avifImage &image, int orientation)
 {
     const qint64 pixels = bitmapBytes(int(image.width), int(image.height)) / 4;
-    const qint64 planes = pixels * 4 * (image.depth > 8 ? 2 : 1);
+    const qint64 planes = pixels * 4 * (image.depth > 8 ? 2 : 1) * 2;
     return planes +
            bitmapBytes(int(image.width), int(image.height)) * (swapsSides(orientation) ? 2 : 1);
 }
@@ -105,7 +106,7 @@ DecodedPicture decodeAvif(QByteArrayView data, const DecodeOptions &options)
     const QSize stored(int(std::min<uint32_t>(header.width, INT_MAX)),
                        int(std::min<uint32_t>(header.height, INT_MAX)));
     result.fileSize = orientedSize(stored, orientation);
-    if (decodingBytes(header, orientation) > options.maxBytes) {
+    if (!options.claim(decodingBytes(header, orientation))) {
         result.error = pictureProblem::tooLarge(result.fileSize);
         return result;
     }

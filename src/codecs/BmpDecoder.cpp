@@ -188,7 +188,7 @@ DecodedPicture decodeBmp(QByteArrayView data, const DecodeOptions &options)
     }
     const auto &header = std::get<BmpHeader>(parsed);
     result.fileSize = QSize(header.width, header.height);
-    if (bitmapBytes(result.fileSize) > options.maxBytes) {
+    if (!options.claim(bitmapBytes(result.fileSize))) {
         result.error = pictureProblem::tooLarge(result.fileSize);
         return result;
     }

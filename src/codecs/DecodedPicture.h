@@ -21,15 +21,39 @@ struct DecodeOptions
     // its DCT scaling to 1/8, 1/4 or 1/2) may do so as long as the result is still at least
     // this high; other formats decode whole.
     int minHeight = 0;
-    // The most bytes the decoded picture may take (for an animation its screen and every
-    // frame kept together); checked before anything is allocated. Only tests and fuzzers set it.
-    qint64 maxBytes = pictureMemoryBudget();
+    // The most bytes one decode may take at its peak: its picture (for an animation its screen
+    // and every frame kept together) and the libraries' buffers; checked before anything is
+    // allocated. Only tests and fuzzers set it; a decode lowers it to what `budget` has left,
+    // which the libraries' own limits follow.
+    qint64 maxBytes = kMaxPictureBytes;
     // Whether an embedded colour profile (or PNG's gamma and chromaticities) converts the
     // picture to sRGB; off, the stored numbers are given as they are.
     bool useColorProfiles = true;
     // Whether the orientation a file's metadata states turns the picture; off, the stored
     // layout is given.
     bool applyOrientation = true;
+    // The budget the decode takes its memory from, shared with every other decode and the
+    // pictures held (null: the process's, MemoryBudget::process()). Tests give a small one.
+    std::shared_ptr<MemoryBudget> budget;
+    // What the decode has taken from `budget` so far: set by decodePicture and PictureFile for
+    // one decode, null where a decoder is called directly (then only maxBytes bounds it).
+    std::shared_ptr<MemoryBudget::Reservation> reservation;
+    // Bytes of `reservation` the decode's input holds (a file read whole).
+    qint64 inputBytes = 0;
+
+    // `budget`, or the process's when none is given.
+    const std::shared_ptr<MemoryBudget> &sharedBudget() const
+    {
+        return budget ? budget : MemoryBudget::process();
+    }
+
+    // Whether the decode may take `bytes` in all (beside its input) at its peak, and takes
+    // them from the budget when it may. Decoders ask before they allocate, with the estimate
+    // the header gives; asking again for more grows what is taken.
+    bool claim(qint64 bytes) const
+    {
+        return bytes <= maxBytes && (!reservation || reservation->growTo(inputBytes + bytes));
+    }
 };
 
 // What a decoder gives back. Decoders never throw: a file that cannot be decoded gives a null

@@ -132,7 +132,7 @@ std::optional<int> lzwCodeSizeAt(const GifSource &source, qsizetype at)
 struct Reader
 {
     GifFileType *gif = nullptr;
-    qint64 maxBytes = 0;
+    const DecodeOptions *options = nullptr; // the budget frames are claimed from
     GifAnimation animation;
     QList<QRgb> globalTable;
     GraphicsControlBlock pending{}; // the control block for the next frame
@@ -196,7 +196,7 @@ bool Reader::readFrame()
         // only once it fits: the frames kept so far must never get a screen they cannot pay.
         const QSize screenSize(full.right() + 1, full.bottom() + 1);
         const qint64 screen = screenBytes(screenSize);
-        if (screen + used > maxBytes) {
+        if (!options->claim(screen + used)) {
             error = pictureProblem::tooLarge(screenSize);
             return false;
         }
@@ -206,7 +206,7 @@ bool Reader::readFrame()
     GifFrame frame;
     frame.rect = full.intersected(QRect(QPoint(0, 0), animation.size));
     const qint64 cost = kFrameOverheadBytes + qint64(frame.rect.width()) * frame.rect.height();
-    if (used + cost > maxBytes) {
+    if (!options->claim(used + cost)) {
         animation.truncated = true;
         return false;
     }
@@ -295,11 +295,11 @@ DecodedPicture decodeGif(QByteArrayView data, const DecodeOptions &options)
     }
     Reader reader;
     reader.gif = gif.get();
-    reader.maxBytes = options.maxBytes;
+    reader.options = &options;
     reader.globalTable = colourTable(gif->SColorMap);
     reader.animation.size = QSize(gif->SWidth, gif->SHeight);
     const qint64 screen = screenBytes(reader.animation.size);
-    if (screen > options.maxBytes) {
+    if (!options.claim(screen)) {
         result.fileSize = reader.animation.size;
         result.error = pictureProblem::tooLarge(result.fileSize);
         return result;

@@ -66,11 +66,11 @@ QString problemOf(const heif_error &error)
     return pictureProblem::damaged(QString::fromUtf8(error.message));
 }
 
-// The decoded picture holds libheif's interleaved samples (3 or 4 bytes a pixel) beside the one
-// made here.
+// Decoding holds libheif's decoded planes (of a grid, the whole picture's, into which its tiles
+// are copied) and its interleaved samples (3 or 4 bytes a pixel) beside the picture made here.
 qint64 decodingBytes(QSize size)
 {
-    return bitmapBytes(size) * 2;
+    return copiesOf(bitmapBytes(size), 3);
 }
 
 // The colours the picture's colr box states, as an ICC profile or as numbers (nclx); sRGB for
@@ -139,7 +139,7 @@ DecodedPicture decodeHeic(QByteArrayView data, const DecodeOptions &options)
                                   heif_image_handle_get_height(handle.get()))
                           : QSize(heif_image_handle_get_ispe_width(handle.get()),
                                   heif_image_handle_get_ispe_height(handle.get()));
-    if (result.fileSize.isEmpty() || decodingBytes(result.fileSize) > options.maxBytes) {
+    if (result.fileSize.isEmpty() || !options.claim(decodingBytes(result.fileSize))) {
         result.error = result.fileSize.isEmpty()
                            ? pictureProblem::damaged(QStringLiteral("no size"))
                            : pictureProblem::tooLarge(result.fileSize);

@@ -326,7 +326,7 @@ DecodedPicture decodeJpeg(QIODevice &input, const DecodeOptions &options)
              ? qint64(cinfo.image_width) * cinfo.image_height * cinfo.num_components * 2
              : 0) +
         (swapsSides(orientation) ? bitmapBytes(outputSize) : 0);
-    if (bitmapBytes(outputSize) + working > options.maxBytes) {
+    if (!options.claim(bitmapBytes(outputSize) + working)) {
         result.error = pictureProblem::tooLarge(result.fileSize);
         return result;
     }

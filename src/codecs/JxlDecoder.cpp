@@ -29,7 +29,7 @@ struct DecoderDeleter
 struct JxlJob
 {
     JxlDecoder *decoder = nullptr;
-    qint64 maxBytes = 0;
+    const DecodeOptions *options = nullptr;
     QSize size;
     bool alpha = false;
     bool grey = false;
@@ -56,7 +56,7 @@ bool readHeader(JxlJob &job)
                      int(std::min<uint32_t>(info.ysize, INT_MAX)));
     job.alpha = info.alpha_bits > 0;
     job.grey = info.num_color_channels == 1;
-    if (bitmapBytes(job.size) > job.maxBytes / kDecodingCopies) {
+    if (!job.options->claim(copiesOf(bitmapBytes(job.size), kDecodingCopies))) {
         job.error = pictureProblem::tooLarge(job.size);
         return false;
     }
@@ -70,7 +70,7 @@ void readColorProfile(JxlJob &job)
     size_t bytes = 0;
     if (JxlDecoderGetICCProfileSize(job.decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, &bytes) !=
             JXL_DEC_SUCCESS ||
-        bytes == 0 || bytes > size_t(job.maxBytes))
+        bytes == 0 || bytes > size_t(job.options->maxBytes))
         return;
     QByteArray profile(qsizetype(bytes), Qt::Uninitialized);
     if (JxlDecoderGetColorAsICCProfile(job.decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA,
@@ -149,7 +149,7 @@ DecodedPicture decodeJxl(QByteArrayView data, const DecodeOptions &options)
         JxlDecoderSetKeepOrientation(decoder.get(), JXL_TRUE);
     JxlJob job;
     job.decoder = decoder.get();
-    job.maxBytes = options.maxBytes;
+    job.options = &options;
     while (step(job)) {
     }
     result.fileSize = job.size;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/PictureDecoder.h"
 
+#include "codecs/DecodeReservation.h"
 #include "codecs/PictureFile.h"
 #include "codecs/PictureProblems.h"
 
@@ -21,9 +22,14 @@ DecodedPicture notAPicture()
 DecodedPicture decodePicture(QByteArrayView data, const PictureFormat &format,
                              const DecodeOptions &options)
 {
-    DecodedPicture result = format.decode(data, options);
+    DecodeReservation decode(options);
+    DecodedPicture result;
+    if (decode.holdInput(data.size()))
+        result = format.decode(data, decode.options());
+    else
+        result.error = pictureProblem::fileTooLarge(data.size());
     result.format = &format;
-    return result;
+    return decode.finish(std::move(result));
 }
 
 DecodedPicture decodePictureData(QByteArrayView data, const DecodeOptions &options)

@@ -182,7 +182,8 @@ const QList<PictureFormat> &pictureFormats()
          .clipboardRank = 1,
          .headerBytes = 4,
          .matches = isTiff,
-         .decode = decodeTiff},
+         .decode = decodeTiff,
+         .decodeStream = decodeTiff},
     };
     return formats;
 }

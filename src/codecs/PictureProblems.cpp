@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/PictureProblems.h"
 
+#include <QLocale>
+
 namespace lupora::pictureProblem {
 
 QString notAPicture()
@@ -29,6 +31,12 @@ QString tooLarge(QSize size)
     return QStringLiteral("too large for the memory available: %1 x %2")
         .arg(size.width())
         .arg(size.height());
+}
+
+QString fileTooLarge(qint64 bytes)
+{
+    return QStringLiteral("the file is too large for the memory available: %1")
+        .arg(QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat));
 }
 
 QString framesDropped(int shown)

@@ -22,6 +22,8 @@ QString endsEarly();
 QString damaged(const QString &what);
 // The picture (or, for a GIF, its screen) would not fit the memory budget.
 QString tooLarge(QSize size);
+// The file alone, `bytes` long, would not fit the memory budget of a format read whole.
+QString fileTooLarge(qint64 bytes);
 // A GIF whose later frames did not fit the memory budget: the first `shown` are played.
 QString framesDropped(int shown);
 

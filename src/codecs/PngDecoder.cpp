@@ -46,7 +46,7 @@ struct PngJob
     QIODevice *input = nullptr;
     qint64 inputEnd = -1; // unknown for a sequential input
     size_t readBytes = kReadBytes;
-    qint64 maxBytes = 0;
+    const DecodeOptions *options = nullptr;
     bool useColorProfiles = true;
     QSize size;
     QImage image;
@@ -176,7 +176,7 @@ void readHeader(PngJob &job)
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
     job.size = QSize(int(width), int(height));
-    if (bitmapBytes(width, height) > job.maxBytes) {
+    if (!job.options->claim(bitmapBytes(width, height))) {
         job.tooLarge = true;
         png_error(png, "too large");
     }
@@ -222,7 +222,7 @@ void read(PngJob &job)
 {
     if (setjmp(png_jmpbuf(job.png)) != 0)
         return;
-    const auto side = png_uint_32(std::min<qint64>(job.maxBytes / 4, PNG_UINT_31_MAX));
+    const auto side = png_uint_32(std::min<qint64>(job.options->maxBytes / 4, PNG_UINT_31_MAX));
     png_set_user_limits(job.png, side, side);
     png_set_chunk_cache_max(job.png, kMaxCachedChunks);
     png_set_chunk_malloc_max(job.png, kMaxChunkBytes);
@@ -271,7 +271,7 @@ DecodedPicture decodePng(QIODevice &input, const DecodeOptions &options)
     job->input = &input;
     if (!input.isSequential())
         job->inputEnd = input.size();
-    job->maxBytes = options.maxBytes;
+    job->options = &options;
     job->useColorProfiles = options.useColorProfiles;
     read(*job);
     result.fileSize = job->size;

@@ -2,16 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/TiffDecoder.h"
 
+#include "codecs/BytesAsStream.h"
 #include "codecs/ColorProfile.h"
 #include "codecs/PictureMemory.h"
 #include "codecs/PictureOrientation.h"
 #include "codecs/PictureProblems.h"
+
+#include <QIODevice>
 
 #include <algorithm>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <tiffio.h>
 
@@ -19,11 +23,11 @@ namespace lupora {
 
 namespace {
 
-// The file's bytes as libtiff reads them: from memory, never through a temporary file.
+// The file as libtiff reads it: where it lies (a file, or bytes in memory), never copied whole
+// nor through a temporary file. libtiff seeks to what it needs.
 struct TiffSource
 {
-    QByteArrayView data;
-    qint64 pos = 0;
+    QIODevice &input;
     // libtiff's first complaint; later ones mostly follow from it.
     QString firstError;
 };
@@ -35,12 +39,7 @@ TiffSource &sourceOf(thandle_t handle)
 
 tmsize_t readSource(thandle_t handle, void *buffer, tmsize_t size)
 {
-    TiffSource &source = sourceOf(handle);
-    const qint64 n = std::clamp<qint64>(source.data.size() - source.pos, 0, size);
-    if (n > 0)
-        std::memcpy(buffer, source.data.data() + source.pos, size_t(n));
-    source.pos += n;
-    return tmsize_t(n);
+    return tmsize_t(sourceOf(handle).input.read(static_cast<char *>(buffer), qint64(size)));
 }
 
 tmsize_t refuseWrite(thandle_t, void *, tmsize_t)
@@ -50,14 +49,11 @@ tmsize_t refuseWrite(thandle_t, void *, tmsize_t)
 
 toff_t seekSource(thandle_t handle, toff_t offset, int whence)
 {
-    TiffSource &source = sourceOf(handle);
-    const qint64 base = whence == SEEK_CUR   ? source.pos
-                        : whence == SEEK_END ? source.data.size()
-                                             : 0;
+    QIODevice &input = sourceOf(handle).input;
+    const qint64 base = whence == SEEK_CUR ? input.pos() : whence == SEEK_END ? input.size() : 0;
     const auto target = base + qint64(offset);
-    if (target < 0)
+    if (target < 0 || !input.seek(target))
         return toff_t(-1);
-    source.pos = target;
     return toff_t(target);
 }
 
@@ -68,7 +64,7 @@ int closeSource(thandle_t)
 
 toff_t sourceSize(thandle_t handle)
 {
-    return toff_t(sourceOf(handle).data.size());
+    return toff_t(sourceOf(handle).input.size());
 }
 
 int noMapping(thandle_t, void **, toff_t *)
@@ -169,12 +165,29 @@ int storedOrderFor(int orientation)
     return swapsSides(orientation) ? orientation - 4 : orientation;
 }
 
+// The buffers libtiff's raster reading decodes with, as the header states them: the samples of
+// a strip or tile, and its bytes as stored (the first one's, no more than the file holds).
+qint64 decodingBufferBytes(TIFF *tiff, qint64 fileBytes)
+{
+    uint16_t planar = PLANARCONFIG_CONTIG;
+    uint16_t samples = 1;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    const uint64_t unit = TIFFIsTiled(tiff) ? TIFFTileSize64(tiff) : TIFFStripSize64(tiff);
+    const qint64 bytes = unit > uint64_t(std::numeric_limits<qint64>::max())
+                             ? std::numeric_limits<qint64>::max()
+                             : qint64(unit);
+    const auto stored = qint64(std::min<uint64_t>(TIFFGetStrileByteCount(tiff, 0),
+                                                  uint64_t(std::max<qint64>(fileBytes, 0))));
+    return bytesTogether(copiesOf(bytes, planar == PLANARCONFIG_SEPARATE ? samples : 1), stored);
+}
+
 } // namespace
 
-DecodedPicture decodeTiff(QByteArrayView data, const DecodeOptions &options)
+DecodedPicture decodeTiff(QIODevice &input, const DecodeOptions &options)
 {
     DecodedPicture result;
-    TiffSource source{data, 0, {}};
+    TiffSource source{input, {}};
     const TiffHandle tiff = openTiff(source, options.maxBytes);
     if (!tiff) {
         result.error = problemOf(source);
@@ -194,9 +207,13 @@ DecodedPicture decodeTiff(QByteArrayView data, const DecodeOptions &options)
     const int shown = options.applyOrientation ? int(orientation) : 1;
     result.fileSize = orientedSize(stored, shown);
     result.pageCount = int(TIFFNumberOfDirectories(tiff.get()));
-    // A turned picture is copied once more.
+    // A turned picture is copied once more; libtiff reads into a buffer of one strip or tile
+    // (of each plane when planes are stored apart), which for a picture in one strip is as
+    // large as its samples, from one of the strip or tile as stored.
     const qint64 copies = swapsSides(shown) ? 2 : 1;
-    if (stored.isEmpty() || bitmapBytes(stored) > options.maxBytes / copies) {
+    const qint64 bufferBytes = decodingBufferBytes(tiff.get(), input.size());
+    if (stored.isEmpty() ||
+        !options.claim(bytesTogether(copiesOf(bitmapBytes(stored), copies), bufferBytes))) {
         result.error = stored.isEmpty() ? problemOf(source) : pictureProblem::tooLarge(stored);
         return result;
     }
@@ -221,6 +238,11 @@ DecodedPicture decodeTiff(QByteArrayView data, const DecodeOptions &options)
     result.image = orientedPicture(std::move(image), shown);
     applyIccProfile(result, iccProfileOf(tiff.get()), coloursOf(tiff.get()), options);
     return result;
+}
+
+DecodedPicture decodeTiff(QByteArrayView data, const DecodeOptions &options)
+{
+    return decodeBytesAsStream(data, options, decodeTiff);
 }
 
 } // namespace lupora

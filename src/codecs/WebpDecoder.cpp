@@ -96,7 +96,7 @@ DecodedPicture decodeStill(QByteArrayView data, const WebPBitstreamFeatures &fea
     result.fileSize = QSize(features.width, features.height);
     // A lossless picture is decoded through a buffer of its own as large as the picture.
     const qint64 copies = features.format == 2 ? 2 : 1;
-    if (bitmapBytes(result.fileSize) > options.maxBytes / copies) {
+    if (!options.claim(copiesOf(bitmapBytes(result.fileSize), copies))) {
         result.error = pictureProblem::tooLarge(result.fileSize);
         return result;
     }
@@ -149,14 +149,20 @@ DecodedPicture decodeAnimated(QByteArrayView data, const WebPBitstreamFeatures &
     DecodedPicture result;
     result.fileSize = QSize(features.width, features.height);
     // libwebp's animation decoder keeps two canvases; the composer's picture and the one shown
-    // are two more, and the file is kept whole.
-    const qint64 canvases = bitmapBytes(result.fileSize);
-    if (canvases > (options.maxBytes - data.size()) / 4) {
+    // are two more (the file, kept whole, is claimed as the input).
+    const qint64 canvases = copiesOf(bitmapBytes(result.fileSize), 4);
+    if (!options.claim(canvases)) {
         result.error = pictureProblem::tooLarge(result.fileSize);
         return result;
     }
-    const qint64 frameRoom = (options.maxBytes - data.size() - canvases * 4) / kBytesPerFrame;
+    const qint64 frameRoom = (options.maxBytes - canvases) / kBytesPerFrame;
     const WebpFrameList list = WebpFrameList::read(data, qsizetype(frameRoom));
+    // The list's own room, taken as the canvases were: another decode may have taken the budget
+    // since.
+    if (!options.claim(canvases + list.durationsMs().size() * kBytesPerFrame)) {
+        result.error = pictureProblem::tooLarge(result.fileSize);
+        return result;
+    }
     if (list.durationsMs().isEmpty()) {
         result.error = list.isCut() ? pictureProblem::endsEarly()
                                     : pictureProblem::damaged(QStringLiteral("WebP frame list"));

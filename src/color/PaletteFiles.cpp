@@ -3,6 +3,7 @@
 #include "color/PaletteFiles.h"
 
 #include "color/CopyFormats.h"
+#include "files/RegularFile.h"
 #include "files/WholeFile.h"
 
 #include <QFile>
@@ -206,9 +207,10 @@ std::variant<QList<PaletteEntry>, QString> readGimpPalette(const QString &path)
     const auto failed = [&](const QString &why) {
         return QStringLiteral("Cannot import \"%1\": %2").arg(path, why);
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(file.errorString());
+    // Only a regular file: a pipe chosen by mistake would hold the window until written to.
+    QFile file;
+    if (std::optional<QString> problem = openRegularFile(file, path))
+        return failed(*problem);
     // Read one byte past the limit, so that a file that grows while being read is caught too.
     const QByteArray contents = file.read(kMaxPaletteFileSize + 1);
     if (file.error() != QFileDevice::NoError)

@@ -5,12 +5,14 @@
 #include "codecs/PictureDecoder.h"
 #include "graphics/FitThumbnailRect.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace lupora {
@@ -62,14 +64,6 @@ PicturePreview::PicturePreview(QWidget *parent)
     column->addWidget(m_image);
     column->addWidget(m_caption);
     column->addStretch();
-    // One worker: a newer choice waits only for the decode in progress.
-    m_pool.setMaxThreadCount(1);
-}
-
-PicturePreview::~PicturePreview()
-{
-    m_pool.clear();
-    m_pool.waitForDone();
 }
 
 PicturePreview *PicturePreview::attachTo(QFileDialog &dialog)
@@ -96,21 +90,22 @@ QString PicturePreview::caption() const
 void PicturePreview::showFile(const QString &path)
 {
     const quint64 request = ++m_request;
-    m_pool.clear(); // a choice not yet begun is not wanted any more
+    m_threads.pool().clear(); // a choice not yet begun is not wanted any more
     if (!QFileInfo(path).isFile()) {
         present(QImage(), QString());
         return;
     }
-    m_pool.start([this, path, request] {
+    // The worker may outlive the widget (DecodeThreads): it holds only a guarded pointer to it,
+    // which the result checks on the widget's thread, where the widget goes.
+    m_threads.pool().start([widget = QPointer<PicturePreview>(this), path, request] {
         Preview preview = previewOf(path);
-        // Delivered on the widget's thread; the widget outlives the worker (its destructor
-        // waits), and a result that is no longer the last asked for is dropped.
+        // A result that is no longer the last asked for is dropped.
         QMetaObject::invokeMethod(
-            this,
-            [this, request, preview = std::move(preview)] {
-                if (request == m_request) {
-                    present(preview.picture, preview.caption);
-                    emit shown();
+            QCoreApplication::instance(),
+            [widget, request, preview = std::move(preview)] {
+                if (widget && request == widget->m_request) {
+                    widget->present(preview.picture, preview.caption);
+                    emit widget->shown();
                 }
             },
             Qt::QueuedConnection);

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "codecs/DecodeThreads.h"
+
 #include <QImage>
-#include <QThreadPool>
 #include <QWidget>
 
 class QFileDialog;
@@ -23,7 +24,6 @@ public:
     static constexpr int kSide = 160;
 
     explicit PicturePreview(QWidget *parent = nullptr);
-    ~PicturePreview() override; // waits for the decode in progress
 
     // Puts a preview at the right of a dialog that is not the desktop's own (its layout is
     // Qt's), following the file the user points at.
@@ -46,8 +46,8 @@ private:
     QLabel *m_image;
     QLabel *m_caption;
     QImage m_picture;
-    quint64 m_request = 0; // the last file asked for; older results are dropped
-    QThreadPool m_pool;
+    quint64 m_request = 0;      // the last file asked for; older results are dropped
+    DecodeThreads m_threads{1}; // one: a newer choice waits only for the decode under way
 };
 
 } // namespace lupora

@@ -3,6 +3,7 @@
 #include "history/SharedThumbnails.h"
 
 #include "codecs/DrawOnWhite.h"
+#include "files/RegularFile.h"
 #include "graphics/NearestStretcher.h"
 #include "history/TempFileNames.h"
 
@@ -31,6 +32,9 @@ constexpr char kSizeKey[] = "Thumb::Size";
 constexpr char kWidthKey[] = "Thumb::Image::Width";
 constexpr char kHeightKey[] = "Thumb::Image::Height";
 constexpr char kSoftwareKey[] = "Software";
+
+// Far more than a thumbnail of 256 x 256 pixels with its text takes.
+constexpr qint64 kMaxThumbnailFileBytes = qint64(4) * 1024 * 1024;
 
 // Qt's PNG writer maps a quality of 81 to 90 to zlib's quickest level, 1.
 constexpr int kQuickestCompression = 89;
@@ -143,7 +147,17 @@ QImage SharedThumbnails::readFresh(const QString &picturePath, ThumbnailFlavour 
     const QFileInfo picture(picturePath);
     if (!picture.exists())
         return {};
-    QImageReader reader(pathOf(picturePath, flavour), "png");
+    // Another program's file: only a regular one, never through a link (a thumbnailer makes
+    // none; a link to a pipe would block), no larger than a thumbnail is, and no picture larger
+    // than its flavour's square.
+    QFile file;
+    if (openRegularFile(file, pathOf(picturePath, flavour), FinalLink::Refuse) ||
+        file.size() > kMaxThumbnailFileBytes)
+        return {};
+    QImageReader reader(&file, "png");
+    const int side = thumbnailSide(flavour);
+    if (reader.size().width() > side || reader.size().height() > side)
+        return {};
     QImage thumbnail = reader.read();
     if (thumbnail.isNull() ||
         thumbnail.text(QLatin1StringView(kUriKey)).toLatin1() != uriOf(picturePath) ||

@@ -4,11 +4,17 @@
 
 #include "history/ThumbnailFiles.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
 
+#include <chrono>
+
 namespace lupora {
 namespace {
+
+// How long cancelling waits for a thumbnail being written.
+constexpr std::chrono::milliseconds kWriteWait{1000};
 
 // A fresh thumbnail of `picture` in the shared cache: the large one, or else a normal one that
 // another program made.
@@ -26,34 +32,50 @@ std::optional<ThumbnailOutcome> freshThumbnail(const QString &picture,
 } // namespace
 
 ThumbnailBuilder::ThumbnailBuilder(SharedThumbnails shared, QObject *parent)
-    : QObject(parent), m_shared(std::move(shared)),
-      m_cancelled(std::make_shared<std::atomic<bool>>(false)),
-      m_decoded(std::make_shared<std::atomic<int>>(0))
-{
     // Decoding is the slow part of a cold history: every core takes a picture.
-    m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    : QObject(parent), m_shared(std::move(shared)), m_threads(QThread::idealThreadCount()),
+      m_batch(std::make_shared<Batch>()), m_decoded(std::make_shared<std::atomic<int>>(0))
+{
 }
 
 ThumbnailBuilder::~ThumbnailBuilder()
 {
+    // The jobs hold nothing of the builder but their batch: a worker stuck in a read may
+    // outlive it (DecodeThreads).
     cancel();
 }
 
 // Runs `job` (giving an optional outcome) on a worker and delivers its outcome on the builder's
-// thread, unless the builder is gone or cancelled by then.
+// thread, unless the builder is gone or cancelled by then. The job is handed `write`, which
+// writes the thumbnails of the picture from its decoded picture unless the batch is cancelled,
+// under the batch's lock, which the outcome is reported under too (see cancel()).
 template<typename Job> void ThumbnailBuilder::run(const QString &picture, Job job)
 {
-    const std::shared_ptr<std::atomic<bool>> cancelled = m_cancelled;
-    m_pool.start([this, picture, cancelled, job = std::move(job)] {
-        if (*cancelled)
+    const std::shared_ptr<Batch> batch = m_batch;
+    m_threads.pool().start([this, picture, batch, shared = m_shared, job = std::move(job)] {
+        if (batch->cancelled)
             return;
-        std::optional<ThumbnailOutcome> outcome = job();
+        std::unique_lock<std::timed_mutex> writing(batch->writing, std::defer_lock);
+        const auto write = [&](const QImage &decoded, QSize pictureSize) {
+            writing.lock();
+            if (batch->cancelled) // the picture may be gone already
+                return std::optional<ThumbnailOutcome>();
+            return std::optional<ThumbnailOutcome>(
+                WriteThumbnailFile(decoded, pictureSize, picture, shared));
+        };
+        std::optional<ThumbnailOutcome> outcome = job(write);
         if (!outcome)
             return;
+        if (!writing.owns_lock())
+            writing.lock();
+        if (batch->cancelled)
+            return;
+        // Through the application object, which outlives any builder: the builder itself may be
+        // gone by the time this runs, which the flag tells on the main thread.
         QMetaObject::invokeMethod(
-            this,
-            [this, picture, cancelled, outcome = std::move(*outcome)] {
-                if (!*cancelled)
+            QCoreApplication::instance(),
+            [this, picture, batch, outcome = std::move(*outcome)] {
+                if (!batch->cancelled)
                     emit made(picture, outcome.thumbnailPath, outcome.image);
             },
             Qt::QueuedConnection);
@@ -63,7 +85,7 @@ template<typename Job> void ThumbnailBuilder::run(const QString &picture, Job jo
 void ThumbnailBuilder::start(const QStringList &pictures)
 {
     for (const QString &picture : pictures) {
-        run(picture, [picture, shared = m_shared, decoded = m_decoded] {
+        run(picture, [picture, shared = m_shared, decoded = m_decoded](const auto &write) {
             if (std::optional<ThumbnailOutcome> fresh = freshThumbnail(picture, shared))
                 return fresh;
             ++*decoded;
@@ -71,8 +93,7 @@ void ThumbnailBuilder::start(const QStringList &pictures)
             // too.
             const ThumbnailSource source = LoadImageForThumbnail(picture);
             // A picture that could not get a thumbnail is drawn from its own file.
-            return std::optional<ThumbnailOutcome>(
-                WriteThumbnailFile(source.image, source.pictureSize, picture, shared));
+            return write(source.image, source.pictureSize);
         });
     }
 }
@@ -84,7 +105,8 @@ void ThumbnailBuilder::setReading(bool useColorProfiles, bool applyOrientation)
 
 void ThumbnailBuilder::lookUp(const QString &picture)
 {
-    run(picture, [picture, shared = m_shared] { return freshThumbnail(picture, shared); });
+    run(picture,
+        [picture, shared = m_shared](const auto &) { return freshThumbnail(picture, shared); });
 }
 
 void ThumbnailBuilder::startFromPicture(const QString &picture, const QImage &decoded)
@@ -93,22 +115,24 @@ void ThumbnailBuilder::startFromPicture(const QString &picture, const QImage &de
         lookUp(picture);
         return;
     }
-    run(picture, [picture, decoded, shared = m_shared] {
-        return std::optional<ThumbnailOutcome>(WriteThumbnailFile(decoded, {}, picture, shared));
-    });
+    run(picture, [decoded](const auto &write) { return write(decoded, QSize()); });
 }
 
 void ThumbnailBuilder::cancel()
 {
-    *m_cancelled = true;
-    m_pool.clear();
-    m_pool.waitForDone();
-    m_cancelled = std::make_shared<std::atomic<bool>>(false);
+    m_batch->cancelled = true;
+    m_threads.pool().clear();
+    // Taken, no job of the batch writes or reports any more: one that held it has finished its
+    // thumbnail, and the others see the flag first. A write that takes longer than the wait
+    // (a stalled disk) is let go: it may leave a thumbnail, a cache entry that is merely stale.
+    if (m_batch->writing.try_lock_for(kWriteWait))
+        m_batch->writing.unlock();
+    m_batch = std::make_shared<Batch>();
 }
 
 void ThumbnailBuilder::waitForDone()
 {
-    m_pool.waitForDone();
+    m_threads.pool().waitForDone();
 }
 
 } // namespace lupora

@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "codecs/DecodeThreads.h"
 #include "history/SharedThumbnails.h"
 
 #include <QImage>
 #include <QObject>
 #include <QStringList>
-#include <QThreadPool>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace lupora {
 
@@ -18,8 +19,9 @@ namespace lupora {
 // the window shows at once while large pictures are decoded. A fresh thumbnail in the shared
 // cache is read, never the picture. Each result arrives on the owner's thread through `made`:
 // the thumbnail file (empty when the picture needs none or has none) and the picture to draw
-// the entry with (null when there is none). Destroying the builder cancels what has not started
-// and waits for the pictures in progress.
+// the entry with (null when there is none). Destroying the builder cancels what has not started;
+// a picture in progress finishes on its own, writing nothing (see cancel()). The builder lives
+// on the application's main thread.
 class ThumbnailBuilder : public QObject
 {
     Q_OBJECT
@@ -45,7 +47,10 @@ public:
     // way, and never from a decode of the view's read otherwise.
     void setReading(bool useColorProfiles, bool applyOrientation);
 
-    // Drops the pictures not yet begun and waits for the ones in progress.
+    // Drops the pictures not yet begun; those in progress go on decoding but write no thumbnail
+    // and report nothing once this returns. Waits only for a thumbnail being written (a small
+    // file), and that for at most a second: a decode that never ends (a file on a stalled
+    // network mount) never holds up the window closing or the history being cleared.
     void cancel();
     // Waits until every picture is done (tests and shut-down).
     void waitForDone();
@@ -57,12 +62,21 @@ signals:
     void made(const QString &picture, const QString &thumbnail, const QImage &image);
 
 private:
+    // What the jobs started since the last cancel() share with the builder: whether they are
+    // cancelled, and the lock a job holds from the check of that through its writing and
+    // reporting, so that cancel() knows none writes once it has taken it.
+    struct Batch
+    {
+        std::atomic<bool> cancelled = false;
+        std::timed_mutex writing;
+    };
+
     template<typename Job> void run(const QString &picture, Job job);
 
     SharedThumbnails m_shared;
     bool m_viewReadsAsTheDesktop = true;
-    QThreadPool m_pool;
-    std::shared_ptr<std::atomic<bool>> m_cancelled;
+    DecodeThreads m_threads;
+    std::shared_ptr<Batch> m_batch;
     std::shared_ptr<std::atomic<int>> m_decoded;
 };
 

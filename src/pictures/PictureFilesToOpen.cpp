@@ -10,16 +10,13 @@ namespace lupora {
 
 namespace {
 
-// Why `path` is not a picture file to open; empty when it is one.
+// Why `path` is not a picture file to open (a folder or a pipe is "not a file"); empty when it
+// is one.
 QString problemOf(const QString &path)
 {
-    // A folder or a pipe is refused before it is opened: reading a pipe would wait for a writer.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return QStringLiteral("not a file");
     // Qt reads each byte of a name that is not valid UTF-8 as U+FFFD, which spells no file on
     // disk: the file is there, under a name that cannot be given back.
-    if (!info.exists() && path.contains(QChar::ReplacementCharacter))
+    if (path.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path))
         return QStringLiteral("its name is not valid UTF-8, and Lupora can open only files whose "
                               "names are; rename it");
     return PictureFile(path).error();

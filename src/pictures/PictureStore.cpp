@@ -7,6 +7,7 @@
 
 #include <QFutureWatcher>
 #include <QPromise>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -45,7 +46,7 @@ std::optional<StoredPicture> quickPicture(const QString &path, PictureFile &file
     DecodedPicture reduced = file.decode(options);
     const QSize size = reduced.fileSize;
     if (!reduced.isComplete() || qint64(size.width()) * size.height() < kQuickPictureMinPixels ||
-        2 * bitmapBytes(size) > options.maxBytes)
+        bitmapBytes(size) > std::min(options.maxBytes, options.sharedBudget()->available()))
         return std::nullopt;
     StoredPicture picture = decodedPicture(path, std::move(reduced.image));
     picture.size = size;
@@ -76,11 +77,15 @@ void decodeFile(QPromise<StoredPicture> &promise, const QString &path, const Dec
 
 } // namespace
 
-PictureStore::PictureStore(QObject *parent) : QObject(parent) {}
+PictureStore::PictureStore(QObject *parent)
+    : QObject(parent), m_threads(QThread::idealThreadCount())
+{
+}
 
 PictureStore::~PictureStore()
 {
-    // The worker ends on its own; cancelling spares it the whole decode nobody will see.
+    // The worker ends on its own (DecodeThreads); cancelling spares it the whole decode nobody
+    // will see.
     if (m_watcher) {
         m_watcher->cancel();
         emit busyChanged(false);
@@ -114,7 +119,7 @@ void PictureStore::request(const QString &path, Show show)
     DecodeOptions reading;
     reading.useColorProfiles = m_reading.useColorProfiles;
     reading.applyOrientation = m_reading.applyOrientation;
-    m_watcher->setFuture(QtConcurrent::run(decodeFile, path, reading));
+    m_watcher->setFuture(QtConcurrent::run(&m_threads.pool(), decodeFile, path, reading));
     ++m_decodesStarted;
     if (!wasBusy)
         emit busyChanged(true);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "codecs/DecodeThreads.h"
 #include "pictures/FileIdentity.h"
 #include "pictures/StoredPicture.h"
 
@@ -98,6 +99,7 @@ private:
     Show m_show;
     QFutureWatcher<StoredPicture> *m_watcher = nullptr;
     int m_decodesStarted = 0;
+    DecodeThreads m_threads;
 };
 
 } // namespace lupora

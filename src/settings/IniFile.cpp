@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/IniFile.h"
 
+#include "files/RegularFile.h"
 #include "files/WholeFile.h"
 
 #include <QDir>
@@ -115,8 +116,8 @@ IniFile::LoadResult IniFile::load()
     if (!info.exists())
         return LoadResult::Loaded;
     // Anything but a regular file (a directory, a FIFO that would block) counts as unreadable.
-    QFile file(m_path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (openRegularFile(file, m_path))
         return LoadResult::Unreadable;
     // One byte beyond the cap tells whether the file goes on; reading no more than the file's
     // size avoids allocating the whole cap for a small file.

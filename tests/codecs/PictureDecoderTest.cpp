@@ -9,13 +9,17 @@
 #include "codecs/JxlWriter.h"
 #include "codecs/PictureProblems.h"
 #include "codecs/PictureWriters.h"
+#include "codecs/TiffWriter.h"
 #include "codecs/WebpWriters.h"
+#include "support/UnwrittenPipe.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace lupora {
 namespace {
@@ -99,46 +103,184 @@ TEST(DecodePictureFile, RefusedFilesSayWhyInPlainWords)
     EXPECT_FALSE(missing.error.isEmpty());
 }
 
-// A small file whose header claims a huge picture is refused before anything is allocated,
-// with the size it claims; the budget, not a fixed pixel count, decides.
-TEST(DecodeBudget, HeadersClaimingMoreThanTheBudgetAreRefusedWithTheirSize)
+// Only a regular file is read: a pipe (or a link to one) that nobody writes to is refused at
+// once, never waited on.
+TEST(DecodePictureFile, PipesAreRefusedWithoutWaiting)
 {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.png"));
+    const UnwrittenPipe unwritten(pipe);
+    ASSERT_TRUE(unwritten.isMade());
+    const QString link = dir.filePath(QStringLiteral("link to pipe.png"));
+    ASSERT_TRUE(QFile::link(pipe, link));
+    for (const QString &path : {pipe, link}) {
+        const DecodedPicture picture = decodePictureFile(path);
+        EXPECT_TRUE(picture.isRefused()) << path.toStdString();
+        EXPECT_EQ(picture.error, QStringLiteral("not a file")) << path.toStdString();
+    }
+    EXPECT_FALSE(unwritten.hadToRelease());
+}
+
+// A format read whole is refused by its file's size before a byte is read: a small picture
+// followed by a 64 GB hole (a few KB on disk) costs nothing, and the size is named. A format
+// read as a stream (TIFF, PNG) reads only what its picture needs, and shows.
+TEST(DecodeBudget, FilesLargerThanTheBudgetAreRefusedBeforeTheyAreRead)
+{
+    QTemporaryDir dir;
     const QImage source = gradientPicture(8, 8);
-    BmpSpec bmp;
-    bmp.width = 60000;
-    bmp.height = 60000;
     GifSpec gif;
-    gif.width = 60000;
-    gif.height = 60000;
+    gif.width = 8;
+    gif.height = 8;
     gif.globalMap = basicColourMap();
     gif.frames = {gifFrame(QRect(0, 0, 1, 1), QByteArray(1, '\1'))};
+    TiffPage tiff;
+    tiff.width = 8;
+    tiff.height = 8;
+    tiff.samples = rgbSamples(source, 8);
+    const QString tooLarge =
+        QStringLiteral("the file is too large for the memory available: 64.0 GB");
     const struct
     {
         const char *name;
         QByteArray bytes;
+        QString error;
     } cases[] = {
-        {"png", withPngSize(writePng(source), 60000, 60000)},
-        {"jpeg", withJpegSize(writeJpeg(source, JpegKind::Baseline), 60000, 60000)},
-        {"gif", writeGif(gif)},
-        {"bmp", writeBmp(bmp)},
+        {"hole.bmp", bmpOf(source), tooLarge},
+        {"hole.gif", writeGif(gif), tooLarge},
+        {"hole.tif", writeTiff({tiff}), QString()},
+        {"hole.png", writePng(source), QString()},
     };
+    constexpr qint64 kHole = qint64(64) * 1024 * 1024 * 1024;
     DecodeOptions options;
     options.maxBytes = qint64(64) * 1024 * 1024;
     for (const auto &c : cases) {
-        const DecodedPicture picture = decodePictureData(c.bytes, options);
-        EXPECT_TRUE(picture.isRefused()) << c.name;
-        EXPECT_EQ(picture.error, pictureProblem::tooLarge(QSize(60000, 60000))) << c.name;
+        const QString path = writeFile(dir, c.name, c.bytes);
+        ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), c.bytes.size() + kHole), 0);
+        const DecodedPicture picture = decodePictureFile(path, options);
+        EXPECT_EQ(picture.isRefused(), !c.error.isEmpty()) << c.name;
+        EXPECT_EQ(picture.error, c.error) << c.name;
     }
-    // 2000 x 2000 costs 16 MB as a working bitmap: refused under 16 MB, shown above.
+}
+
+// One budget for the process: what a decode under way has taken and the pictures held leave
+// less for the next decode, which is refused rather than given the whole budget again; a
+// picture's share goes with its last copy.
+TEST(DecodeBudget, DecodesUnderWayAndPicturesHeldShareOneBudget)
+{
     PngSpec grey;
-    grey.width = 2000;
-    grey.height = 2000;
-    grey.rows = QByteArray(2000 * 2000, '\0');
-    const QByteArray mid = writePng(grey);
-    options.maxBytes = 2000 * 2000 * 4 - 1;
-    EXPECT_TRUE(decodePictureData(mid, options).isRefused());
-    options.maxBytes = 2000 * 2000 * 4 + 1024 * 1024;
-    EXPECT_TRUE(decodePictureData(mid, options).isComplete());
+    grey.width = 1000;
+    grey.height = 1000;
+    grey.rows = QByteArray(1000 * 1000, '\0');
+    const QByteArray png = writePng(grey);
+    constexpr qint64 kPicture = 1000 * 1000 * 4;
+    DecodeOptions options;
+    options.budget = std::make_shared<MemoryBudget>(kPicture * 3 / 2);
+
+    DecodedPicture held = decodePictureData(png, options);
+    ASSERT_TRUE(held.isComplete()) << held.error.toStdString();
+    EXPECT_EQ(options.budget->available(), kPicture / 2);
+    QImage copy = held.image;
+    EXPECT_TRUE(decodePictureData(png, options).isRefused()) << "a picture held";
+    held = {};
+    EXPECT_TRUE(decodePictureData(png, options).isRefused()) << "its copy still held";
+    copy = QImage();
+    EXPECT_EQ(options.budget->available(), kPicture * 3 / 2);
+
+    {
+        // Another decode under way with more than a third taken.
+        MemoryBudget::Reservation underWay(options.budget);
+        ASSERT_TRUE(underWay.growTo(kPicture / 2 + 1));
+        const DecodedPicture refused = decodePictureData(png, options);
+        EXPECT_EQ(refused.error, pictureProblem::tooLarge(QSize(1000, 1000)));
+        EXPECT_FALSE(underWay.growTo(kPicture * 2)) << "more than the budget";
+        EXPECT_EQ(underWay.bytes(), kPicture / 2 + 1);
+    }
+    EXPECT_TRUE(decodePictureData(png, options).isComplete()) << "all given back";
+    EXPECT_EQ(options.budget->available(), kPicture * 3 / 2);
+}
+
+// A TIFF in one strip costs its decoded strip beside the picture: a budget that holds the
+// picture alone refuses it before anything is allocated, and takes the same picture in small
+// strips.
+TEST(DecodeBudget, ATiffStripCountsBesideThePicture)
+{
+    TiffPage page;
+    page.width = 1000;
+    page.height = 1000;
+    page.compression = 8; // deflate
+    page.samples = QByteArray(1000 * 1000 * 3, '\x40');
+    DecodeOptions options;
+    options.budget = std::make_shared<MemoryBudget>(1000 * 1000 * 4 + 1024 * 1024);
+    page.rowsPerStrip = 1000;
+    const DecodedPicture oneStrip = decodePictureData(writeTiff({page}), options);
+    EXPECT_EQ(oneStrip.error, pictureProblem::tooLarge(QSize(1000, 1000)));
+    page.rowsPerStrip = 8;
+    const DecodedPicture strips = decodePictureData(writeTiff({page}), options);
+    EXPECT_TRUE(strips.isComplete()) << strips.error.toStdString();
+}
+
+// A deflate TIFF of 23000 x 23000 pixels in one strip, 150 bytes: its strip alone is 529 MB,
+// which with its 2.1 GB picture passes any budget. Refused by its header, whatever the memory.
+TEST(DecodeBudget, AHugeTiffStripIsRefusedByItsHeader)
+{
+    QByteArray tiff("II*\0", 4);
+    const auto add32 = [&tiff](quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            tiff.append(char(value >> (8 * i)));
+    };
+    const auto add16 = [&tiff](quint16 value) {
+        tiff.append(char(value));
+        tiff.append(char(value >> 8));
+    };
+    add32(8); // the directory follows
+    const struct
+    {
+        quint16 tag, type;
+        quint32 count, value;
+    } entries[] = {
+        {256, 4, 1, 23000},              // width
+        {257, 4, 1, 23000},              // height
+        {258, 3, 1, 8},                  // bits a sample
+        {259, 3, 1, 8},                  // deflate
+        {262, 3, 1, 1},                  // grey, black is zero
+        {273, 4, 1, 8 + 2 + 9 * 12 + 4}, // the strip's offset: after the directory
+        {277, 3, 1, 1},                  // one sample a pixel
+        {278, 4, 1, 23000},              // rows a strip: one strip
+        {279, 4, 1, 16},                 // the strip's bytes
+    };
+    add16(quint16(std::size(entries)));
+    for (const auto &entry : entries) {
+        add16(entry.tag);
+        add16(entry.type);
+        add32(entry.count);
+        add32(entry.value);
+    }
+    add32(0); // no further directory
+    tiff.append(QByteArray::fromHex("789c636000000000000000000000000000"), 16);
+    const DecodedPicture picture = decodePictureData(tiff);
+    EXPECT_EQ(picture.error, pictureProblem::tooLarge(QSize(23000, 23000)));
+}
+
+// An AVIF picture of 16384 x 16384 (as a grid of tiles may declare it) needs its picture of 1 GB
+// and as much again twice in the decoders' planes: refused by its header by a budget that holds
+// the planes once.
+TEST(DecodeBudget, AvifCountsTheDecodersPlanes)
+{
+    AvifSpec spec;
+    spec.picture = noisePicture(64, 48);
+    const QByteArray file = writeAvif(spec);
+    if (file.isEmpty())
+        GTEST_SKIP() << "libavif has no AV1 encoder here";
+    const QByteArray huge = withIspeSize(file, 16384);
+    ASSERT_FALSE(huge.isEmpty());
+    // Room for the picture and its planes once, and for the file.
+    constexpr qint64 kBudget = kMaxPictureBytes + 1024 * 1024;
+    DecodeOptions options;
+    options.maxBytes = kBudget;
+    options.budget = std::make_shared<MemoryBudget>(kBudget);
+    const DecodedPicture picture = decodePictureData(huge, options);
+    EXPECT_EQ(picture.error, pictureProblem::tooLarge(QSize(16384, 16384)));
+    EXPECT_EQ(options.budget->available(), kBudget);
 }
 
 TEST(DecodeBudget, HalfOfTheAvailableMemoryCapped)

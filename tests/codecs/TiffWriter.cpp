@@ -15,7 +15,6 @@ namespace lupora::testing {
 namespace {
 
 constexpr int kTileSide = 16;
-constexpr int kRowsPerStrip = 8; // JPEG compresses blocks of 8 rows
 
 void writeTiles(TIFF *tiff, const TiffPage &page, qsizetype rowBytes, qsizetype pixelBytes)
 {
@@ -70,7 +69,7 @@ void writePage(TIFF *tiff, const TiffPage &page)
         TIFFSetField(tiff, TIFFTAG_TILELENGTH, uint32_t(kTileSide));
         writeTiles(tiff, page, rowBytes, pixelBits / 8);
     } else {
-        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(kRowsPerStrip));
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(page.rowsPerStrip));
         for (int y = 0; y < page.height; ++y) {
             QByteArray row = page.samples.mid(y * rowBytes, rowBytes);
             TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0);

@@ -19,7 +19,8 @@ struct TiffPage
     int photometric = 2;   // PHOTOMETRIC_*
     int compression = 1;   // COMPRESSION_*
     int predictor = 1;     // 2: horizontal differencing
-    bool tiled = false;    // 16 x 16 tiles, else strips of 8 rows
+    bool tiled = false;    // 16 x 16 tiles, else strips of rowsPerStrip rows
+    int rowsPerStrip = 8;  // a multiple of 8: JPEG compresses blocks of 8 rows
     int orientation = 1;   // ORIENTATION_*
     bool hasAlpha = false; // the last sample is unassociated alpha
     QList<QRgb> palette;   // for PHOTOMETRIC_PALETTE

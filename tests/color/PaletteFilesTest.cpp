@@ -3,6 +3,7 @@
 #include "color/PaletteFiles.h"
 
 #include "settings/IniFile.h"
+#include "support/UnwrittenPipe.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -210,6 +211,15 @@ TEST(PaletteFiles, MissingFileAndUnwritablePlaceSayWhy)
     const auto read = readGimpPalette(dir.filePath(QStringLiteral("missing.gpl")));
     ASSERT_TRUE(std::holds_alternative<QString>(read));
     EXPECT_TRUE(std::get<QString>(read).contains(QLatin1String("missing.gpl")));
+    // A pipe chosen by mistake is refused at once rather than waited on.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.gpl"));
+    const testing::UnwrittenPipe unwritten(pipe);
+    ASSERT_TRUE(unwritten.isMade());
+    const auto fromPipe = readGimpPalette(pipe);
+    ASSERT_TRUE(std::holds_alternative<QString>(fromPipe));
+    EXPECT_EQ(std::get<QString>(fromPipe),
+              QStringLiteral("Cannot import \"%1\": not a file").arg(pipe));
+    EXPECT_FALSE(unwritten.hadToRelease());
     const std::optional<QString> written = writePalette(
         dir.filePath(QStringLiteral("no folder/palette.gpl")), kThree, PaletteFormat::Gimp);
     ASSERT_TRUE(written.has_value());

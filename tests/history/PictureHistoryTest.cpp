@@ -12,6 +12,7 @@
 #include "settings/IniFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestPictures.h"
+#include "support/UnwrittenPipe.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <unistd.h>
 
 namespace lupora {
@@ -349,6 +351,28 @@ private slots:
         QDirIterator left(m_cache->path(), {QStringLiteral("*.BMP")}, QDir::Files,
                           QDirIterator::Subdirectories);
         QVERIFY2(!left.hasNext(), qPrintable(left.next()));
+    }
+
+    // A stored entry that names a pipe nobody writes to: drawing it, clearing the history and
+    // ending it never wait on the pipe.
+    void aPipeInTheHistoryHoldsUpNothing()
+    {
+        const QString pipe = m_files->filePath(QStringLiteral("pipe.png"));
+        const testing::UnwrittenPipe unwritten(pipe, std::chrono::seconds(10));
+        QVERIFY(unwritten.isMade());
+        const QString large = writePicture("large.png", numberedPicture(900, 600));
+        {
+            PictureHistory history(m_cache->path());
+            QSignalSpy changed(&history, &PictureHistory::entryChanged);
+            restore(history, {pipe, large});
+            QCOMPARE(history.count(), 2);
+            QTRY_VERIFY(history.thumbnailToDraw(large).value_or(QImage()).height() > 0);
+            QVERIFY(history.thumbnailToDraw(pipe).value_or(QImage()).isNull());
+            history.clear();
+            QCOMPARE(history.count(), 0);
+            restore(history, {pipe, pipe});
+        }
+        QVERIFY(!unwritten.hadToRelease());
     }
 
     void restoringDecodesTheSelectedFileOnce_data()

@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/ThumbnailBuilder.h"
 
+#include "support/UnwrittenPipe.h"
+
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <chrono>
 
 namespace lupora {
 
@@ -101,6 +106,39 @@ private slots:
         builder.startFromPicture(large, decoded);
         builder.waitForDone();
         QVERIFY(!shared().readFresh(large, ThumbnailFlavour::Large).isNull());
+    }
+
+    // A pipe in the history, or a shared thumbnail that is a link to one, is never waited on: each
+    // picture is reported, and cancelling or ending the builder returns at once.
+    void pipesHoldUpNothing()
+    {
+        using testing::UnwrittenPipe;
+        constexpr std::chrono::seconds kPatience(10); // beyond QTRY's five seconds
+        const QString pipe = m_dir.filePath(QStringLiteral("pipe.png"));
+        const UnwrittenPipe pictureUnwritten(pipe, kPatience);
+        const QString large = picture("linkedThumbnail.png", {900, 600});
+        const QString thumbnailPipe = m_dir.filePath(QStringLiteral("thumbnailPipe"));
+        const UnwrittenPipe thumbnailUnwritten(thumbnailPipe, kPatience);
+        QVERIFY(pictureUnwritten.isMade() && thumbnailUnwritten.isMade());
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("thumbnails/large"))));
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("thumbnails/normal"))));
+        for (const ThumbnailFlavour flavour : {ThumbnailFlavour::Large, ThumbnailFlavour::Normal})
+            QVERIFY(QFile::link(thumbnailPipe, shared().pathOf(large, flavour)));
+        {
+            ThumbnailBuilder builder(shared());
+            QSignalSpy made(&builder, &ThumbnailBuilder::made);
+            builder.start({pipe, large});
+            QTRY_COMPARE(made.count(), 2);
+            const QMap<QString, QPair<QString, QSize>> expected{
+                {pipe, {QString(), QSize(0, 0)}}, // nothing to draw
+                {large, {shared().pathOf(large, ThumbnailFlavour::Large), QSize(256, 171)}}};
+            QCOMPARE(byPicture(made), expected);
+            builder.start({pipe, pipe});
+            builder.cancel();
+            builder.start({pipe});
+        }
+        QVERIFY(!pictureUnwritten.hadToRelease());
+        QVERIFY(!thumbnailUnwritten.hadToRelease());
     }
 
     // Cancelled, nothing more is reported, also for pictures already done but not yet delivered.
