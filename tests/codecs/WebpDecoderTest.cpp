@@ -150,14 +150,14 @@ TEST(WebpHostile, HundredsOfThousandsOfFramesOpenInOnePass)
     EXPECT_EQ(picture.animation->delaysMs.mid(0, 4), (QList<int>{100, 250, 40, 100}));
 }
 
-// The frames that fit the memory budget beside the file and its canvases are played, the
-// picture marked as missing the rest.
+// The frames that fit the memory budget beside the canvases are played, the picture marked as
+// missing the rest. (The file, read whole, is held as the decode's input by its caller.)
 TEST(WebpHostile, FramesPastTheMemoryBudgetAreLeftOut)
 {
     const QByteArray file = withWebpFrameCount(writeAnimatedWebp(kThreeFrames, 0), 1000);
     DecodeOptions options;
-    // The file, four canvases of 8 x 6 and a little over 5 frames' worth.
-    options.maxBytes = file.size() + 4 * 8 * 6 * 4 + 5 * 256 + 100;
+    // Four canvases of 8 x 6 and a little over 5 frames' worth.
+    options.maxBytes = 4 * 8 * 6 * 4 + 5 * 256 + 100;
     const DecodedPicture picture = decodeWebp(file, options);
     ASSERT_TRUE(picture.isAnimated()) << picture.error.toStdString();
     EXPECT_EQ(picture.error, pictureProblem::framesDropped(5));

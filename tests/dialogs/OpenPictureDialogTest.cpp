@@ -51,8 +51,16 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
 
+        // What each choice lists, by its place in the list of choices.
+        const QMap<int, QStringList> expected{
+            {0,
+             {"a.jpg", "b.JPEG", "c.jpe", "d.jfif", "e.dib", "f.tiff", "g.TIF", "h.hif", "i.heif",
+              "j.png"}},
+            {1, {"a.jpg", "b.JPEG", "c.jpe", "d.jfif"}},
+            {2, {"e.dib"}},
+            {7, {"h.hif", "i.heif"}},
+            {9, {"f.tiff", "g.TIF"}}};
         QStringList captions;
-        QMap<QString, QStringList> listed; // by the caption chosen
         QTimer poll;
         poll.setInterval(10);
         connect(&poll, &QTimer::timeout, &poll, [&] {
@@ -65,19 +73,11 @@ private slots:
             QVERIFY(choices);
             for (int i = 0; i < choices->count(); ++i)
                 captions << choices->itemText(i);
-            for (const int choice : {0, 1, 2, 7, 9}) {
-                dialog->selectNameFilter(dialog->nameFilters().at(choice));
-                // The folder is listed off the GUI thread: the same names twice in a row.
-                QStringList before;
-                QTRY_VERIFY_WITH_TIMEOUT(
-                    [&] {
-                        const QStringList now = listedNames(*dialog);
-                        const bool settled = !now.isEmpty() && now == before;
-                        before = now;
-                        return settled;
-                    }(),
-                    5000);
-                listed[choices->itemText(choice)] = before;
+            for (auto choice = expected.cbegin(); choice != expected.cend(); ++choice) {
+                dialog->selectNameFilter(dialog->nameFilters().at(choice.key()));
+                // The folder is listed again off the GUI thread, the earlier choice's names
+                // shown until it is.
+                QTRY_COMPARE_WITH_TIMEOUT(listedNames(*dialog), choice.value(), 5000);
             }
         });
         poll.start();
@@ -90,15 +90,6 @@ private slots:
                          "Portable Network Graphic (*.PNG)", "GIF (*.gif)", "WebP Image (*.webp)",
                          "AVIF Image (*.avif)", "HEIF Image (*.heic;*.heif;*.hif)",
                          "JPEG XL Image (*.jxl)", "TIFF Image (*.tif;*.tiff)"}));
-        QCOMPARE(listed.value(captions.value(0)),
-                 (QStringList{"a.jpg", "b.JPEG", "c.jpe", "d.jfif", "e.dib", "f.tiff", "g.TIF",
-                              "h.hif", "i.heif", "j.png"}));
-        QCOMPARE(listed.value("JPEG Image File (*.jpg)"),
-                 (QStringList{"a.jpg", "b.JPEG", "c.jpe", "d.jfif"}));
-        QCOMPARE(listed.value("Bitmaps (*.bmp)"), QStringList{"e.dib"});
-        QCOMPARE(listed.value("HEIF Image (*.heic;*.heif;*.hif)"),
-                 (QStringList{"h.hif", "i.heif"}));
-        QCOMPARE(listed.value("TIFF Image (*.tif;*.tiff)"), (QStringList{"f.tiff", "g.TIF"}));
     }
 };
 
