@@ -27,6 +27,7 @@
 #include "dialogs/Shortcuts.h"
 #include "dialogs/WebShortcutsMenu.h"
 #include "magnifier/ZoomSteps.h"
+#include "pictures/ClipboardPictures.h"
 #include "platform/Desktop.h"
 #include "view/ViewSources.h"
 #include "window/WindowingFeatures.h"
@@ -34,7 +35,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QListView>
 #include <QMenuBar>
@@ -189,8 +189,7 @@ void TForm1::createActions()
     m_actions.addButton("actDesktop", btnDesktop);
     // Pasting is offered while there is a picture to paste: on the clipboard, or the selected
     // pasted picture itself.
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            &TForm1::actPasteImageUpdate);
+    connect(m_clipboard.get(), &ClipboardPictures::answered, this, &TForm1::actPasteImageUpdate);
     actPasteImageUpdate();
 }
 

@@ -37,9 +37,18 @@ void TForm1::JvFormStorage1RestorePlacement()
         lbHistoryClick();
     }
 
-    if (m_state.source == ViewSourceKind::None ||
-        (m_state.source == ViewSourceKind::Paste && !clipboardHoldsPicture()))
+    if (m_state.source == ViewSourceKind::None)
         chooseSource(ViewSourceKind::Desktop);
+    // A paste of the last run shows again only while the clipboard holds a picture, which its
+    // owner says in its own time.
+    if (m_state.source == ViewSourceKind::Paste)
+        connect(
+            m_clipboard.get(), &ClipboardPictures::answered, this,
+            [this] {
+                if (m_state.source == ViewSourceKind::Paste && !m_clipboard->holdsPicture())
+                    chooseSource(ViewSourceKind::Desktop);
+            },
+            Qt::SingleShotConnection);
 }
 
 void TForm1::ApplyFormStyle()

@@ -34,7 +34,8 @@ int main(int argc, char *argv[])
     }
     QApplication::setQuitOnLastWindowClosed(false);
 
-    lupora::TForm1 form(lupora::createDesktop(session), lupora::settingsFilePath());
+    lupora::TForm1 form(lupora::createDesktop(session), lupora::settingsFilePath(),
+                        lupora::createClipboardReader());
     QObject::connect(&form, &lupora::TForm1::closedForGood, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     form.show();

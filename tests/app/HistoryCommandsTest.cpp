@@ -132,7 +132,7 @@ class HistoryCommandsTest : public FakeDesktopFixture
     void pasteImage(const QImage &picture)
     {
         QGuiApplication::clipboard()->setImage(picture);
-        h->find("actPasteImage")->trigger();
+        h->paste();
     }
 
     // Runs "Clear history" as the popup menu offers it; `answer` is used if a question comes.
@@ -324,7 +324,7 @@ private slots:
 
         QString message;
         const QPointer<QTimer> reader = readNextErrorBox(&message);
-        h->find("actPasteImage")->trigger();
+        h->paste();
         QCOMPARE(answered(reader), errorBox);
         delete reader.data();
         if (errorBox)
@@ -348,7 +348,7 @@ private slots:
         // The clipboard no longer matters: what is shown is pasted again.
         QGuiApplication::clipboard()->clear();
         QVERIFY(h->find("actPasteImage")->isEnabled());
-        h->find("actPasteImage")->trigger();
+        h->paste();
         QCOMPARE(entryCount(), 2);
         QCOMPARE(currentRow(), 1);
         QCOMPARE(h->form().zoomPercent(), 100);

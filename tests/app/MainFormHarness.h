@@ -4,6 +4,7 @@
 
 #include "app/MainForm.h"
 #include "controls/WindowTimer.h"
+#include "pictures/ClipboardPictures.h"
 #include "pictures/PictureStore.h"
 #include "platform/Desktop.h"
 #include "platform/OneShotGrab.h"
@@ -93,6 +94,16 @@ public:
         const auto *store = find<PictureStore>("PictureStore");
         QVERIFY(store);
         QTRY_VERIFY_WITH_TIMEOUT(!store->isBusy(), 20000);
+    }
+
+    // Runs Paste Image and waits until the clipboard's picture is pasted or refused (it is read
+    // and decoded in the background).
+    void paste() const
+    {
+        find("actPasteImage")->trigger();
+        const auto *clipboard = find<ClipboardPictures>("ClipboardPictures");
+        QVERIFY(clipboard);
+        QTRY_VERIFY_WITH_TIMEOUT(!clipboard->isPasting(), 20000);
     }
 
 private:
