@@ -48,7 +48,11 @@ inline void answerNextInputQuery(std::optional<QString> answer)
 class MainFormHarness
 {
 public:
-    explicit MainFormHarness(std::unique_ptr<Desktop> desktop) : m_desktop(std::move(desktop)) {}
+    explicit MainFormHarness(std::unique_ptr<Desktop> desktop,
+                             std::unique_ptr<ClipboardReader> clipboardReader = {})
+        : m_desktop(std::move(desktop)), m_clipboardReader(std::move(clipboardReader))
+    {
+    }
 
     QString iniPath() const { return m_dir.filePath(QStringLiteral("Lupora.ini")); }
 
@@ -67,7 +71,8 @@ public:
 
     TForm1 &show()
     {
-        m_form = std::make_unique<TForm1>(std::move(m_desktop), iniPath());
+        m_form =
+            std::make_unique<TForm1>(std::move(m_desktop), iniPath(), std::move(m_clipboardReader));
         m_form->show();
         if (!QTest::qWaitForWindowExposed(m_form.get()))
             qWarning("the main window was not exposed");
@@ -109,6 +114,7 @@ public:
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<Desktop> m_desktop;
+    std::unique_ptr<ClipboardReader> m_clipboardReader;
     std::unique_ptr<TForm1> m_form;
 };
 
