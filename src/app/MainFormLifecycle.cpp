@@ -39,14 +39,14 @@ void TForm1::JvFormStorage1RestorePlacement()
 
     if (m_state.source == ViewSourceKind::None)
         chooseSource(ViewSourceKind::Desktop);
-    // A paste of the last run shows again only while the clipboard holds a picture, which its
-    // owner says in its own time.
+    // Pasted pictures show on only while the clipboard holds a picture, which its owner says in
+    // its own time (the first answer comes from the event loop, after this).
     if (m_state.source == ViewSourceKind::Paste)
         connect(
             m_clipboard.get(), &ClipboardPictures::answered, this,
             [this] {
                 if (m_state.source == ViewSourceKind::Paste && !m_clipboard->holdsPicture())
-                    chooseSource(ViewSourceKind::Desktop);
+                    actDesktopExecute();
             },
             Qt::SingleShotConnection);
 }

@@ -6,6 +6,7 @@
 // picture large enough to come in parts. The window keeps handling its events throughout.
 #include "FakeDesktopFixture.h"
 #include "ModalAnswers.h"
+#include "controls/FlickerlessPaintBox.h"
 #include "platform/x11/X11ClipboardReader.h"
 #include "platform/x11/XcbReply.h"
 
@@ -157,6 +158,17 @@ class ClipboardOwnerX11Test : public FakeDesktopFixture
     QAction *pasteCommand() const { return h->find("actPasteImage"); }
 
 private slots:
+    // The restored history entry is on show until the clipboard says it holds no picture.
+    void aFreshStartShowsTheLiveDesktopOnceTheClipboardHasAnswered()
+    {
+        start();
+        const auto *view = h->find<TFlickerlessPaintBox>("PaintBox1");
+        QTRY_VERIFY_WITH_TIMEOUT(h->find("actDesktop")->isChecked(), kBoundMs);
+        QTRY_VERIFY(!view->deviceSize().isEmpty());
+        h->tick();
+        QCOMPARE(h->form().viewBitmap().size(), view->deviceSize());
+    }
+
     void anOwnerThatNeverAnswersIsAskedOneQuestionAtATime()
     {
         ClipboardOwner owner(ClipboardOwner::Answers::Nothing);
