@@ -155,6 +155,16 @@ void TForm1::createActions()
         menuItem("Exit2", "Exit", [this] { Exit1Click(); }),
         // Keys typed anywhere in the window and its colour dialogs.
         typedKey("IncreaseZoom", '+', zoomIn),
+        // Ctrl+C in a colour dialog comes as the character it types: the dialog has no view of
+        // its own, and copies this window's (the Ctrl+C of the window is its action's shortcut,
+        // which never reaches the typed keys).
+        typedKey(
+            "CopyViewportFromDialog", '\x03',
+            [this] {
+                m_actions.action("CopyViewport1")->trigger();
+                return true;
+            },
+            Card::None),
         typedKey("DecreaseZoom", '-', zoomOut),
         typedKey("GrabColor", 'C',
                  [this] {
