@@ -96,7 +96,8 @@ void ClipboardPictures::typesOffered(const QStringList &types, ClipboardAnswer a
         askTypes();
         return;
     }
-    const bool known = answer == ClipboardAnswer::Given || answer == ClipboardAnswer::Refused;
+    // A list of types too long to be one offers nothing; only silence leaves them unknown.
+    const bool known = answer != ClipboardAnswer::Silent;
     if (known)
         m_types = types;
     m_holds = known && !chosenClipboardType(types).isEmpty();

@@ -71,14 +71,8 @@ void X11ClipboardReader::askTypes()
 
 void X11ClipboardReader::askData(const QString &type, qint64 maxBytes)
 {
-    const xcb_atom_t target = internAtom(m_connection.get(), type.toLatin1());
-    if (target == XCB_NONE) {
-        m_question = Question::Data;
-        QMetaObject::invokeMethod(
-            this, [this] { finish(ClipboardAnswer::Refused); }, Qt::QueuedConnection);
-        return;
-    }
-    ask(Question::Data, target, maxBytes);
+    // No atom only on a broken connection, where nothing answers: the bound ends the question.
+    ask(Question::Data, internAtom(m_connection.get(), type.toLatin1()), maxBytes);
 }
 
 void X11ClipboardReader::ask(Question question, xcb_atom_t target, qint64 maxBytes)
