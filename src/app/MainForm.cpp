@@ -26,6 +26,7 @@
 #include "controls/NewScrollBox.h"
 #include "controls/WindowTimer.h"
 #include "dialogs/ErrorBox.h"
+#include "pictures/ClipboardPictures.h"
 #include "pictures/PictureStore.h"
 #include "platform/Desktop.h"
 #include "platform/PointerSource.h"
@@ -39,7 +40,8 @@
 
 namespace lupora {
 
-TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath, QWidget *parent)
+TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath,
+               std::unique_ptr<ClipboardReader> clipboardReader, QWidget *parent)
     : QMainWindow(parent), m_desktop(std::move(desktop)),
       JvFormStorage1(settingsPath, QStringLiteral("TForm1"))
 {
@@ -71,6 +73,9 @@ TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath, QW
         m_history, m_state, *lbHistory, *this, [this] { actPasteImageUpdate(); },
         [this] { updateActions(); });
     connectControls();
+    m_clipboard =
+        std::make_unique<ClipboardPictures>(std::move(clipboardReader), *m_pictures, this);
+    m_clipboard->setObjectName(QStringLiteral("ClipboardPictures"));
     // After the timer's tick handler: each tick's pixel is known when the readout asks.
     m_coordinates = std::make_unique<CoordinatesReadout>(*m_sources, m_state, *PaintBox1,
                                                          *ScrollBox1, *StatusBar1, *Timer1);

@@ -4,6 +4,7 @@
 
 #include "app/MainFormControls.h"
 #include "history/PictureHistory.h"
+#include "platform/ClipboardReader.h"
 #include "settings/FormStorage.h"
 #include "view/CrosshairsOverlay.h"
 #include "window/ActionTable.h"
@@ -19,6 +20,7 @@
 namespace lupora {
 
 class AreaInspector;
+class ClipboardPictures;
 class ColorGrabber;
 class ColorReadout;
 class CoordinatesReadout;
@@ -50,8 +52,10 @@ class TForm1 : public QMainWindow, private MainFormControls
     Q_OBJECT
 
 public:
+    // `clipboardReader` asks the clipboard's owner without waiting for it (see
+    // ClipboardPictures); without one the toolkit's clipboard is read.
     TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath,
-           QWidget *parent = nullptr);
+           std::unique_ptr<ClipboardReader> clipboardReader = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
     int zoomPercent() const { return m_state.zoomPercent; }
@@ -129,6 +133,7 @@ private:
     // The paste steps for a picture from the clipboard, a window or the desktop: it becomes a
     // history entry of its own and the view shows it.
     void pastePicture(const QImage &picture);
+    void refusePaste(const QString &problem);
 
     // Life cycle (MainFormLifecycle.cpp).
     void JvFormStorage1RestorePlacement();
@@ -158,6 +163,8 @@ private:
 
     HistoryListBinding *m_historyList = nullptr; // m_history as lbHistory shows it
     std::unique_ptr<PictureStore> m_pictures;    // the files' pictures, decoded off the GUI thread
+    std::unique_ptr<ClipboardPictures>
+        m_clipboard; // what Paste Image finds, asked in the background
 
     // The units the commands hand their work to.
     std::unique_ptr<DesktopCaptures> m_captures;

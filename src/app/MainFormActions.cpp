@@ -27,6 +27,7 @@
 #include "dialogs/Shortcuts.h"
 #include "dialogs/WebShortcutsMenu.h"
 #include "magnifier/ZoomSteps.h"
+#include "pictures/ClipboardPictures.h"
 #include "platform/Desktop.h"
 #include "view/ViewSources.h"
 #include "window/WindowingFeatures.h"
@@ -34,7 +35,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QListView>
 #include <QMenuBar>
@@ -155,6 +155,16 @@ void TForm1::createActions()
         menuItem("Exit2", "Exit", [this] { Exit1Click(); }),
         // Keys typed anywhere in the window and its colour dialogs.
         typedKey("IncreaseZoom", '+', zoomIn),
+        // Ctrl+C in a colour dialog comes as the character it types: the dialog has no view of
+        // its own, and copies this window's (the Ctrl+C of the window is its action's shortcut,
+        // which never reaches the typed keys).
+        typedKey(
+            "CopyViewportFromDialog", '\x03',
+            [this] {
+                m_actions.action("CopyViewport1")->trigger();
+                return true;
+            },
+            Card::None),
         typedKey("DecreaseZoom", '-', zoomOut),
         typedKey("GrabColor", 'C',
                  [this] {
@@ -189,8 +199,7 @@ void TForm1::createActions()
     m_actions.addButton("actDesktop", btnDesktop);
     // Pasting is offered while there is a picture to paste: on the clipboard, or the selected
     // pasted picture itself.
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            &TForm1::actPasteImageUpdate);
+    connect(m_clipboard.get(), &ClipboardPictures::answered, this, &TForm1::actPasteImageUpdate);
     actPasteImageUpdate();
 }
 

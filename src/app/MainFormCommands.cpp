@@ -23,8 +23,7 @@ namespace lupora {
 
 void TForm1::actPasteImageUpdate()
 {
-    // Asking the clipboard's owner is a round trip to another program: only when it matters.
-    const bool available = m_history.isTemporaryPictureSelected() || clipboardHoldsPicture();
+    const bool available = m_history.isTemporaryPictureSelected() || m_clipboard->holdsPicture();
     m_actions.action("actPasteImage")->setEnabled(available);
     btnPasteImage->setEnabled(available);
 }
@@ -98,24 +97,30 @@ void TForm1::openFilesFrom(const QStringList &files, int first,
 void TForm1::actPasteImageExecute()
 {
     // A selected pasted picture is pasted again as the view shows it, at its zoom.
-    QImage picture;
-    QString problem = QStringLiteral("The clipboard holds no picture.");
     if (m_history.isTemporaryPictureSelected()) {
-        picture = m_sources->chosen().viewBitmap();
-        problem = QStringLiteral("The picture at this zoom is too large to paste again.");
-    } else {
-        const DecodedPicture pasted = clipboardPicture();
-        picture = pasted.image;
-        if (!pasted.error.isEmpty())
-            problem = QStringLiteral("The picture on the clipboard cannot be pasted: %1.")
-                          .arg(pasted.error);
-    }
-    if (picture.isNull()) {
-        chooseSource(ViewSourceKind::Paste);
-        showErrorBox(this, problem);
+        const QImage picture = m_sources->chosen().viewBitmap();
+        if (picture.isNull())
+            refusePaste(QStringLiteral("The picture at this zoom is too large to paste again."));
+        else
+            pastePicture(picture);
         return;
     }
-    pastePicture(picture);
+    // The clipboard's picture comes once its owner has given it and it is decoded.
+    m_clipboard->paste([this](const StoredPicture &pasted) {
+        if (!pasted.image.isNull())
+            pastePicture(pasted.image);
+        else if (pasted.problem.isEmpty())
+            refusePaste(QStringLiteral("The clipboard holds no picture."));
+        else
+            refusePaste(QStringLiteral("The picture on the clipboard cannot be pasted: %1.")
+                            .arg(pasted.problem));
+    });
+}
+
+void TForm1::refusePaste(const QString &problem)
+{
+    chooseSource(ViewSourceKind::Paste);
+    showErrorBox(this, problem);
 }
 
 void TForm1::pastePicture(const QImage &picture)

@@ -39,9 +39,18 @@ void TForm1::JvFormStorage1RestorePlacement()
         lbHistoryClick();
     }
 
-    if (m_state.source == ViewSourceKind::None ||
-        (m_state.source == ViewSourceKind::Paste && !clipboardHoldsPicture()))
+    if (m_state.source == ViewSourceKind::None)
         chooseSource(ViewSourceKind::Desktop);
+    // Pasted pictures show on only while the clipboard holds a picture, which its owner says in
+    // its own time (the first answer comes from the event loop, after this).
+    if (m_state.source == ViewSourceKind::Paste)
+        connect(
+            m_clipboard.get(), &ClipboardPictures::answered, this,
+            [this] {
+                if (m_state.source == ViewSourceKind::Paste && !m_clipboard->holdsPicture())
+                    actDesktopExecute();
+            },
+            Qt::SingleShotConnection);
 }
 
 void TForm1::ApplyFormStyle()

@@ -61,7 +61,8 @@ int main(int argc, char *argv[])
         return endAsAsked(commandLine);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    lupora::TForm1 form(lupora::createDesktop(session), lupora::settingsFilePath());
+    lupora::TForm1 form(lupora::createDesktop(session), lupora::settingsFilePath(),
+                        lupora::createClipboardReader());
     QObject::connect(&form, &lupora::TForm1::closedForGood, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     form.show();

@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/ClipboardPicture.h"
 
+#include "codecs/DrawOnWhite.h"
+#include "codecs/MemoryBudget.h"
 #include "codecs/PictureDecoder.h"
 #include "codecs/PictureFormat.h"
+#include "codecs/PictureProblems.h"
 
-#include <QMimeData>
+#include <QBuffer>
+#include <QImageReader>
 
 #include <algorithm>
 
@@ -33,23 +37,54 @@ const QStringList &clipboardTypes()
     return types;
 }
 
-} // namespace
-
-DecodedPicture decodeClipboardPicture(const QMimeData &data, const DecodeOptions &options)
+bool qtReads(const QString &type)
 {
-    // The type only says where to look: the bytes are decoded by what they are.
-    for (const QString &type : clipboardTypes()) {
-        if (data.hasFormat(type))
-            return decodePictureData(data.data(type), options);
-    }
-    return {};
+    static const QList<QByteArray> types = QImageReader::supportedMimeTypes();
+    return type.startsWith(QLatin1String("image/")) && types.contains(type.toLatin1());
 }
 
-bool offersDecodablePicture(const QMimeData &data)
+DecodedPicture decodeThroughQt(QByteArrayView bytes, const DecodeOptions &options)
 {
-    const QStringList &types = clipboardTypes();
-    return std::any_of(types.begin(), types.end(),
-                       [&data](const QString &type) { return data.hasFormat(type); });
+    QByteArray held = bytes.toByteArray();
+    QBuffer buffer(&held);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    DecodedPicture picture;
+    picture.fileSize = reader.size();
+    if (picture.fileSize.isValid() && bitmapBytes(picture.fileSize) > options.maxBytes) {
+        picture.error = pictureProblem::tooLarge(picture.fileSize);
+        return picture;
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        picture.error = pictureProblem::notAPicture();
+        return picture;
+    }
+    image.convertTo(QImage::Format_ARGB32);
+    drawOnWhite(image);
+    picture.fileSize = image.size();
+    picture.image = std::move(image);
+    return picture;
+}
+
+} // namespace
+
+QString chosenClipboardType(const QStringList &offered)
+{
+    for (const QString &type : clipboardTypes()) {
+        if (offered.contains(type))
+            return type;
+    }
+    const auto other = std::find_if(offered.begin(), offered.end(), qtReads);
+    return other == offered.end() ? QString() : *other;
+}
+
+DecodedPicture decodeClipboardData(const QString &type, QByteArrayView bytes,
+                                   const DecodeOptions &options)
+{
+    if (clipboardTypes().contains(type))
+        return decodePictureData(bytes, options);
+    return decodeThroughQt(bytes, options);
 }
 
 } // namespace lupora

@@ -4,20 +4,23 @@
 
 #include "codecs/DecodedPicture.h"
 
-class QMimeData;
+#include <QStringList>
 
 namespace lupora {
 
-// The picture a clipboard owner offers in the types of the formats Lupora reads (each format's
-// row names its types: PNG, BMP, GIF and JPEG, and WebP, AVIF, HEIF, JPEG XL and TIFF for the
-// programs that offer only those), through our own decoders: they hold it to the memory budget
-// rather than to Qt's fixed reader limit (256 MB), so a large picture that fits is pasted and
-// one that does not is refused with its size. Lossless types are preferred. A null image with
-// no error when none of these types is offered (the caller then asks Qt for whatever other type
-// there is).
-DecodedPicture decodeClipboardPicture(const QMimeData &data, const DecodeOptions &options = {});
+// Of the types a clipboard owner offers, the one to paste: the first of the types of the
+// formats Lupora reads (each format's row names its types: PNG, BMP, GIF and JPEG, and WebP,
+// AVIF, HEIF, JPEG XL and TIFF for the programs that offer only those), lossless types first;
+// failing those, a picture type one of Qt's readers knows. Empty when none is offered.
+QString chosenClipboardType(const QStringList &offered);
 
-// Whether `data` offers one of the types decodeClipboardPicture reads.
-bool offersDecodablePicture(const QMimeData &data);
+// The picture in the clipboard's content `bytes` of `type` (as chosenClipboardType chose it).
+// The formats Lupora reads go through our own decoders: they hold it to the memory budget
+// rather than to Qt's fixed reader limit (256 MB), so a large picture that fits is pasted and
+// one that does not is refused with its size; the type only says where to look, the bytes are
+// decoded by what they are. Another type goes through Qt's reader, its size checked against
+// the budget as well before anything is allocated. Safe on any thread.
+DecodedPicture decodeClipboardData(const QString &type, QByteArrayView bytes,
+                                   const DecodeOptions &options = {});
 
 } // namespace lupora

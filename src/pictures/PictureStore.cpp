@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/PictureStore.h"
 
+#include "codecs/ClipboardPicture.h"
 #include "codecs/MemoryBudget.h"
 #include "codecs/PictureFile.h"
 
@@ -75,6 +76,16 @@ void decodeFile(QPromise<StoredPicture> &promise, const QString &path, const Dec
     promise.addResult(std::move(picture));
 }
 
+// Runs on a worker, as decodeFile does.
+StoredPicture decodePasted(const QString &type, const QByteArray &bytes)
+{
+    DecodedPicture decoded = decodeClipboardData(type, bytes);
+    StoredPicture picture = decodedPicture({}, std::move(decoded.image), std::move(decoded.error),
+                                           std::move(decoded.animation));
+    picture.note = decoded.note();
+    return picture;
+}
+
 } // namespace
 
 PictureStore::PictureStore(QObject *parent)
@@ -113,13 +124,27 @@ void PictureStore::request(const QString &path, Show show)
         return;
     }
     m_show = std::move(show);
-    m_watcher = new QFutureWatcher<StoredPicture>(this);
-    connect(m_watcher, &QFutureWatcherBase::resultReadyAt, this, &PictureStore::deliver);
     // The memory budget is taken as the decode starts.
     DecodeOptions reading;
     reading.useColorProfiles = m_reading.useColorProfiles;
     reading.applyOrientation = m_reading.applyOrientation;
-    m_watcher->setFuture(QtConcurrent::run(&m_threads.pool(), decodeFile, path, reading));
+    startDecode(QtConcurrent::run(&m_threads.pool(), decodeFile, path, reading), wasBusy);
+}
+
+void PictureStore::requestPasted(const QString &type, const QByteArray &bytes, Show show)
+{
+    const bool wasBusy = isBusy();
+    dropWatcher();
+    m_requested = {};
+    m_show = std::move(show);
+    startDecode(QtConcurrent::run(&m_threads.pool(), decodePasted, type, bytes), wasBusy);
+}
+
+void PictureStore::startDecode(const QFuture<StoredPicture> &decode, bool wasBusy)
+{
+    m_watcher = new QFutureWatcher<StoredPicture>(this);
+    connect(m_watcher, &QFutureWatcherBase::resultReadyAt, this, &PictureStore::deliver);
+    m_watcher->setFuture(decode);
     ++m_decodesStarted;
     if (!wasBusy)
         emit busyChanged(true);
@@ -133,10 +158,12 @@ void PictureStore::deliver(int resultIndex)
     Show show = m_show;
     if (picture.complete) {
         m_show = {};
-        keep(m_requested, picture);
         dropWatcher();
         emit busyChanged(false);
-        emit pictureDecoded(picture.path, picture.image);
+        if (!picture.path.isEmpty()) { // a file's, not a pasted one
+            keep(m_requested, picture);
+            emit pictureDecoded(picture.path, picture.image);
+        }
     }
     if (show)
         show(picture);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+template<typename T> class QFuture;
 template<typename T> class QFutureWatcher;
 
 namespace lupora {
@@ -36,6 +37,12 @@ public:
     ~PictureStore() override;
 
     void request(const QString &path, Show show);
+
+    // Decodes the clipboard's content `bytes` of `type` (chosenClipboardType) off the GUI
+    // thread with the memory budget, as request does a file, and calls `show` once with its
+    // picture, path empty. It supersedes an earlier request and is superseded by a later one.
+    // The picture is not kept: the pasted picture is remembered under its own file.
+    void requestPasted(const QString &type, const QByteArray &bytes, Show show);
 
     // Takes `image` as the picture of the file at `path` as it is now (a picture Lupora has
     // just written there), so that showing it reads nothing.
@@ -88,6 +95,8 @@ private:
     };
 
     const Kept *keptFor(const QString &path) const;
+
+    void startDecode(const QFuture<StoredPicture> &decode, bool wasBusy);
 
     void keep(const FileIdentity &file, const StoredPicture &picture);
     void deliver(int resultIndex);

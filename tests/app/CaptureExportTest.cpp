@@ -329,7 +329,7 @@ private slots:
         QImage large(1000, 800, QImage::Format_RGB32);
         large.fill(Qt::darkCyan);
         QGuiApplication::clipboard()->setImage(large);
-        h->find("actPasteImage")->trigger();
+        h->paste();
         h->form().SetZoom(3200, -1); // 32000 x 25600: over 2 GiB of pixels
         QString message;
         readNextErrorBox(&message);

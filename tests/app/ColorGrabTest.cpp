@@ -9,6 +9,7 @@
 #include "controls/ColorPanel.h"
 #include "dialogs/ColorInfoForm.h"
 
+#include <QComboBox>
 #include <QRadioButton>
 
 using namespace lupora;
@@ -86,6 +87,27 @@ private slots:
             option->click();
             QCOMPARE(dialog->selectedColor(), averageAround(pointer, reach));
         }
+    }
+
+    // The dialog hands Ctrl+C on as the character it types; the main window copies its view.
+    void ctrlCInColorInfoCopiesTheMainWindowsView()
+    {
+        TForm1 &form = h->show();
+        h->find("Stayontop1")->trigger(); // a modeless dialog, so that the test goes on
+        fake->setCursorPos({300, 200});
+        h->tick();
+        typeKeys("c");
+        h->awaitGrabs();
+        TForm2 *dialog = form.findChild<TForm2 *>();
+        QVERIFY(dialog);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        dialog->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        QTest::keyClick(dialog->cboCopyFormat, Qt::Key_C, Qt::ControlModifier);
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QVERIFY(!copied.isNull());
+        QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), form.viewBitmap());
+        QVERIFY(dialog->isVisible());
     }
 };
 

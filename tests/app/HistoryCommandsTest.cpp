@@ -15,12 +15,14 @@
 #include "support/SettingsFileBuilder.h"
 #include "support/TestPictures.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QListView>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QUrl>
+#include <QtEndian>
 
 namespace lupora {
 
@@ -129,10 +131,31 @@ class HistoryCommandsTest : public FakeDesktopFixture
         return enter.isAccepted();
     }
 
+    // The CRC of a PNG chunk.
+    static quint32 crc32(const QByteArray &bytes)
+    {
+        quint32 crc = 0xffffffff;
+        for (const char byte : bytes) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xedb88320 & (0u - (crc & 1)));
+        }
+        return ~crc;
+    }
+
+    static QByteArray pngBytes(const QImage &picture)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return bytes;
+    }
+
     void pasteImage(const QImage &picture)
     {
         QGuiApplication::clipboard()->setImage(picture);
-        h->find("actPasteImage")->trigger();
+        h->paste();
     }
 
     // Runs "Clear history" as the popup menu offers it; `answer` is used if a question comes.
@@ -324,7 +347,7 @@ private slots:
 
         QString message;
         const QPointer<QTimer> reader = readNextErrorBox(&message);
-        h->find("actPasteImage")->trigger();
+        h->paste();
         QCOMPARE(answered(reader), errorBox);
         delete reader.data();
         if (errorBox)
@@ -332,6 +355,52 @@ private slots:
         QCOMPARE(entryCount(), 0);
         QVERIFY(temporaryPictures().isEmpty());
         QVERIFY(!h->find<QWidget>("Panel2")->isVisible());
+    }
+
+    void aPastedPictureIsDecodedAfterTheCommandHasReturned()
+    {
+        start();
+        QImage picture = numberedPicture(30, 20);
+        auto *data = new QMimeData;
+        data->setData(QStringLiteral("image/png"), pngBytes(picture));
+        QGuiApplication::clipboard()->setMimeData(data);
+        h->find("actPasteImage")->trigger();
+        QCOMPARE(entryCount(), 0); // the window went back to its events first
+        QTRY_COMPARE(entryCount(), 1);
+        QCOMPARE(h->form().viewBitmap(), picture);
+    }
+
+    void aPastedPictureOverTheBudgetIsRefusedWithItsSize_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("bytes");
+        // 3.6 GB as a working bitmap: more than any budget.
+        QByteArray png = pngBytes(numberedPicture(4, 4));
+        qToBigEndian<quint32>(30000, png.data() + 16); // IHDR's width and height
+        qToBigEndian<quint32>(30000, png.data() + 20);
+        qToBigEndian<quint32>(crc32(png.mid(12, 17)), png.data() + 29);
+        QTest::newRow("a format of our own") << QStringLiteral("image/png") << png;
+        QTest::newRow("a type only Qt reads")
+            << QStringLiteral("image/x-portable-pixmap") << QByteArray("P6\n30000 30000\n255\n");
+    }
+
+    void aPastedPictureOverTheBudgetIsRefusedWithItsSize()
+    {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, bytes);
+        start();
+        auto *data = new QMimeData;
+        data->setData(type, bytes);
+        QGuiApplication::clipboard()->setMimeData(data);
+        QVERIFY(h->find("actPasteImage")->isEnabled());
+        QString message;
+        const QPointer<QTimer> reader = readNextErrorBox(&message);
+        h->paste();
+        QVERIFY(answered(reader));
+        QCOMPARE(message, QStringLiteral("The picture on the clipboard cannot be pasted: too large "
+                                         "for the memory available: 30000 x 30000."));
+        QCOMPARE(entryCount(), 0);
+        QVERIFY(temporaryPictures().isEmpty()); // no kept picture was written
     }
 
     void pastingASelectedPasteAgainTakesItAtItsZoom()
@@ -348,7 +417,7 @@ private slots:
         // The clipboard no longer matters: what is shown is pasted again.
         QGuiApplication::clipboard()->clear();
         QVERIFY(h->find("actPasteImage")->isEnabled());
-        h->find("actPasteImage")->trigger();
+        h->paste();
         QCOMPARE(entryCount(), 2);
         QCOMPARE(currentRow(), 1);
         QCOMPARE(h->form().zoomPercent(), 100);

@@ -4,6 +4,7 @@
 
 #include "app/MainForm.h"
 #include "controls/WindowTimer.h"
+#include "pictures/ClipboardPictures.h"
 #include "pictures/PictureStore.h"
 #include "platform/Desktop.h"
 #include "platform/OneShotGrab.h"
@@ -47,7 +48,11 @@ inline void answerNextInputQuery(std::optional<QString> answer)
 class MainFormHarness
 {
 public:
-    explicit MainFormHarness(std::unique_ptr<Desktop> desktop) : m_desktop(std::move(desktop)) {}
+    explicit MainFormHarness(std::unique_ptr<Desktop> desktop,
+                             std::unique_ptr<ClipboardReader> clipboardReader = {})
+        : m_desktop(std::move(desktop)), m_clipboardReader(std::move(clipboardReader))
+    {
+    }
 
     QString iniPath() const { return m_dir.filePath(QStringLiteral("Lupora.ini")); }
 
@@ -66,7 +71,8 @@ public:
 
     TForm1 &show()
     {
-        m_form = std::make_unique<TForm1>(std::move(m_desktop), iniPath());
+        m_form =
+            std::make_unique<TForm1>(std::move(m_desktop), iniPath(), std::move(m_clipboardReader));
         m_form->show();
         if (!QTest::qWaitForWindowExposed(m_form.get()))
             qWarning("the main window was not exposed");
@@ -95,9 +101,20 @@ public:
         QTRY_VERIFY_WITH_TIMEOUT(!store->isBusy(), 20000);
     }
 
+    // Runs Paste Image and waits until the clipboard's picture is pasted or refused (it is read
+    // and decoded in the background).
+    void paste() const
+    {
+        find("actPasteImage")->trigger();
+        const auto *clipboard = find<ClipboardPictures>("ClipboardPictures");
+        QVERIFY(clipboard);
+        QTRY_VERIFY_WITH_TIMEOUT(!clipboard->isPasting(), 20000);
+    }
+
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<Desktop> m_desktop;
+    std::unique_ptr<ClipboardReader> m_clipboardReader;
     std::unique_ptr<TForm1> m_form;
 };
 

@@ -88,7 +88,7 @@ private slots:
         QGuiApplication::clipboard()->setMimeData(data);
         QString error;
         const QPointer<QTimer> box = readNextErrorBox(&error);
-        h->find("actPasteImage")->trigger();
+        h->paste();
         delete box.data();
         QCOMPARE(error, QString());
         QVERIFY(toggle("btnPasteImage")->isDown());

@@ -66,7 +66,7 @@ class PixelInspectorTest : public FakeDesktopFixture
     void pastePicture(const QImage &picture, int zoom)
     {
         QGuiApplication::clipboard()->setImage(picture);
-        h->find("actPasteImage")->trigger();
+        h->paste();
         h->form().SetZoom(zoom, -1);
     }
 

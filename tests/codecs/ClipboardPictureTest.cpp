@@ -25,6 +25,13 @@ namespace {
 
 using namespace lupora::testing;
 
+// What a paste makes of a clipboard offering `data`.
+DecodedPicture pasted(const QMimeData &data, const DecodeOptions &options = {})
+{
+    const QString type = chosenClipboardType(data.formats());
+    return type.isEmpty() ? DecodedPicture() : decodeClipboardData(type, data.data(type), options);
+}
+
 // 9000 x 9000 takes 324 MB as a working bitmap: more than Qt's default reader limit, so the
 // clipboard's own image() gives nothing for it.
 QByteArray largeGreyPng()
@@ -45,18 +52,18 @@ TEST(ClipboardPicture, LargePictureIsPastedWhenItFitsTheBudgetAndRefusedWithItsS
     data.setData(QStringLiteral("image/png"), largeGreyPng());
     DecodeOptions options;
     options.maxBytes = qint64(400) * 1024 * 1024;
-    const DecodedPicture fits = decodeClipboardPicture(data, options);
+    const DecodedPicture fits = pasted(data, options);
     ASSERT_TRUE(fits.isComplete()) << fits.error.toStdString();
     EXPECT_EQ(fits.image.size(), QSize(9000, 9000));
     EXPECT_EQ(fits.image.pixel(8999, 8999), qRgb(200, 200, 200));
 
     options.maxBytes = qint64(300) * 1024 * 1024;
-    const DecodedPicture refused = decodeClipboardPicture(data, options);
+    const DecodedPicture refused = pasted(data, options);
     EXPECT_TRUE(refused.isRefused());
     EXPECT_EQ(refused.error, pictureProblem::tooLarge(QSize(9000, 9000)));
 }
 
-TEST(ClipboardPicture, TypesOfOurOwnOnlyAndLosslessFirst)
+TEST(ClipboardPicture, OurTypesLosslessFirstThenQtsReadersHeldToTheBudget)
 {
     QImage red(2, 2, QImage::Format_RGB32);
     red.fill(qRgb(255, 0, 0));
@@ -65,14 +72,25 @@ TEST(ClipboardPicture, TypesOfOurOwnOnlyAndLosslessFirst)
     QMimeData both;
     both.setData(QStringLiteral("image/jpeg"), writeJpeg(blue, JpegKind::Baseline));
     both.setData(QStringLiteral("image/png"), writePng(red));
-    EXPECT_EQ(decodeClipboardPicture(both).image.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(pasted(both).image.pixel(0, 0), qRgb(255, 0, 0));
 
-    QMimeData other;
-    other.setData(QStringLiteral("image/x-portable-pixmap"),
-                  QByteArray("P6\n1 1\n255\n\0\0\0", 14));
-    const DecodedPicture none = decodeClipboardPicture(other);
-    EXPECT_TRUE(none.image.isNull());
-    EXPECT_TRUE(none.error.isEmpty()) << "left to Qt's own readers";
+    EXPECT_EQ(chosenClipboardType({QStringLiteral("text/plain"), QStringLiteral("TARGETS")}),
+              QString());
+    const QString pixmap = QStringLiteral("image/x-portable-pixmap");
+    EXPECT_EQ(chosenClipboardType({QStringLiteral("text/plain"), pixmap}), pixmap);
+    const DecodedPicture small =
+        decodeClipboardData(pixmap, QByteArray("P6\n1 1\n255\n\x10\x20\x30", 14));
+    ASSERT_TRUE(small.isComplete()) << small.error.toStdString();
+    EXPECT_EQ(small.image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(small.image.pixel(0, 0), qRgb(0x10, 0x20, 0x30));
+
+    // A header claiming more than the budget is refused before Qt allocates anything.
+    DecodeOptions options;
+    options.maxBytes = qint64(100) * 1024 * 1024;
+    const DecodedPicture huge =
+        decodeClipboardData(pixmap, QByteArray("P6\n9000 9000\n255\n"), options);
+    EXPECT_TRUE(huge.isRefused());
+    EXPECT_EQ(huge.error, pictureProblem::tooLarge(QSize(9000, 9000)));
 }
 
 TEST(ClipboardPicture, NewerFormatsArePastedWhenAProgramOffersOnlyThem)
@@ -106,11 +124,11 @@ TEST(ClipboardPicture, NewerFormatsArePastedWhenAProgramOffersOnlyThem)
         }
         QMimeData data;
         data.setData(QString::fromLatin1(c.type), c.bytes);
-        ASSERT_TRUE(offersDecodablePicture(data)) << c.type;
-        const DecodedPicture pasted = decodeClipboardPicture(data);
-        ASSERT_TRUE(pasted.isComplete()) << c.type << ": " << pasted.error.toStdString();
-        ASSERT_EQ(pasted.image.size(), picture.size()) << c.type;
-        EXPECT_LE(maxChannelDifference(pasted.image, picture), c.tolerance) << c.type;
+        ASSERT_EQ(chosenClipboardType(data.formats()), QString::fromLatin1(c.type));
+        const DecodedPicture decoded = pasted(data);
+        ASSERT_TRUE(decoded.isComplete()) << c.type << ": " << decoded.error.toStdString();
+        ASSERT_EQ(decoded.image.size(), picture.size()) << c.type;
+        EXPECT_LE(maxChannelDifference(decoded.image, picture), c.tolerance) << c.type;
     }
 }
 

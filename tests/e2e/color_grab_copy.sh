@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # A colour grab as a person makes it: the desktop filled with one colour, the pointer over it,
-# "c" opens Color Info with the colour's readouts, Enter copies it, a copy format chosen in the
-# list stays chosen in the next dialog and after a restart, and a favourite added and renamed
-# survives a restart.
+# "c" opens Color Info with the colour's readouts, Enter copies it, Ctrl+C there copies the main
+# window's view, a copy format chosen in the list stays chosen in the next dialog and after a
+# restart, and a favourite added and renamed survives a restart.
 #   color_grab_copy.sh <path to lupora>
 source "$(dirname "$0")/session.sh"
 xsetroot -solid '#FF8C0A'
@@ -29,6 +29,18 @@ expect_clipboard() {
   done
   fail "the clipboard holds '$(clipboard)', not '$1'"
 }
+# Waits until the clipboard holds a picture that shows `colour` (RRGGBB). (The view around the
+# pointer shows the desktop, and the dialog that opened there.)
+expect_picture_showing() {
+  local colours=
+  for _ in $(seq 30); do
+    colours=$(timeout 5 xclip -o -selection clipboard -t image/png 2>/dev/null |
+      convert png:- -unique-colors -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' || true)
+    grep -qx "#$1" <<<"$colours" && return 0
+    sleep 0.1
+  done
+  fail "the clipboard holds no picture showing #$1 (its colours: '$(echo $colours)')"
+}
 # Clicks a control of the program found by its role and name, as a screen reader finds it.
 click() { /usr/bin/python3 "$here/accessible_click.py" Lupora "$@" || fail "no $1 '$2' to click"; }
 close_dialog() {
@@ -48,6 +60,12 @@ for text in "R:255 FF" "G:140 8C" "B: 10 0A"; do
 done
 xdotool key Return
 expect_clipboard "#FF8C0A"
+
+# Ctrl+C in the dialog copies the main window's view, as it does there, and the dialog stays.
+reset_clipboard
+xdotool key ctrl+c
+expect_picture_showing FF8C0A
+xdotool search --onlyvisible --name '^Color Info$' >/dev/null || fail "Ctrl+C closed Color Info"
 
 # The copy format list: the C++ format is the seventh entry.
 click "combo box" "Copy Format"

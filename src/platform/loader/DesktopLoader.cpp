@@ -5,7 +5,10 @@
 #include "platform/fake/FakeDesktop.h"
 #include "platform/fake/NullDesktop.h"
 #include "platform/portal/PortalDesktop.h"
+#include "platform/x11/X11ClipboardReader.h"
 #include "platform/x11/X11Desktop.h"
+
+#include <QGuiApplication>
 
 namespace lupora {
 
@@ -36,6 +39,13 @@ std::unique_ptr<Desktop> createDesktop(const SessionChoice &choice)
 std::unique_ptr<Desktop> createDesktop()
 {
     return createDesktop(chooseSession(SessionEnvironment::current()));
+}
+
+std::unique_ptr<ClipboardReader> createClipboardReader()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    return X11ClipboardReader::open();
 }
 
 } // namespace lupora
