@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codecs/ClipboardPicture.h"
 
+#include "codecs/DecodeReservation.h"
 #include "codecs/DrawOnWhite.h"
 #include "codecs/MemoryBudget.h"
 #include "codecs/PictureDecoder.h"
@@ -43,15 +44,23 @@ bool qtReads(const QString &type)
     return type.startsWith(QLatin1String("image/")) && types.contains(type.toLatin1());
 }
 
+// Qt's reader, within the process's memory budget as Lupora's own decoders are: its picture and
+// the copy converted to be drawn on white.
 DecodedPicture decodeThroughQt(QByteArrayView bytes, const DecodeOptions &options)
 {
-    QByteArray held = bytes.toByteArray();
+    DecodeReservation decode(options);
+    DecodedPicture picture;
+    if (!decode.holdInput(bytes.size())) {
+        picture.error = pictureProblem::fileTooLarge(bytes.size());
+        return picture;
+    }
+    QByteArray held = QByteArray::fromRawData(bytes.data(), bytes.size()); // not copied
     QBuffer buffer(&held);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    DecodedPicture picture;
     picture.fileSize = reader.size();
-    if (picture.fileSize.isValid() && bitmapBytes(picture.fileSize) > options.maxBytes) {
+    if (picture.fileSize.isValid() &&
+        !decode.options().claim(copiesOf(bitmapBytes(picture.fileSize), 2))) {
         picture.error = pictureProblem::tooLarge(picture.fileSize);
         return picture;
     }
@@ -64,7 +73,7 @@ DecodedPicture decodeThroughQt(QByteArrayView bytes, const DecodeOptions &option
     drawOnWhite(image);
     picture.fileSize = image.size();
     picture.image = std::move(image);
-    return picture;
+    return decode.finish(std::move(picture));
 }
 
 } // namespace

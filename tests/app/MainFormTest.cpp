@@ -461,7 +461,7 @@ private slots:
             QImage picture(300, 200, QImage::Format_RGB32);
             picture.fill(colour);
             QGuiApplication::clipboard()->setImage(picture);
-            h->find("actPasteImage")->trigger();
+            h->paste();
         };
         if (onPicture)
             pastePicture(qRgb(90, 100, 110));
