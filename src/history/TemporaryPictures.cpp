@@ -84,22 +84,29 @@ bool TemporaryPictures::isOwn(const QString &path) const
 
 TemporaryPictures::Kept TemporaryPictures::keep(const QImage &bitmap)
 {
-    const QString cannotMake =
-        QStringLiteral("Cannot make a file for the picture in %1.").arg(folder());
-    if (!EnsurePrivateFolder(folder()))
-        return {{}, cannotMake};
+    const auto cannotMake = [this](const QString &reason) {
+        return QStringLiteral("Cannot make a file for the picture in %1: %2.")
+            .arg(folder(), reason);
+    };
+    if (!EnsurePrivateFolder(folder())) {
+        const QString reason = systemReason();
+        const PrivateFolder refused(folder());
+        return {{}, cannotMake(refused.refusal().isEmpty() ? reason : refused.refusal())};
+    }
     const PrivateFolder pictures(folder());
+    if (!pictures.isOpen())
+        return {{}, cannotMake(pictures.refusal())};
     const QByteArray stem = randomStem();
     const QByteArray writing = stem + kTempPictureWritingEnding;
     const QByteArray finished = stem + kTempPictureEnding;
     const QString path = pictures.pathOf(finished);
     // Claimed before either name exists, so that another instance starting meanwhile does not
     // take them for what a killed paste left.
-    if (!pictures.isOpen() || !publishClaims({pictures.pathOf(writing), path}))
-        return {{}, cannotMake};
+    if (!publishClaims({pictures.pathOf(writing), path}))
+        return {{}, cannotMake(systemReason())};
     const FileDescriptor file = pictures.createFile(writing);
     if (!file.isValid())
-        return {{}, cannotMake};
+        return {{}, cannotMake(systemReason())};
     if (std::optional<QString> reason = writeSynced(file, bitmap)) {
         pictures.removeOwnFile(writing);
         return {{}, cannotWrite(path, *reason)};

@@ -135,13 +135,22 @@ private slots:
         QVERIFY(history.isTemporaryPictureSelected());
     }
 
+    // A full disk stops the paste where it fills, and the message gives the system's reason.
+    void aPasteIntoAFullCacheFolderLeavesNoFile_data()
+    {
+        QTest::addColumn<int>("room"); // bytes a file may still take
+        // The picture's file is smaller than a write buffer, so only its flush fails.
+        QTest::newRow("the picture's own file fills the disk") << 1024;
+        QTest::newRow("the list of claimed pictures cannot be written") << 0;
+    }
+
     void aPasteIntoAFullCacheFolderLeavesNoFile()
     {
+        QFETCH(int, room);
         PictureHistory history(m_cache->path());
         TemporaryPictures::Kept kept;
         {
-            // The picture's file is smaller than a write buffer, so only its flush fails.
-            const FileSizeLimit diskFull(1024);
+            const FileSizeLimit diskFull(room);
             kept = history.keepPicture(numberedPicture(40, 30));
         }
         QVERIFY2(kept.error.contains(QStringLiteral("File too large")), qPrintable(kept.error));
