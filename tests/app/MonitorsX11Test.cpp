@@ -52,6 +52,12 @@ QByteArray storedPosition(const QRect &device)
         .toLatin1();
 }
 
+// A placement's normal rectangle.
+QRect clientOf(const WindowPlacement &p)
+{
+    return QRect(QPoint(p.left, p.top), QPoint(p.right - 1, p.bottom - 1));
+}
+
 } // namespace
 
 class MonitorsX11Test : public QObject
@@ -68,6 +74,16 @@ class MonitorsX11Test : public QObject
         // Not a failure when it never comes (see above).
         (void)QTest::qWaitFor([&form] { return form.frameGeometry() != form.geometry(); });
         QTest::qWait(500);
+    }
+
+    // Closes the window as a quit does (which stores its settings) and starts anew over the same
+    // settings file.
+    void restart()
+    {
+        h->destroy();
+        const QByteArray ini = h->readIni().toUtf8();
+        h = std::make_unique<MainFormHarness>(createDesktop());
+        h->writeIni(ini);
     }
 
     // Puts the shown window on `monitor`, 100 device pixels in from its top-left corner.
@@ -106,7 +122,7 @@ private slots:
         }
     }
 
-    void aStoredPositionComesBackExactlyOnEachMonitor_data()
+    void aStoredPositionComesBackExactlyOnEachMonitorAtEveryStart_data()
     {
         QTest::addColumn<QRect>("stored");
         for (const MonitorArea &m : MonitorGeometry::current().monitors()) {
@@ -115,14 +131,38 @@ private slots:
         }
     }
 
-    void aStoredPositionComesBackExactlyOnEachMonitor()
+    void aStoredPositionComesBackExactlyOnEachMonitorAtEveryStart()
     {
         QFETCH(QRect, stored);
         h->writeIni(storedPosition(stored));
-        TForm1 &form = h->show();
-        waitFramed(form);
-        const WindowPlacement now = WidgetPlacement(&form).placement();
-        QCOMPARE(QRect(QPoint(now.left, now.top), QPoint(now.right - 1, now.bottom - 1)), stored);
+        // Each start stores what it was given, and the next one shows the same.
+        for (int start = 1; start <= 3; ++start) {
+            TForm1 &form = h->show();
+            waitFramed(form);
+            QCOMPARE(clientOf(WidgetPlacement(&form).placement()), stored);
+            restart();
+        }
+    }
+
+    void aFreshStartsPlaceComesBackWhenClosedBeforeTheWindowManagerFramedIt()
+    {
+        // A first start, closed before the window manager has framed the window (a slow
+        // machine, a quit at once): what it stores is where the window is once framed...
+        auto quick = std::make_unique<TForm1>(createDesktop(), h->iniPath());
+        quick->show();
+        const QRect unframed = clientOf(WidgetPlacement(quick.get()).placement());
+        waitFramed(*quick);
+        const QRect placed = quick->frameGeometry();
+        QCOMPARE(clientOf(WidgetPlacement(quick.get()).placement()), unframed);
+        quick->hide();
+        QFile::remove(h->iniPath());
+        quick = std::make_unique<TForm1>(createDesktop(), h->iniPath());
+        quick->show();
+        quick.reset();
+        // ... so the next start shows it where the first one did, not a title bar higher.
+        TForm1 &next = h->show();
+        waitFramed(next);
+        QCOMPARE(next.frameGeometry(), placed);
     }
 
     void aPositionOnAMonitorThatIsGoneComesBackWhollyOnTheNearest_data()
