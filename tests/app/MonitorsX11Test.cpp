@@ -267,6 +267,46 @@ private slots:
                  qPrintable(describe(dialogs.front()->frameGeometry())));
     }
 
+    void colorInfoOpensWhollyOnThePointersMonitorAtItsScale_data()
+    {
+        QTest::addColumn<int>("pointerOn");
+        const QList<MonitorArea> monitors = MonitorGeometry::current().monitors();
+        for (int i = 0; i < monitors.size() && monitors.size() > 1; ++i)
+            QTest::addRow("pointer on %s", qPrintable(describe(monitors[i].device))) << i;
+    }
+
+    void colorInfoOpensWhollyOnThePointersMonitorAtItsScale()
+    {
+        QFETCH(int, pointerOn);
+        const QList<MonitorArea> monitors = MonitorGeometry::current().monitors();
+        if (monitors.size() < 2)
+            QSKIP("one monitor");
+        const MonitorArea &pointer = monitors[pointerOn];
+        const MonitorArea &other = monitors[1 - pointerOn];
+        TForm1 &form = h->show();
+        waitFramed(form);
+        h->find("Stayontop1")->trigger(); // modeless Color Info dialogs
+        placeOn(form, other);
+        // 20 device pixels from the seam, so that a dialog centred on the pointer would reach
+        // over it.
+        const bool seamOnTheRight = other.device.left() > pointer.device.left();
+        moveMouseTo(
+            QPoint(seamOnTheRight ? pointer.device.right() - 20 : pointer.device.left() + 20,
+                   pointer.device.top() + 300));
+        QTest::qWait(100);
+        QTest::keyClicks(&form, QStringLiteral("c"));
+        h->awaitGrabs();
+        const QList<TForm2 *> dialogs = form.findChildren<TForm2 *>();
+        QCOMPARE(dialogs.size(), 1);
+        TForm2 &dialog = *dialogs.front();
+        QTRY_VERIFY(dialog.isVisible());
+        waitFramed(form);
+        QCOMPARE(dialog.screen()->geometry(), pointer.logical);
+        QCOMPARE(dialog.devicePixelRatio(), pointer.ratio);
+        QVERIFY2(pointer.logical.contains(dialog.frameGeometry()),
+                 qPrintable(describe(dialog.frameGeometry())));
+    }
+
     void aMonitorDefinedOrRemovedWhileRunningIsNoticed()
     {
         // A strip of the screen that no monitor shows: below the lower of two monitors.
