@@ -13,7 +13,9 @@
 #include "platform/loader/DesktopLoader.h"
 #include "support/FakeMouse.h"
 
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 
 using namespace lupora;
@@ -271,7 +273,7 @@ private slots:
     {
         QTest::addColumn<int>("pointerOn");
         const QList<MonitorArea> monitors = MonitorGeometry::current().monitors();
-        for (int i = 0; i < monitors.size() && monitors.size() > 1; ++i)
+        for (int i = 0; i < monitors.size(); ++i)
             QTest::addRow("pointer on %s", qPrintable(describe(monitors[i].device))) << i;
     }
 
@@ -286,6 +288,7 @@ private slots:
         TForm1 &form = h->show();
         waitFramed(form);
         h->find("Stayontop1")->trigger(); // modeless Color Info dialogs
+        form.resize(form.minimumSize());  // small enough for any of the monitors at its scale
         placeOn(form, other);
         // 20 device pixels from the seam, so that a dialog centred on the pointer would reach
         // over it.
@@ -305,6 +308,50 @@ private slots:
         QCOMPARE(dialog.devicePixelRatio(), pointer.ratio);
         QVERIFY2(pointer.logical.contains(dialog.frameGeometry()),
                  qPrintable(describe(dialog.frameGeometry())));
+    }
+
+    void aWindowOnAMonitorThatGoesMovesWhollyOntoAnother_data()
+    {
+        QTest::addColumn<bool>("docked");
+        QTest::newRow("a normal window") << false;
+        QTest::newRow("a window docked at the top") << true;
+    }
+
+    void aWindowOnAMonitorThatGoesMovesWhollyOntoAnother()
+    {
+        QFETCH(bool, docked);
+        // The monitor that goes: the first one the desktop was given that is neither the primary
+        // nor the output's own (which the server would show again in its place).
+        const QStringList given = qEnvironmentVariable("LUPORA_XVFB_MONITORS").split(u'|');
+        const auto removable = std::find_if(given.begin(), given.end(), [](const QString &m) {
+            return !m.startsWith(u'*') && m.endsWith(QStringLiteral(" none"));
+        });
+        const std::optional<MonitorArea> second = secondaryMonitor();
+        if (removable == given.end() || !second)
+            QSKIP("no monitor to remove");
+        const QStringList monitorArgs = removable->split(u' ', Qt::SkipEmptyParts);
+        TForm1 &form = h->show();
+        waitFramed(form);
+        placeOn(form, *second);
+        if (docked) {
+            h->find("Top1")->trigger();
+            QTRY_COMPARE(form.frameGeometry().width(), second->logicalWorkArea.width());
+        }
+
+        QVERIFY(run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), monitorArgs[0]}));
+        const auto restore = qScopeGuard([&] {
+            run(QStringLiteral("xrandr"),
+                QStringList{QStringLiteral("--setmonitor")} + monitorArgs);
+            QTRY_COMPARE(QGuiApplication::screens().size(), 2);
+        });
+        QTRY_COMPARE(QGuiApplication::screens().size(), 1);
+        const MonitorArea remaining = MonitorGeometry::current().monitors().front();
+        QTRY_VERIFY2(remaining.logical.contains(form.frameGeometry()),
+                     qPrintable(describe(form.frameGeometry())));
+        if (docked) {
+            QTRY_COMPARE(form.frameGeometry().width(), remaining.logicalWorkArea.width());
+            QCOMPARE(form.frameGeometry().top(), remaining.logicalWorkArea.top());
+        }
     }
 
     void aMonitorDefinedOrRemovedWhileRunningIsNoticed()
