@@ -17,14 +17,29 @@
 #include "platform/PointerSource.h"
 #include "view/ViewSource.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace lupora {
 
 namespace {
 
-// Centres the dialog on the pointer as colorInfoPosition() says, in device pixels of the
-// pointer's monitor, so that it opens on that monitor whatever its scale.
+// The toolkit's screen that shows `monitor`; nullptr when none does.
+QScreen *screenShowing(const MonitorArea &monitor)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const auto showing = std::find_if(screens.begin(), screens.end(), [&](const QScreen *screen) {
+        return screen->geometry() == monitor.logical;
+    });
+    return showing != screens.end() ? *showing : nullptr;
+}
+
+// Centres the dialog on the pointer as colorInfoPosition() says, wholly on the pointer's monitor
+// and at that monitor's scale: made for another monitor's scale, the toolkit would keep its
+// logical size there and lay the controls out in a part of it.
 void placeColorInfo(TForm2 &dialog, QPoint cursor, const MonitorGeometry &monitors)
 {
     const MonitorArea *monitor = monitors.nearestToDevice(QRect(cursor, QSize(1, 1)));
@@ -32,8 +47,12 @@ void placeColorInfo(TForm2 &dialog, QPoint cursor, const MonitorGeometry &monito
         dialog.move(colorInfoPosition(cursor, dialog.expectedFrameSize()));
         return;
     }
-    const QSize outer = dialog.expectedFrameSize() * monitor->ratio;
-    dialog.move(MonitorGeometry::toLogical(colorInfoPosition(cursor, outer), *monitor));
+    if (QScreen *screen = screenShowing(*monitor))
+        dialog.setScreen(screen);
+    const QSize outer = (QSizeF(dialog.expectedFrameSize()) * monitor->ratio).toSize();
+    const QRect frame =
+        fitOnMonitor(QRect(colorInfoPosition(cursor, outer), outer), monitor->device);
+    dialog.move(MonitorGeometry::toLogical(frame.topLeft(), *monitor));
 }
 
 } // namespace

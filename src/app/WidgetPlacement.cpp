@@ -35,28 +35,43 @@ constexpr int kSettleChecks = 40;
 constexpr int kSettleCheckMs = 50;
 
 // While the window manager frames and places a window just shown: puts its client area back
-// where it was asked to be whenever the window manager moves it elsewhere (one may still move a
-// window a moment after mapping it), with the whole frame, title bar included, on the monitor
-// that shows most of it.
+// where and as large as it was asked to be whenever it ends up otherwise (a window manager may
+// still move a window a moment after mapping it, and the toolkit, when a window mapped on one
+// monitor is reported on another of a different scale, keeps a logical size taken at the
+// first one's scale), with the whole frame, title bar included, on the monitor that shows most
+// of it.
 void settleOnMonitor(QWidget *window, QRect wanted, int checksLeft)
 {
     QTimer::singleShot(kSettleCheckMs, window, [window, wanted, checksLeft] {
         const bool framed = window->isVisible() && window->frameGeometry() != window->geometry();
         if (framed && window->windowState() == Qt::WindowNoState) {
             const QRect client = window->geometry();
-            const QRect frame =
-                window->frameGeometry().translated(wanted.topLeft() - client.topLeft());
+            const QRect frame = window->frameGeometry()
+                                    .translated(wanted.topLeft() - client.topLeft())
+                                    .marginsAdded(QMargins(0, 0, wanted.width() - client.width(),
+                                                           wanted.height() - client.height()));
             const MonitorGeometry monitors = MonitorGeometry::current();
             const MonitorArea *monitor = monitors.nearestToLogical(frame);
             const QRect onMonitor = monitor ? fitOnMonitor(frame, monitor->logical) : frame;
-            const QRect settled(wanted.topLeft() + onMonitor.topLeft() - frame.topLeft(),
-                                client.size());
+            const QRect settled = wanted.translated(onMonitor.topLeft() - frame.topLeft());
             if (settled != client)
                 window->setGeometry(settled);
         }
         if (checksLeft > 1)
             settleOnMonitor(window, wanted, checksLeft - 1);
     });
+}
+
+// The monitor the toolkit puts `window` on: its logical coordinates are that monitor's, even
+// where most of the window shows on another.
+const MonitorArea *monitorOf(const QWidget &window, const MonitorGeometry &monitors)
+{
+    const QScreen *screen = window.screen();
+    for (const MonitorArea &monitor : monitors.monitors()) {
+        if (screen && monitor.logical == screen->geometry())
+            return &monitor;
+    }
+    return monitors.nearestToLogical(window.frameGeometry());
 }
 
 } // namespace
@@ -80,7 +95,9 @@ WindowPlacement WidgetPlacement::placement() const
     p.maxPosition = {-frame.width(), -frame.height()};
     // In device pixels of the monitor the window is on, so that a start with another scale
     // factor puts it at the same place on the screen.
-    const QRect device = MonitorGeometry::current().toDevice(normal);
+    const MonitorGeometry monitors = MonitorGeometry::current();
+    const MonitorArea *monitor = monitorOf(*m_window, monitors);
+    const QRect device = monitor ? MonitorGeometry::toDevice(normal, *monitor) : normal;
     p.left = device.left();
     p.top = device.top();
     p.right = p.left + device.width();
@@ -104,17 +121,10 @@ void WidgetPlacement::setPlacement(const WindowPlacement &placement)
         monitor->device.contains(stored)
             ? stored
             : fitOnMonitor(stored, monitor->device - kFrameAllowance * monitor->ratio);
-    const QSize size = (QSizeF(device.size()) / monitor->ratio).toSize();
-    const QRect fitted(MonitorGeometry::toLogical(device.topLeft(), *monitor),
-                       size.expandedTo(m_window->minimumSize()));
+    const QRect logical = MonitorGeometry::toLogical(device, *monitor);
+    const QRect fitted(logical.topLeft(), logical.size().expandedTo(m_window->minimumSize()));
     const QWindow *native = m_window->windowHandle();
     const bool firstShowing = native && !native->isVisible();
-    if (firstShowing && m_window->geometry() == fitted) {
-        // A window moved before its first showing is placed by its frame when it maps, and an
-        // unchanged geometry leaves it so: it would come back shifted by the frame. Changing
-        // the geometry is what makes the toolkit place the client area instead.
-        m_window->setGeometry(fitted.translated(1, 0));
-    }
     m_window->setGeometry(fitted);
     if (placement.showCmd == kShowMaximized)
         m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
@@ -167,13 +177,15 @@ void placeOnPrimaryScreen(QWidget &window, QSize size, QSize minimum)
     QScreen *primary = QGuiApplication::primaryScreen();
     if (!primary)
         return;
-    const QRect available = primary->availableGeometry();
+    // The client area is placed, never the frame: the toolkit reports a window placed by its
+    // frame at the frame's place until the window manager has framed it, so a window closed
+    // before that would store its client area a title bar higher than it showed.
+    const QRect available = primary->availableGeometry() - kFrameAllowance;
     QRect placed(QPoint(0, 0), size.boundedTo(available.size()).expandedTo(minimum));
     placed.moveCenter(available.center());
     placed.moveTopLeft(
         QPoint(std::max(placed.left(), available.left()), std::max(placed.top(), available.top())));
-    window.resize(placed.size());
-    window.move(placed.topLeft());
+    window.setGeometry(placed);
 }
 
 } // namespace lupora

@@ -5,6 +5,7 @@
 #include "magnifier/EdgeSnap.h"
 #include "platform/MonitorGeometry.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -26,7 +27,42 @@ std::optional<MonitorArea> monitorShowing(const QRect &outer)
 
 } // namespace
 
-WindowDocking::WindowDocking(QWidget &window, DockEdge &edge) : m_window(window), m_edge(edge) {}
+WindowDocking::WindowDocking(QWidget &window, DockEdge &edge) : m_window(window), m_edge(edge)
+{
+    // Queued: a screen going away hands its windows to another only after it has said so.
+    for (const QScreen *screen : QGuiApplication::screens())
+        watchScreen(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](const QScreen *screen) {
+        watchScreen(screen);
+        monitorsChanged();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, &WindowDocking::monitorsChanged,
+            Qt::QueuedConnection);
+}
+
+void WindowDocking::watchScreen(const QScreen *screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, &WindowDocking::monitorsChanged,
+            Qt::QueuedConnection);
+    connect(screen, &QScreen::availableGeometryChanged, this, &WindowDocking::monitorsChanged,
+            Qt::QueuedConnection);
+}
+
+void WindowDocking::monitorsChanged()
+{
+    const QWindow *native = m_window.windowHandle();
+    if (!native || !native->isVisible() || m_window.windowState() != Qt::WindowNoState)
+        return;
+    if (m_edge != DockEdge::None) {
+        redock();
+        return;
+    }
+    // Only a window that the change left partly or wholly off every monitor moves.
+    const QRect outer = m_window.frameGeometry();
+    const std::optional<MonitorArea> monitor = monitorShowing(outer);
+    if (monitor && !monitor->logical.contains(outer))
+        setOuterGeometry(fitOnMonitor(outer, monitor->logicalWorkArea));
+}
 
 void WindowDocking::resized()
 {
@@ -62,12 +98,6 @@ void WindowDocking::moved()
 
 void WindowDocking::dockTo(DockEdge edge)
 {
-    if (m_edge == DockEdge::None && edge != DockEdge::None) {
-        // Keep following the work area while docked (panels appear, screens change).
-        if (QScreen *current = m_window.screen())
-            connect(current, &QScreen::availableGeometryChanged, this, &WindowDocking::redock,
-                    Qt::UniqueConnection);
-    }
     m_edge = edge;
     redock();
     if (edge == DockEdge::Top || edge == DockEdge::Bottom)
@@ -78,17 +108,16 @@ void WindowDocking::dockTo(DockEdge edge)
 
 void WindowDocking::redock()
 {
-    QScreen *current = m_window.screen();
-    if (m_edge == DockEdge::None || !current)
+    // On the monitor that shows most of the window: the one it was docked on may be gone.
+    const QRect outer = m_window.frameGeometry();
+    const std::optional<MonitorArea> monitor = monitorShowing(outer);
+    if (m_edge == DockEdge::None || !monitor)
         return;
-    setOuterGeometry(
-        dockedGeometry(m_edge, current->availableGeometry(), m_window.frameGeometry()));
+    setOuterGeometry(dockedGeometry(m_edge, monitor->logicalWorkArea, outer));
 }
 
 void WindowDocking::undock()
 {
-    if (QScreen *current = m_window.screen())
-        disconnect(current, &QScreen::availableGeometryChanged, this, &WindowDocking::redock);
     m_edge = DockEdge::None;
     m_window.resize(m_window.width(), m_normalHeight);
     m_window.resize(m_normalWidth, m_normalHeight);

@@ -7,13 +7,15 @@
 #include <QObject>
 #include <QRect>
 
+class QScreen;
 class QWidget;
 
 namespace lupora {
 
 // Where the main window stands on its monitor: docked to a screen edge (following the work
-// area while docked), snapped to the work area's edges when moved near them, and the normal
-// size it goes back to when undocked.
+// area while docked, and the monitors as they come and go), snapped to the work area's edges
+// when moved near them, put wholly on the nearest monitor when the one it was on goes, and the
+// normal size it goes back to when undocked.
 class WindowDocking : public QObject
 {
 public:
@@ -30,6 +32,9 @@ public:
     void moved();
 
 private:
+    void watchScreen(const QScreen *screen);
+    // A monitor came, went or changed its size or work area.
+    void monitorsChanged();
     void redock();
     void setOuterGeometry(const QRect &outer);
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/FlickerlessPaintBox.h"
 
+#include "magnifier/PixelCoordinates.h"
+
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,11 +20,14 @@ TFlickerlessPaintBox::TFlickerlessPaintBox(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(false);
 }
 
+QRect TFlickerlessPaintBox::deviceRectInWindow() const
+{
+    return deviceRectCovered(QRect(mapTo(window(), QPoint(0, 0)), size()), devicePixelRatioF());
+}
+
 void TFlickerlessPaintBox::updateDeviceSize()
 {
-    const qreal ratio = devicePixelRatioF();
-    m_deviceSize = {static_cast<int>(std::lround(width() * ratio)),
-                    static_cast<int>(std::lround(height() * ratio))};
+    m_deviceSize = deviceRectInWindow().size();
 }
 
 void TFlickerlessPaintBox::resizeToDevice(QSize size)
@@ -35,6 +40,13 @@ void TFlickerlessPaintBox::resizeEvent(QResizeEvent *event)
 {
     updateDeviceSize();
     QWidget::resizeEvent(event);
+}
+
+void TFlickerlessPaintBox::moveEvent(QMoveEvent *event)
+{
+    // At a fractional scale the same size covers one device pixel more or less elsewhere.
+    updateDeviceSize();
+    QWidget::moveEvent(event);
 }
 
 bool TFlickerlessPaintBox::event(QEvent *event)
@@ -76,7 +88,7 @@ TFlickerlessPaintBox::WindowPlace TFlickerlessPaintBox::placeInWindow() const
     // The top-level's QWindow names its current native window: QWidget::winId() may still give
     // one the toolkit has replaced (as it does when some window flags change while hidden).
     const QWindow *handle = window()->windowHandle();
-    return {handle ? handle->winId() : window()->winId(), toDevice(mapTo(window(), QPoint(0, 0))),
+    return {handle ? handle->winId() : window()->winId(), deviceRectInWindow().topLeft(),
             visible & QRect(QPoint(0, 0), m_deviceSize)};
 }
 

@@ -21,7 +21,9 @@ class TFlickerlessPaintBox : public QWidget
 public:
     explicit TFlickerlessPaintBox(QWidget *parent = nullptr);
 
-    // The box's size in device pixels, the unit of the live view and of every picture it shows.
+    // The box's size in device pixels, the unit of the live view and of every picture it shows:
+    // the device pixels it covers in its window, which at a fractional scale depends on where it
+    // is as well as on its size.
     QSize deviceSize() const { return m_deviceSize; }
     // Resizes the box to cover at least `size` device pixels.
     void resizeToDevice(QSize size);
@@ -62,10 +64,13 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The device pixels the box covers in its top-level window.
+    QRect deviceRectInWindow() const;
     void updateDeviceSize();
 
     QSize m_deviceSize; // kept, as the live view asks for it at every tick

@@ -5,11 +5,22 @@
 #include "graphics/NearestStretcher.h"
 #include "graphics/ZoomedPicture.h"
 
+#include <cmath>
+
 namespace lupora {
 
 QPoint devicePixelAt(QPointF point, qreal scale)
 {
     return {int(point.x() * scale), int(point.y() * scale)};
+}
+
+QRect deviceRectCovered(const QRect &logical, qreal scale)
+{
+    const auto edge = [scale](int v) { return int(std::lround(v * scale)); };
+    const QPoint topLeft(edge(logical.left()), edge(logical.top()));
+    const QPoint end(edge(logical.left() + logical.width()),
+                     edge(logical.top() + logical.height()));
+    return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
 }
 
 std::optional<QPoint> middleOfVisible(const QRect &visible, qreal scale, QSize content)

@@ -22,6 +22,12 @@ namespace lupora {
 // The device pixel of the view at the logical point `point`, truncated toward zero.
 QPoint devicePixelAt(QPointF point, qreal scale);
 
+// The device pixels a widget at `logical` in its window covers at `scale`: from the pixel its
+// top-left edge rounds to up to the one its bottom-right edge rounds to, as the toolkit rounds
+// them when it paints, so that two widgets that share an edge share no device pixel (at 1.5 a
+// widget 301 pixels high covers 451 or 452 device rows, as its place has it).
+QRect deviceRectCovered(const QRect &logical, qreal scale);
+
 // The device pixel at the middle of the part of a view of `content` device pixels that is on
 // show, `visible` being that part in logical pixels (the scroll position and the visible area's
 // size). Where the view does not fill the visible area, the middle of what it covers of it;

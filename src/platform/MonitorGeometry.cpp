@@ -149,24 +149,28 @@ QPoint MonitorGeometry::toLogical(QPoint device) const
     return on ? toLogical(device, *on) : device;
 }
 
+QRect MonitorGeometry::toDevice(const QRect &logical, const MonitorArea &on)
+{
+    return QRect(toDevice(logical.topLeft(), on),
+                 QSize(rounded(logical.width() * on.ratio), rounded(logical.height() * on.ratio)));
+}
+
+QRect MonitorGeometry::toLogical(const QRect &device, const MonitorArea &on)
+{
+    return QRect(toLogical(device.topLeft(), on),
+                 QSize(rounded(device.width() / on.ratio), rounded(device.height() / on.ratio)));
+}
+
 QRect MonitorGeometry::toDevice(const QRect &logical) const
 {
     const MonitorArea *on = nearestToLogical(logical);
-    if (!on)
-        return logical;
-    return QRect(toDevice(logical.topLeft(), *on),
-                 QSize(static_cast<int>(std::lround(logical.width() * on->ratio)),
-                       static_cast<int>(std::lround(logical.height() * on->ratio))));
+    return on ? toDevice(logical, *on) : logical;
 }
 
 QRect MonitorGeometry::toLogical(const QRect &device) const
 {
     const MonitorArea *on = nearestToDevice(device);
-    if (!on)
-        return device;
-    return QRect(toLogical(device.topLeft(), *on),
-                 QSize(static_cast<int>(std::lround(device.width() / on->ratio)),
-                       static_cast<int>(std::lround(device.height() / on->ratio))));
+    return on ? toLogical(device, *on) : device;
 }
 
 } // namespace lupora

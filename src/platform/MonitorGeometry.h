@@ -53,9 +53,12 @@ public:
     QRect toDevice(const QRect &logical) const;
     QRect toLogical(const QRect &device) const;
 
-    // The same on a given monitor, for a point that belongs to it though it lies outside.
+    // The same on a given monitor, for a point or a rectangle that belongs to it though it lies
+    // outside (the toolkit converts a window's geometry on the monitor it assigns the window to).
     static QPoint toDevice(QPoint logical, const MonitorArea &on);
     static QPoint toLogical(QPoint device, const MonitorArea &on);
+    static QRect toDevice(const QRect &logical, const MonitorArea &on);
+    static QRect toLogical(const QRect &device, const MonitorArea &on);
 
 private:
     QList<MonitorArea> m_monitors;

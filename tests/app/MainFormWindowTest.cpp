@@ -40,6 +40,34 @@ class MainFormWindowTest : public FakeDesktopFixture
     Q_OBJECT
 
 private slots:
+    void theViewsDeviceRowsAllShowAboveTheStatusBar()
+    {
+        // At a fractional scale a widget's edges fall between device pixels: the view covers
+        // the rows from its top edge's to its bottom edge's, as the toolkit rounds them, and
+        // the status bar, painted after it, starts at the row its own top edge rounds to.
+        TForm1 &form = h->show();
+        const auto *view = h->find<TFlickerlessPaintBox>("PaintBox1");
+        const qreal ratio = view->devicePixelRatioF();
+        const auto deviceRow = [ratio](int logical) { return int(std::lround(logical * ratio)); };
+        for (int height = 461; height < 467; ++height) {
+            form.resize(form.width(), height);
+            QTRY_COMPARE(form.height(), height);
+            const int viewTop = deviceRow(view->mapTo(&form, QPoint(0, 0)).y());
+            const int statusTop = deviceRow(statusBar()->mapTo(&form, QPoint(0, 0)).y());
+            const int shownBottom = deviceRow(view->parentWidget()->mapTo(&form, QPoint(0, 0)).y() +
+                                              view->parentWidget()->height());
+            QCOMPARE(view->placeInWindow().origin.y(), viewTop);
+            QVERIFY2(viewTop + view->deviceSize().height() <= std::min(statusTop, shownBottom),
+                     qPrintable(QStringLiteral("height %1: rows %2 to %3, status bar from %4, "
+                                               "shown to %5")
+                                    .arg(height)
+                                    .arg(viewTop)
+                                    .arg(viewTop + view->deviceSize().height())
+                                    .arg(statusTop)
+                                    .arg(shownBottom)));
+        }
+    }
+
     void viewportModeAndBackAlwaysShowsTheStatusBar()
     {
         h->show();

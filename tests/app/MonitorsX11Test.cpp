@@ -13,7 +13,9 @@
 #include "platform/loader/DesktopLoader.h"
 #include "support/FakeMouse.h"
 
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 
 using namespace lupora;
@@ -52,6 +54,12 @@ QByteArray storedPosition(const QRect &device)
         .toLatin1();
 }
 
+// A placement's normal rectangle.
+QRect clientOf(const WindowPlacement &p)
+{
+    return QRect(QPoint(p.left, p.top), QPoint(p.right - 1, p.bottom - 1));
+}
+
 } // namespace
 
 class MonitorsX11Test : public QObject
@@ -68,6 +76,16 @@ class MonitorsX11Test : public QObject
         // Not a failure when it never comes (see above).
         (void)QTest::qWaitFor([&form] { return form.frameGeometry() != form.geometry(); });
         QTest::qWait(500);
+    }
+
+    // Closes the window as a quit does (which stores its settings) and starts anew over the same
+    // settings file.
+    void restart()
+    {
+        h->destroy();
+        const QByteArray ini = h->readIni().toUtf8();
+        h = std::make_unique<MainFormHarness>(createDesktop());
+        h->writeIni(ini);
     }
 
     // Puts the shown window on `monitor`, 100 device pixels in from its top-left corner.
@@ -106,7 +124,7 @@ private slots:
         }
     }
 
-    void aStoredPositionComesBackExactlyOnEachMonitor_data()
+    void aStoredPositionComesBackExactlyOnEachMonitorAtEveryStart_data()
     {
         QTest::addColumn<QRect>("stored");
         for (const MonitorArea &m : MonitorGeometry::current().monitors()) {
@@ -115,14 +133,38 @@ private slots:
         }
     }
 
-    void aStoredPositionComesBackExactlyOnEachMonitor()
+    void aStoredPositionComesBackExactlyOnEachMonitorAtEveryStart()
     {
         QFETCH(QRect, stored);
         h->writeIni(storedPosition(stored));
-        TForm1 &form = h->show();
-        waitFramed(form);
-        const WindowPlacement now = WidgetPlacement(&form).placement();
-        QCOMPARE(QRect(QPoint(now.left, now.top), QPoint(now.right - 1, now.bottom - 1)), stored);
+        // Each start stores what it was given, and the next one shows the same.
+        for (int start = 1; start <= 3; ++start) {
+            TForm1 &form = h->show();
+            waitFramed(form);
+            QCOMPARE(clientOf(WidgetPlacement(&form).placement()), stored);
+            restart();
+        }
+    }
+
+    void aFreshStartsPlaceComesBackWhenClosedBeforeTheWindowManagerFramedIt()
+    {
+        // A first start, closed before the window manager has framed the window (a slow
+        // machine, a quit at once): what it stores is where the window is once framed...
+        auto quick = std::make_unique<TForm1>(createDesktop(), h->iniPath());
+        quick->show();
+        const QRect unframed = clientOf(WidgetPlacement(quick.get()).placement());
+        waitFramed(*quick);
+        const QRect placed = quick->frameGeometry();
+        QCOMPARE(clientOf(WidgetPlacement(quick.get()).placement()), unframed);
+        quick->hide();
+        QFile::remove(h->iniPath());
+        quick = std::make_unique<TForm1>(createDesktop(), h->iniPath());
+        quick->show();
+        quick.reset();
+        // ... so the next start shows it where the first one did, not a title bar higher.
+        TForm1 &next = h->show();
+        waitFramed(next);
+        QCOMPARE(next.frameGeometry(), placed);
     }
 
     void aPositionOnAMonitorThatIsGoneComesBackWhollyOnTheNearest_data()
@@ -225,6 +267,91 @@ private slots:
         const QPoint dialogCentre = dialogs.front()->frameGeometry().center();
         QVERIFY2(second->logical.contains(dialogCentre),
                  qPrintable(describe(dialogs.front()->frameGeometry())));
+    }
+
+    void colorInfoOpensWhollyOnThePointersMonitorAtItsScale_data()
+    {
+        QTest::addColumn<int>("pointerOn");
+        const QList<MonitorArea> monitors = MonitorGeometry::current().monitors();
+        for (int i = 0; i < monitors.size(); ++i)
+            QTest::addRow("pointer on %s", qPrintable(describe(monitors[i].device))) << i;
+    }
+
+    void colorInfoOpensWhollyOnThePointersMonitorAtItsScale()
+    {
+        QFETCH(int, pointerOn);
+        const QList<MonitorArea> monitors = MonitorGeometry::current().monitors();
+        if (monitors.size() < 2)
+            QSKIP("one monitor");
+        const MonitorArea &pointer = monitors[pointerOn];
+        const MonitorArea &other = monitors[1 - pointerOn];
+        TForm1 &form = h->show();
+        waitFramed(form);
+        h->find("Stayontop1")->trigger(); // modeless Color Info dialogs
+        form.resize(form.minimumSize());  // small enough for any of the monitors at its scale
+        placeOn(form, other);
+        // 20 device pixels from the seam, so that a dialog centred on the pointer would reach
+        // over it.
+        const bool seamOnTheRight = other.device.left() > pointer.device.left();
+        moveMouseTo(
+            QPoint(seamOnTheRight ? pointer.device.right() - 20 : pointer.device.left() + 20,
+                   pointer.device.top() + 300));
+        QTest::qWait(100);
+        QTest::keyClicks(&form, QStringLiteral("c"));
+        h->awaitGrabs();
+        const QList<TForm2 *> dialogs = form.findChildren<TForm2 *>();
+        QCOMPARE(dialogs.size(), 1);
+        TForm2 &dialog = *dialogs.front();
+        QTRY_VERIFY(dialog.isVisible());
+        waitFramed(form);
+        QCOMPARE(dialog.screen()->geometry(), pointer.logical);
+        QCOMPARE(dialog.devicePixelRatio(), pointer.ratio);
+        QVERIFY2(pointer.logical.contains(dialog.frameGeometry()),
+                 qPrintable(describe(dialog.frameGeometry())));
+    }
+
+    void aWindowOnAMonitorThatGoesMovesWhollyOntoAnother_data()
+    {
+        QTest::addColumn<bool>("docked");
+        QTest::newRow("a normal window") << false;
+        QTest::newRow("a window docked at the top") << true;
+    }
+
+    void aWindowOnAMonitorThatGoesMovesWhollyOntoAnother()
+    {
+        QFETCH(bool, docked);
+        // The monitor that goes: the first one the desktop was given that is neither the primary
+        // nor the output's own (which the server would show again in its place).
+        const QStringList given = qEnvironmentVariable("LUPORA_XVFB_MONITORS").split(u'|');
+        const auto removable = std::find_if(given.begin(), given.end(), [](const QString &m) {
+            return !m.startsWith(u'*') && m.endsWith(QStringLiteral(" none"));
+        });
+        const std::optional<MonitorArea> second = secondaryMonitor();
+        if (removable == given.end() || !second)
+            QSKIP("no monitor to remove");
+        const QStringList monitorArgs = removable->split(u' ', Qt::SkipEmptyParts);
+        TForm1 &form = h->show();
+        waitFramed(form);
+        placeOn(form, *second);
+        if (docked) {
+            h->find("Top1")->trigger();
+            QTRY_COMPARE(form.frameGeometry().width(), second->logicalWorkArea.width());
+        }
+
+        QVERIFY(run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), monitorArgs[0]}));
+        const auto restore = qScopeGuard([&] {
+            run(QStringLiteral("xrandr"),
+                QStringList{QStringLiteral("--setmonitor")} + monitorArgs);
+            QTRY_COMPARE(QGuiApplication::screens().size(), 2);
+        });
+        QTRY_COMPARE(QGuiApplication::screens().size(), 1);
+        const MonitorArea remaining = MonitorGeometry::current().monitors().front();
+        QTRY_VERIFY2(remaining.logical.contains(form.frameGeometry()),
+                     qPrintable(describe(form.frameGeometry())));
+        if (docked) {
+            QTRY_COMPARE(form.frameGeometry().width(), remaining.logicalWorkArea.width());
+            QCOMPARE(form.frameGeometry().top(), remaining.logicalWorkArea.top());
+        }
     }
 
     void aMonitorDefinedOrRemovedWhileRunningIsNoticed()

@@ -94,5 +94,28 @@ TEST(PixelTexts, areTheCoordinatesWithACommaAndTheColourInHex)
               "7, 8  #0AFF80");
 }
 
+TEST(DeviceRectCovered, endsWhereTheNextWidgetsFirstDevicePixelIs)
+{
+    struct Case
+    {
+        const char *name;
+        QRect logical;
+        qreal scale;
+        QRect device;
+    };
+    const Case cases[] = {
+        {"unscaled", {10, 31, 300, 301}, 1, {10, 31, 300, 301}},
+        {"at 2 every edge is whole", {10, 31, 300, 301}, 2, {20, 62, 600, 602}},
+        {"at 1.5 from an odd row: one row less than the size alone gives",
+         {0, 57, 437, 385},
+         1.5,
+         {0, 86, 656, 577}},
+        {"at 1.5 from an even row", {0, 58, 437, 385}, 1.5, {0, 87, 656, 578}},
+        {"at 1.25, both edges between device pixels", {3, 3, 5, 5}, 1.25, {4, 4, 6, 6}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(deviceRectCovered(c.logical, c.scale), c.device) << c.name;
+}
+
 } // namespace
 } // namespace lupora

@@ -82,6 +82,39 @@ TEST(MonitorGeometry, ConvertsOnTheMonitorAPointLiesOn)
     EXPECT_EQ(monitors.virtualDesktop(), QRect(0, 0, 3200, 1080));
 }
 
+TEST(MonitorGeometry, ConvertsARectangleOnTheMonitorItIsAssignedTo)
+{
+    // A monitor of factor 1 beside one of factor 2: the toolkit converts a window's geometry on
+    // the monitor it assigns the window to, wherever most of it shows.
+    const MonitorArea a{{0, 0, 1920, 1080}, {0, 0, 1920, 1080}, {0, 0, 1920, 1056}, 1, true};
+    const MonitorArea b{{1920, 0, 2560, 1440}, {1920, 0, 1280, 720}, {1920, 0, 1280, 708}, 2};
+    struct Case
+    {
+        const char *name;
+        const MonitorArea &on;
+        QRect logical;
+        QRect device;
+    };
+    const Case cases[] = {
+        {"wholly on the scaled one", b, {2061, 110, 220, 231}, {2202, 220, 440, 462}},
+        {"on the scaled one, reaching past its logical edge",
+         b,
+         {3000, 600, 400, 300},
+         {4080, 1200, 800, 600}},
+        {"on the unscaled one, reaching into the other's logical area",
+         a,
+         {1800, 100, 437, 461},
+         {1800, 100, 437, 461}},
+        {"left of the scaled one's corner", b, {1900, 10, 100, 50}, {1880, 20, 200, 100}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(MonitorGeometry::toDevice(c.logical, c.on), c.device) << c.name;
+        EXPECT_EQ(MonitorGeometry::toLogical(c.device, c.on), c.logical) << c.name;
+    }
+    EXPECT_EQ(MonitorGeometry::toLogical(QRect(2203, 221, 875, 923), b), QRect(2062, 111, 438, 462))
+        << "odd device pixels round as the toolkit rounds";
+}
+
 TEST(MonitorGeometry, LogicalPositionsSurviveTheRoundTripAtAFractionalScale)
 {
     const MonitorArea scaled{{0, 0, 1024, 768}, {0, 0, 683, 512}, {0, 0, 683, 512}, 1.5, true};

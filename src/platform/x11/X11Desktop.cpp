@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QtGlobal>
 
+#include <utility>
 #include <xcb/shm.h>
 
 namespace lupora {
@@ -155,7 +156,8 @@ bool X11Desktop::contentsChanged(const QRect &area)
     if (!m_damage.available())
         return true;
     drainEvents();
-    return m_damage.takeChangedIn(area);
+    const bool drawn = m_damage.takeChangedIn(area);
+    return std::exchange(m_monitorsChanged, false) || drawn;
 }
 
 bool X11Desktop::wakeOnActivity(std::function<void()> wake, int checkMs)
@@ -213,8 +215,8 @@ bool X11Desktop::drainEvents()
                     reinterpret_cast<const xcb_generic_error_t *>(event.get()));
             continue;
         }
-        if (!m_pointer.handleEvent(event.get()))
-            m_monitors.handleEvent(event.get());
+        if (!m_pointer.handleEvent(event.get()) && m_monitors.handleEvent(event.get()))
+            m_monitorsChanged = true;
     }
     return otherEvents;
 }

@@ -55,7 +55,8 @@ public:
     ScreenCapture grabVisible(const QRect &area) override;
     QPoint cursorPos() override;
     // Answers from the DAMAGE events received so far, without a round trip; true on the first
-    // call and always when DAMAGE is missing.
+    // call, after a monitor change (what lies on no monitor reads black, so the same area shows
+    // other pixels without any drawing) and always when DAMAGE is missing.
     bool contentsChanged(const QRect &area) override;
     // Wakes on raw motion, on damage inside the area last asked about by contentsChanged() (less
     // our own window), on a monitor change, or when the pointer, asked every `checkMs`, is found
@@ -117,6 +118,7 @@ private:
     QImage m_sharedView;
     QImage m_buffer;
     QPoint m_lastCursor;
+    bool m_monitorsChanged = false; // since the last contentsChanged()
     // Tells MonitorGeometry the monitors' exact device rectangles while this desktop lives;
     // declared last so that it is withdrawn before what it reads goes.
     DeviceMonitorSource m_monitorSource;

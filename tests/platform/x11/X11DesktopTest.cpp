@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -166,6 +167,27 @@ TEST_P(X11DesktopTest, ContentsChangedFollowsDrawingInsideTheArea)
     screen->grab(place);
     window.draw(solid(place.size(), qRgb(1, 1, 1)));
     EXPECT_TRUE(changeHeard(place)) << "second drawing inside the same box";
+}
+
+TEST_P(X11DesktopTest, AMonitorDefinedOrRemovedChangesTheContentsWithoutDrawing)
+{
+    // What lies on no monitor reads black: the same area shows other pixels once a monitor is
+    // defined over it or taken away, though nothing was drawn.
+    const QRect place(40, 30, 60, 50);
+    screen->contentsChanged(place);
+    settle();
+    ASSERT_FALSE(screen->contentsChanged(place)) << "still screen";
+    const QString name = QStringLiteral("probe%1").arg(GetParam());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xrandr"),
+                                {QStringLiteral("--setmonitor"), name,
+                                 QStringLiteral("200/50x200/50+0+0"), QStringLiteral("none")}),
+              0);
+    EXPECT_TRUE(changeHeard(place)) << "monitor defined";
+    settle();
+    EXPECT_FALSE(screen->contentsChanged(place)) << "told once";
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), name}),
+              0);
+    EXPECT_TRUE(changeHeard(place)) << "monitor removed";
 }
 
 TEST_P(X11DesktopTest, CursorPositionInRootPixelsAfterWarpsAndMotion)
