@@ -59,7 +59,7 @@ TForm1::TForm1(std::unique_ptr<Desktop> desktop, const QString &settingsPath,
     m_sources =
         std::make_unique<ViewSources>(*m_desktop, *PaintBox1, *Timer1, *m_currentColor, m_overlays);
     m_holds = std::make_unique<LiveViewHolds>(*m_sources, m_state, *StatusBar1, *this);
-    m_docking = std::make_unique<WindowDocking>(*this, m_state.dockEdge);
+    m_docking = std::make_unique<WindowDocking>(*this, m_state.dockEdge, m_desktop->windowPlacer());
     const ColorInfoHost dialogHost{this, [this](QChar key) { return m_actions.typeKey(key); },
                                    JvFormStorage1.iniFilePath()};
     m_colorGrabber = std::make_unique<ColorGrabber>(*m_desktop, *ScrollBox1, *PaintBox1,

@@ -4,6 +4,7 @@
 
 #include "magnifier/EdgeSnap.h"
 #include "platform/MonitorGeometry.h"
+#include "platform/WindowPlacer.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -27,7 +28,8 @@ std::optional<MonitorArea> monitorShowing(const QRect &outer)
 
 } // namespace
 
-WindowDocking::WindowDocking(QWidget &window, DockEdge &edge) : m_window(window), m_edge(edge)
+WindowDocking::WindowDocking(QWidget &window, DockEdge &edge, WindowPlacer &placer)
+    : m_window(window), m_edge(edge), m_placer(placer)
 {
     // Queued: a screen going away hands its windows to another only after it has said so.
     for (const QScreen *screen : QGuiApplication::screens())
@@ -44,14 +46,17 @@ void WindowDocking::watchScreen(const QScreen *screen)
 {
     connect(screen, &QScreen::geometryChanged, this, &WindowDocking::monitorsChanged,
             Qt::QueuedConnection);
-    connect(screen, &QScreen::availableGeometryChanged, this, &WindowDocking::monitorsChanged,
+    // Panels that come and go move only a docked window: it follows the work area.
+    connect(screen, &QScreen::availableGeometryChanged, this, &WindowDocking::redock,
             Qt::QueuedConnection);
 }
 
 void WindowDocking::monitorsChanged()
 {
+    // A window not framed yet is still being placed (see WidgetPlacement).
     const QWindow *native = m_window.windowHandle();
-    if (!native || !native->isVisible() || m_window.windowState() != Qt::WindowNoState)
+    if (!native || !native->isVisible() || m_window.windowState() != Qt::WindowNoState ||
+        m_window.frameGeometry() == m_window.geometry())
         return;
     if (m_edge != DockEdge::None) {
         redock();
@@ -69,11 +74,14 @@ void WindowDocking::resized()
     // The normal size is kept as the client size: the window manager reports the frame
     // around it late, so only the client size comes back exactly. A window as high or as wide
     // as its own monitor is docked that way, not sized by the user.
+    // Docked, the side that spans the work area is the dock's, whatever rounding gives it.
     const QRect outer = m_window.frameGeometry();
+    const bool spansWidth = m_edge == DockEdge::Top || m_edge == DockEdge::Bottom;
+    const bool spansHeight = m_edge == DockEdge::Left || m_edge == DockEdge::Right;
     if (const std::optional<MonitorArea> monitor = monitorShowing(outer)) {
-        if (monitor->logical.height() != outer.height())
+        if (monitor->logical.height() != outer.height() && !spansHeight)
             m_normalHeight = m_window.height();
-        if (monitor->logical.width() != outer.width())
+        if (monitor->logical.width() != outer.width() && !spansWidth)
             m_normalWidth = m_window.width();
     }
 }
@@ -83,7 +91,8 @@ void WindowDocking::moved()
     // Only a window on screen knows its frame; a maximized or minimized one stays where the
     // window manager put it.
     const QWindow *native = m_window.windowHandle();
-    if (!native || !native->isVisible() || m_window.windowState() != Qt::WindowNoState)
+    if (!native || !native->isVisible() || m_window.windowState() != Qt::WindowNoState ||
+        m_edge != DockEdge::None)
         return;
     // The monitor the window is on now: screen() still names the one it left until after this
     // event.
@@ -113,6 +122,18 @@ void WindowDocking::redock()
     const std::optional<MonitorArea> monitor = monitorShowing(outer);
     if (m_edge == DockEdge::None || !monitor)
         return;
+    // In device pixels where the desktop can place the window so: at a scale of 2 or 1.5 the
+    // toolkit's coordinates leave a frame a device pixel short of the edge or past it.
+    const QWindow *native = m_window.windowHandle();
+    const WindowId id = native ? WindowId(native->winId()) : 0;
+    if (const std::optional<QMargins> frame = id ? m_placer.frameExtents(id) : std::nullopt) {
+        // Clipped to the monitor, which the logical work area scaled back may miss by a pixel.
+        const QRect workArea =
+            MonitorGeometry::toDevice(monitor->logicalWorkArea, *monitor) & monitor->device;
+        const QRect client = MonitorGeometry::toDevice(m_window.geometry(), *monitor);
+        if (m_placer.placeClient(id, dockedClientGeometry(m_edge, workArea, client, *frame)))
+            return;
+    }
     setOuterGeometry(dockedGeometry(m_edge, monitor->logicalWorkArea, outer));
 }
 

@@ -23,4 +23,10 @@ QRect dockedGeometry(DockEdge edge, const QRect &workArea, const QRect &window)
     return window;
 }
 
+QRect dockedClientGeometry(DockEdge edge, const QRect &workArea, const QRect &client,
+                           const QMargins &frame)
+{
+    return dockedGeometry(edge, workArea, client + frame) - frame;
+}
+
 } // namespace lupora

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 namespace lupora {
@@ -14,5 +15,10 @@ enum class DockEdge { None, Top, Bottom, Left, Right };
 // and keeps its height; along the left or right it spans the work area's height and keeps its
 // width. DockEdge::None leaves the rectangle as it is.
 QRect dockedGeometry(DockEdge edge, const QRect &workArea, const QRect &window);
+
+// The same for a window given as its client area and the window manager's `frame` around it:
+// the client area that puts the frame there.
+QRect dockedClientGeometry(DockEdge edge, const QRect &workArea, const QRect &client,
+                           const QMargins &frame);
 
 } // namespace lupora

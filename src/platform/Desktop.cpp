@@ -7,6 +7,7 @@
 #include "platform/ScreenReader.h"
 #include "platform/WindowActivation.h"
 #include "platform/WindowList.h"
+#include "platform/WindowPlacer.h"
 
 namespace lupora {
 
@@ -19,6 +20,12 @@ WindowList &Desktop::windows()
 WindowActivation &Desktop::windowActivation()
 {
     static NoWindowActivation none;
+    return none;
+}
+
+WindowPlacer &Desktop::windowPlacer()
+{
+    static NoWindowPlacer none;
     return none;
 }
 

@@ -18,6 +18,7 @@ class ScreenReader;
 class ScreenShare;
 class WindowActivation;
 class WindowList;
+class WindowPlacer;
 
 // The one seam between Lupora and the display server, as a bundle of small services so that
 // each unit takes only the ones it uses. Coordinates are device pixels of the whole desktop, the
@@ -51,6 +52,9 @@ public:
     // activation fails.
     virtual WindowList &windows();
     virtual WindowActivation &windowActivation();
+
+    // Placing Lupora's own windows in device pixels. By default it cannot be done.
+    virtual WindowPlacer &windowPlacer();
 
     // Moving the pointer by a few pixels from the keyboard. By default the pointer stays where
     // it is.

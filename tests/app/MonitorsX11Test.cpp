@@ -10,6 +10,7 @@
 #include "dialogs/ColorInfoForm.h"
 #include "platform/MonitorGeometry.h"
 #include "platform/ScreenReader.h"
+#include "platform/WindowList.h"
 #include "platform/loader/DesktopLoader.h"
 #include "support/FakeMouse.h"
 
@@ -67,6 +68,8 @@ class MonitorsX11Test : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainFormHarness> h;
+    // Reads the display server over a connection of its own.
+    std::unique_ptr<Desktop> m_server;
 
     // Waits until the window manager has framed the window and it has settled. (Now and then
     // a window manager that has just taken in new monitors leaves a window unframed; what the
@@ -76,6 +79,19 @@ class MonitorsX11Test : public QObject
         // Not a failure when it never comes (see above).
         (void)QTest::qWaitFor([&form] { return form.frameGeometry() != form.geometry(); });
         QTest::qWait(500);
+    }
+
+    // The window's frame as the display server has it, in device pixels.
+    QRect serverFrame(const QWidget &form)
+    {
+        const std::optional<TopLevelWindow> w = m_server->windows().window(form.winId());
+        return w ? w->frame : QRect();
+    }
+
+    // The monitor's work area in device pixels.
+    static QRect deviceWorkArea(const MonitorArea &monitor)
+    {
+        return MonitorGeometry::toDevice(monitor.logicalWorkArea, monitor) & monitor.device;
     }
 
     // Closes the window as a quit does (which stores its settings) and starts anew over the same
@@ -99,8 +115,16 @@ class MonitorsX11Test : public QObject
 private slots:
     void initTestCase() { QVERIFY(run(QStringLiteral("xsetroot"), {"-solid", "#336699"})); }
 
-    void init() { h = std::make_unique<MainFormHarness>(createDesktop()); }
-    void cleanup() { h.reset(); }
+    void init()
+    {
+        h = std::make_unique<MainFormHarness>(createDesktop());
+        m_server = createDesktop();
+    }
+    void cleanup()
+    {
+        h.reset();
+        m_server.reset();
+    }
 
     void entireDesktopPastesEveryMonitorAndBlackWhereNoneShowsIt()
     {
@@ -202,7 +226,7 @@ private slots:
         placeOn(form, *second);
         const QSize before = form.size();
         h->find("Top1")->trigger();
-        QTRY_COMPARE(form.frameGeometry().width(), second->logicalWorkArea.width());
+        QTRY_COMPARE(serverFrame(form).width(), deviceWorkArea(*second).width());
         h->find("None1")->trigger();
         QTRY_COMPARE(form.size(), before);
     }
@@ -310,48 +334,47 @@ private slots:
                  qPrintable(describe(dialog.frameGeometry())));
     }
 
-    void aWindowOnAMonitorThatGoesMovesWhollyOntoAnother_data()
+    void dockingPutsTheFrameOnTheWorkAreasEdgeToTheDevicePixel_data()
     {
-        QTest::addColumn<bool>("docked");
-        QTest::newRow("a normal window") << false;
-        QTest::newRow("a window docked at the top") << true;
+        QTest::addColumn<int>("monitorIndex");
+        QTest::addColumn<QString>("edge");
+        const QList<MonitorArea> monitors = MonitorGeometry::current().monitors();
+        for (int i = 0; i < monitors.size(); ++i) {
+            for (const char *edge : {"Top", "Bottom", "Left", "Right"})
+                QTest::addRow("%s on %s", edge, qPrintable(describe(monitors[i].device)))
+                    << i << QString::fromLatin1(edge);
+        }
     }
 
-    void aWindowOnAMonitorThatGoesMovesWhollyOntoAnother()
+    void dockingPutsTheFrameOnTheWorkAreasEdgeToTheDevicePixel()
     {
-        QFETCH(bool, docked);
-        // The monitor that goes: the first one the desktop was given that is neither the primary
-        // nor the output's own (which the server would show again in its place).
-        const QStringList given = qEnvironmentVariable("LUPORA_XVFB_MONITORS").split(u'|');
-        const auto removable = std::find_if(given.begin(), given.end(), [](const QString &m) {
-            return !m.startsWith(u'*') && m.endsWith(QStringLiteral(" none"));
-        });
-        const std::optional<MonitorArea> second = secondaryMonitor();
-        if (removable == given.end() || !second)
-            QSKIP("no monitor to remove");
-        const QStringList monitorArgs = removable->split(u' ', Qt::SkipEmptyParts);
+        QFETCH(int, monitorIndex);
+        QFETCH(QString, edge);
+        const MonitorArea monitor = MonitorGeometry::current().monitors()[monitorIndex];
         TForm1 &form = h->show();
         waitFramed(form);
-        placeOn(form, *second);
-        if (docked) {
-            h->find("Top1")->trigger();
-            QTRY_COMPARE(form.frameGeometry().width(), second->logicalWorkArea.width());
-        }
-
-        QVERIFY(run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), monitorArgs[0]}));
-        const auto restore = qScopeGuard([&] {
-            run(QStringLiteral("xrandr"),
-                QStringList{QStringLiteral("--setmonitor")} + monitorArgs);
-            QTRY_COMPARE(QGuiApplication::screens().size(), 2);
-        });
-        QTRY_COMPARE(QGuiApplication::screens().size(), 1);
-        const MonitorArea remaining = MonitorGeometry::current().monitors().front();
-        QTRY_VERIFY2(remaining.logical.contains(form.frameGeometry()),
-                     qPrintable(describe(form.frameGeometry())));
-        if (docked) {
-            QTRY_COMPARE(form.frameGeometry().width(), remaining.logicalWorkArea.width());
-            QCOMPARE(form.frameGeometry().top(), remaining.logicalWorkArea.top());
-        }
+        if (form.frameGeometry().height() + 100 > monitor.logical.height())
+            form.resize(form.minimumSize()); // small enough for the monitor at its scale
+        placeOn(form, monitor);
+        h->find(qPrintable(edge + QStringLiteral("1")))->trigger();
+        const QRect workArea = deviceWorkArea(monitor);
+        // The edge it docks to and the two it spans to are met exactly; across the work area
+        // the frame may end a device pixel short, never past it: above a scale of 1 the toolkit
+        // asks the window manager for sizes in steps of 2 device pixels.
+        const auto docked = [&] {
+            const QRect f = serverFrame(form);
+            const bool along = edge == QLatin1String("Top") || edge == QLatin1String("Bottom");
+            const int span = along ? f.width() : f.height();
+            const int room = along ? workArea.width() : workArea.height();
+            const bool spanned = along ? f.left() == workArea.left() : f.top() == workArea.top();
+            const bool atEdge = edge == QLatin1String("Top")      ? f.top() == workArea.top()
+                                : edge == QLatin1String("Bottom") ? f.bottom() == workArea.bottom()
+                                : edge == QLatin1String("Left")   ? f.left() == workArea.left()
+                                                                  : f.right() == workArea.right();
+            return atEdge && spanned && span <= room && span >= room - 1;
+        };
+        QTRY_VERIFY2(docked(), qPrintable(describe(serverFrame(form)) + QStringLiteral(" in ") +
+                                          describe(workArea)));
     }
 
     void aMonitorDefinedOrRemovedWhileRunningIsNoticed()
@@ -383,6 +406,51 @@ private slots:
         QVERIFY(run(QStringLiteral("xrandr"),
                     {QStringLiteral("--delmonitor"), QStringLiteral("strip")}));
         QTRY_COMPARE(screen->screen().grab(probe).pixel(0, 0), qRgb(0, 0, 0));
+    }
+
+    // Last: the desktop takes a while to settle after the monitor comes back.
+    void aWindowOnAMonitorThatGoesMovesWhollyOntoAnother_data()
+    {
+        QTest::addColumn<bool>("docked");
+        QTest::newRow("a normal window") << false;
+        QTest::newRow("a window docked at the top") << true;
+    }
+
+    void aWindowOnAMonitorThatGoesMovesWhollyOntoAnother()
+    {
+        QFETCH(bool, docked);
+        // The monitor that goes: the first one the desktop was given that is neither the primary
+        // nor the output's own (which the server would show again in its place).
+        const QStringList given = qEnvironmentVariable("LUPORA_XVFB_MONITORS").split(u'|');
+        const auto removable = std::find_if(given.begin(), given.end(), [](const QString &m) {
+            return !m.startsWith(u'*') && m.endsWith(QStringLiteral(" none"));
+        });
+        const std::optional<MonitorArea> second = secondaryMonitor();
+        if (removable == given.end() || !second)
+            QSKIP("no monitor to remove");
+        const QStringList monitorArgs = removable->split(u' ', Qt::SkipEmptyParts);
+        TForm1 &form = h->show();
+        waitFramed(form);
+        placeOn(form, *second);
+        if (docked) {
+            h->find("Top1")->trigger();
+            QTRY_COMPARE(serverFrame(form).width(), deviceWorkArea(*second).width());
+        }
+
+        QVERIFY(run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), monitorArgs[0]}));
+        const auto restore = qScopeGuard([&] {
+            run(QStringLiteral("xrandr"),
+                QStringList{QStringLiteral("--setmonitor")} + monitorArgs);
+            QTRY_COMPARE(QGuiApplication::screens().size(), 2);
+        });
+        QTRY_COMPARE(QGuiApplication::screens().size(), 1);
+        const MonitorArea remaining = MonitorGeometry::current().monitors().front();
+        QTRY_VERIFY2(remaining.device.contains(serverFrame(form)),
+                     qPrintable(describe(serverFrame(form))));
+        if (docked) {
+            QTRY_COMPARE(serverFrame(form).width(), deviceWorkArea(remaining).width());
+            QCOMPARE(serverFrame(form).top(), deviceWorkArea(remaining).top());
+        }
     }
 };
 

@@ -37,5 +37,31 @@ TEST(DockGeometry, FollowsAWorkAreaThatDoesNotStartAtTheOrigin)
               QRect(1280, 24, 1920, 300));
 }
 
+TEST(DockGeometry, PutsTheFrameOfAClientAreaOnTheEdgeToTheDevicePixel)
+{
+    // Device pixels of a 2560 x 1440 monitor right of another, a 24-pixel panel at its bottom,
+    // and a frame of 1 pixel at the sides, a 20-pixel title bar and a 5-pixel bottom edge: odd
+    // numbers that a scale of 2 cannot reach in the toolkit's coordinates.
+    const QRect workArea(1920, 0, 2560, 1416);
+    const QMargins frame(1, 20, 1, 5);
+    const QRect client(2201, 301, 875, 923);
+    const struct
+    {
+        const char *name;
+        DockEdge edge;
+        QRect expected;
+    } cases[] = {
+        {"top: the title bar against the top edge", DockEdge::Top, {1921, 20, 2558, 923}},
+        {"bottom: the frame's last row above the panel", DockEdge::Bottom, {1921, 488, 2558, 923}},
+        {"left: the border in the first column", DockEdge::Left, {1921, 20, 875, 1391}},
+        {"right: the border in the last column", DockEdge::Right, {3604, 20, 875, 1391}},
+        {"none: where it is", DockEdge::None, client},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(dockedClientGeometry(c.edge, workArea, client, frame), c.expected);
+    }
+}
+
 } // namespace
 } // namespace lupora

@@ -68,6 +68,7 @@ public:
     void setOwnWindow(const QRect &area) override { m_damage.setOwnWindow(area); }
     WindowList &windows() override { return x11Windows(); }
     WindowActivation &windowActivation() override { return x11Windows(); }
+    WindowPlacer &windowPlacer() override { return x11Windows(); }
     PointerMover &pointerMover() override { return *this; }
     // Warps the pointer to the point on a monitor nearest to where the offset takes it.
     bool movePointerBy(QPoint offset) override;

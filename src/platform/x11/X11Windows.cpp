@@ -32,6 +32,8 @@ constexpr const char *kAtomNames[] = {
     "_NET_WM_WINDOW_TYPE_DESKTOP",
     "_NET_ACTIVE_WINDOW",
     "_NET_WM_WINDOW_TYPE_DOCK",
+    "_NET_MOVERESIZE_WINDOW",
+    "_NET_SUPPORTED",
 };
 
 constexpr quint32 kIconicState = 3;
@@ -41,6 +43,11 @@ constexpr quint32 kMaxPropertyLength = 1 << 16;
 // _NET_ACTIVE_WINDOW's source indication for a pager or taskbar: a request the user made.
 constexpr quint32 kSourcePager = 2;
 constexpr int kActivationTimeoutMs = 1000;
+// _NET_MOVERESIZE_WINDOW's first word: static gravity (the position is the client area's), x, y,
+// width and height given, from an application.
+constexpr quint32 kStaticGravity = 10;
+constexpr quint32 kMoveResizeAll = 0xf << 8;
+constexpr quint32 kSourceApplication = 1 << 12;
 
 } // namespace
 
@@ -201,6 +208,37 @@ bool X11Windows::activate(WindowId id)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+}
+
+std::optional<QMargins> X11Windows::frameExtents(WindowId id)
+{
+    const std::vector<quint32> extents = cardinals(id, m_atoms[NetFrameExtents], XCB_ATOM_CARDINAL);
+    if (extents.size() != 4) // left, right, top, bottom
+        return std::nullopt;
+    return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+}
+
+bool X11Windows::placeClient(WindowId id, const QRect &client)
+{
+    const std::vector<quint32> supported = cardinals(m_root, m_atoms[NetSupported], XCB_ATOM_ATOM);
+    if (client.isEmpty() || std::find(supported.begin(), supported.end(),
+                                      m_atoms[NetMoveResizeWindow]) == supported.end())
+        return false;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = m_atoms[NetMoveResizeWindow];
+    message.data.data32[0] = kStaticGravity | kMoveResizeAll | kSourceApplication;
+    message.data.data32[1] = quint32(client.x());
+    message.data.data32[2] = quint32(client.y());
+    message.data.data32[3] = quint32(client.width());
+    message.data.data32[4] = quint32(client.height());
+    xcb_send_event(m_connection, 0, m_root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(m_connection);
+    return true;
 }
 
 } // namespace lupora

@@ -4,6 +4,7 @@
 
 #include "platform/WindowActivation.h"
 #include "platform/WindowList.h"
+#include "platform/WindowPlacer.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,8 +20,9 @@ namespace lupora {
 // backwards), titles from _NET_WM_NAME else WM_NAME, minimised from _NET_WM_STATE_HIDDEN or an
 // Iconic WM_STATE, the frame from the client's place on the root plus _NET_FRAME_EXTENTS.
 // Lupora's own windows are told by their _NET_WM_PID on this machine; the desktop shell's are
-// its background and its panels (window types DESKTOP and DOCK).
-class X11Windows : public WindowList, public WindowActivation
+// its background and its panels (window types DESKTOP and DOCK). Lupora's own windows are placed
+// by _NET_MOVERESIZE_WINDOW.
+class X11Windows : public WindowList, public WindowActivation, public WindowPlacer
 {
 public:
     X11Windows(xcb_connection_t *connection, xcb_window_t root);
@@ -31,6 +33,10 @@ public:
     // Asks the window manager by a _NET_ACTIVE_WINDOW message, as a pager would (source 2, so
     // no focus-stealing rule refuses it), and waits up to a second for it to be done.
     bool activate(WindowId id) override;
+    std::optional<QMargins> frameExtents(WindowId id) override;
+    // Asks the window manager with static gravity, so that the position is the client area's
+    // whatever the frame; without a window manager that answers, nothing is placed.
+    bool placeClient(WindowId id, const QRect &client) override;
 
 private:
     enum Atom {
@@ -48,6 +54,8 @@ private:
         NetWmWindowTypeDesktop,
         NetWmWindowTypeDock,
         NetActiveWindow,
+        NetMoveResizeWindow,
+        NetSupported,
         AtomCount
     };
 
