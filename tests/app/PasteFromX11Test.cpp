@@ -38,9 +38,11 @@ public:
         m_process.start(QStringLiteral("xterm"),
                         {QStringLiteral("-T"), m_title, QStringLiteral("-geometry"),
                          QStringLiteral("30x8+%1+%2").arg(at.x()).arg(at.y()),
-                         QStringLiteral("-bg"), QLatin1String(colour), QStringLiteral("-cr"),
-                         QLatin1String(colour), QStringLiteral("-e"), QStringLiteral("sleep"),
-                         QStringLiteral("300")});
+                         QStringLiteral("-bg"), QLatin1String(colour), QStringLiteral("-e"),
+                         QStringLiteral("sh"), QStringLiteral("-c"),
+                         // No text cursor: xterm draws it filled while in front and hollow
+                         // behind, and the window is captured in front.
+                         QStringLiteral("printf '\\033[?25l'; sleep 300")});
     }
     ~Terminal()
     {
@@ -205,6 +207,30 @@ private slots:
         h->awaitGrabs();
         QCOMPARE(entryCount(), entries + 2);
         QVERIFY(!findWindow(*observer, minimised.title()).value_or(TopLevelWindow()).minimised);
+    }
+
+    // The window chosen is brought in front before it is captured, so that a window over it
+    // does not stand in the picture; the main window takes the focus back after.
+    void aCoveredWindowIsBroughtInFrontToBeCaptured()
+    {
+        Terminal covered(QStringLiteral("covered"), {640, 80}, "#204060");
+        QVERIFY(waitForWindow(covered.title()));
+        Terminal cover(QStringLiteral("cover"), {700, 120}, "#602040");
+        QVERIFY(waitForWindow(cover.title()));
+        TForm1 &form = h->show();
+        form.setGeometry(20, 60, 520, 400); // clear of the terminals
+        QTest::qWait(300);
+
+        QVERIFY(listedTestWindows().contains(covered.title()));
+        itemFor(covered.title())->trigger();
+        h->awaitGrabs();
+        form.SetZoom(100, -1);
+        const QImage pasted = form.viewBitmap().copy();
+        const TopLevelWindow window = *findWindow(*observer, covered.title());
+        const QRect client = clientArea(window.id);
+        // A point of its own area that the cover's frame hid.
+        const QPoint hidden = client.bottomRight() - QPoint(20, 20) - window.frame.topLeft();
+        QCOMPARE(QColor(pasted.pixel(hidden)).name(), QStringLiteral("#204060"));
     }
 
     void entireDesktopPastesAPictureOfTheScreensSize()

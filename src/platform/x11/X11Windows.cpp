@@ -30,8 +30,8 @@ constexpr const char *kAtomNames[] = {
     "WM_CLIENT_MACHINE",
     "_NET_WM_WINDOW_TYPE",
     "_NET_WM_WINDOW_TYPE_DESKTOP",
-    "_NET_ACTIVE_WINDOW",
     "_NET_WM_WINDOW_TYPE_DOCK",
+    "_NET_ACTIVE_WINDOW",
     "_NET_MOVERESIZE_WINDOW",
     "_NET_SUPPORTED",
 };
