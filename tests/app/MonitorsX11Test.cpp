@@ -76,6 +76,9 @@ class MonitorsX11Test : public QObject
     // tests check holds for it too.)
     void waitFramed(TForm1 &form)
     {
+        // On a busy machine the window may be shown well after show() returns: its geometry
+        // means nothing before.
+        QVERIFY(QTest::qWaitForWindowExposed(&form, 20000));
         // Not a failure when it never comes (see above).
         (void)QTest::qWaitFor([&form] { return form.frameGeometry() != form.geometry(); });
         QTest::qWait(500);
