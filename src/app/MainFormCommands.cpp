@@ -69,18 +69,13 @@ void TForm1::openFilesFrom(const QStringList &files, int first,
 {
     LoadImageFile(files.at(first), [this, files, first, untilDone](const StoredPicture &picture) {
         const QString &file = files.at(first);
-        if (files.size() == 1) {
-            // A file chosen on its own that shows nothing is worth a message; one that shows
-            // in part says so in the status bar.
-            if (picture.image.isNull())
-                showErrorBox(this,
-                             QStringLiteral("Cannot show \"%1\": %2.").arg(file, picture.problem));
-            if (std::optional<QString> error = AddToHistory(picture.image, file))
-                showErrorBox(this, *error);
-        } else {
-            // Several files: one that fails is passed over and the next one opened.
-            AddToHistory(picture.image, file);
-        }
+        // A file chosen on its own that shows nothing is worth a message (one that shows in
+        // part says so in the status bar); of several, one that fails is passed over. Either
+        // way it is listed: a file's entry always goes in.
+        if (files.size() == 1 && picture.image.isNull())
+            showErrorBox(this,
+                         QStringLiteral("Cannot show \"%1\": %2.").arg(file, picture.problem));
+        AddToHistory(picture.image, file);
         if (first + 1 < files.size()) {
             openFilesFrom(files, first + 1, untilDone);
             return;

@@ -132,9 +132,8 @@ std::optional<TopLevelWindow> X11Windows::window(WindowId id)
     const int border = (*geometry)->border_width;
     QRect frame((*place)->dst_x - border, (*place)->dst_y - border, (*geometry)->width + 2 * border,
                 (*geometry)->height + 2 * border);
-    const std::vector<quint32> extents = cardinals(id, m_atoms[NetFrameExtents], XCB_ATOM_CARDINAL);
-    if (extents.size() == 4) // left, right, top, bottom
-        frame.adjust(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
+    if (const std::optional<QMargins> extents = frameExtents(id))
+        frame = frame.marginsAdded(*extents);
     w.frame = frame;
 
     const std::vector<quint32> pid = cardinals(id, m_atoms[NetWmPid], XCB_ATOM_CARDINAL);
@@ -186,18 +185,7 @@ bool X11Windows::activate(WindowId id)
         if (w && !w->minimised)
             return true;
     }
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = m_atoms[NetActiveWindow];
-    message.data.data32[0] = kSourcePager;
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    message.data.data32[2] = activeWindow();
-    xcb_send_event(m_connection, 0, m_root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(m_connection);
+    askWindowManager(id, NetActiveWindow, {kSourcePager, XCB_CURRENT_TIME, activeWindow()});
 
     // The window manager answers in its own time: the active window changes when it is done.
     const QDeadlineTimer deadline(kActivationTimeoutMs);
@@ -224,21 +212,27 @@ bool X11Windows::placeClient(WindowId id, const QRect &client)
     if (client.isEmpty() || std::find(supported.begin(), supported.end(),
                                       m_atoms[NetMoveResizeWindow]) == supported.end())
         return false;
+    askWindowManager(id, NetMoveResizeWindow,
+                     {kStaticGravity | kMoveResizeAll | kSourceApplication, quint32(client.x()),
+                      quint32(client.y()), quint32(client.width()), quint32(client.height())});
+    return true;
+}
+
+void X11Windows::askWindowManager(WindowId id, Atom request,
+                                  const std::array<quint32, 5> &arguments)
+{
+    // A client message to the root window is how EWMH asks the window manager to act on a
+    // client's window.
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
-    message.type = m_atoms[NetMoveResizeWindow];
-    message.data.data32[0] = kStaticGravity | kMoveResizeAll | kSourceApplication;
-    message.data.data32[1] = quint32(client.x());
-    message.data.data32[2] = quint32(client.y());
-    message.data.data32[3] = quint32(client.width());
-    message.data.data32[4] = quint32(client.height());
+    message.type = m_atoms[request];
+    std::copy(arguments.begin(), arguments.end(), message.data.data32);
     xcb_send_event(m_connection, 0, m_root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(m_connection);
-    return true;
 }
 
 } // namespace lupora

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 #include <xcb/xcb.h>
@@ -64,6 +65,8 @@ private:
     QString title(xcb_window_t window);
     bool hasAtom(xcb_window_t window, Atom property, Atom value);
     WindowId activeWindow();
+    // Sends the window manager the EWMH request `request` about `id`, with its five words.
+    void askWindowManager(WindowId id, Atom request, const std::array<quint32, 5> &arguments);
 
     xcb_connection_t *m_connection;
     xcb_window_t m_root;
